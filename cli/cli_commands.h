@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// menuforge-cli's commands, callable without a process so that tests drive them directly.
+namespace cli {
+
+enum ExitCode : int {
+    kExitOk = 0,
+    kExitBadInput = 1, // a file that is missing, unreadable or not what the command needs
+    kExitUsage = 2,    // unknown command, missing or extra arguments
+};
+
+// arguments are the whole command line, program name first. Output goes to out, messages to err.
+int Run(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+} // namespace cli

@@ -1,0 +1,29 @@
+# Helpers that register one test executable each.
+#
+#   lumirra_add_core_test(NAME n SOURCES a.cpp ... LIBS lib ...)  GoogleTest, cases discovered one by one
+#   lumirra_add_gui_test(NAME n SOURCES a.cpp ... LIBS lib ...)   QtTest on the offscreen platform
+
+include(GoogleTest)
+find_package(GTest REQUIRED)
+
+set(LUMIRRA_FIXTURES_DIR "${LUMIRRA_SOURCE_ROOT}/tests/fixtures")
+
+function(lumirra_add_core_test)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${ARG_NAME} PRIVATE LUMIRRA_FIXTURES_DIR="${LUMIRRA_FIXTURES_DIR}")
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+function(lumirra_add_gui_test)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} Qt6::Test)
+    target_compile_definitions(${ARG_NAME} PRIVATE LUMIRRA_FIXTURES_DIR="${LUMIRRA_FIXTURES_DIR}")
+    add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+    set_tests_properties(${ARG_NAME} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=0"
+        TIMEOUT 300)
+endfunction()

@@ -1,0 +1,22 @@
+#pragma once
+
+// The one place where file bytes become Qt strings and back.
+//
+// Files of this kit are 8-bit text: Windows-1251 from the original Windows tools, UTF-8 from newer editors.
+// Decoding takes bytes that are valid UTF-8 as UTF-8 and anything else as Windows-1251. Encoding writes
+// Windows-1251 when every character has a form there and UTF-8 otherwise, so nothing typed is ever lost.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace text_codec {
+
+QString Decode(std::string_view bytes);
+std::string Encode(const QString& text);
+
+// True when the bytes form valid UTF-8 (plain ASCII included).
+bool IsValidUtf8(std::string_view bytes);
+
+} // namespace text_codec

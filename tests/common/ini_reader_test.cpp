@@ -1,0 +1,248 @@
+#include "common/core/ini_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>;
+
+// Everything the reader holds, in its order.
+Entries Dump(const IniReader& reader)
+{
+    Entries entries;
+    for (int s = 0; s < reader.SectionCount(); ++s) {
+        entries.push_back({reader.SectionName(s), {}});
+        for (int k = 0; k < reader.KeyCount(s); ++k)
+            entries.back().second.emplace_back(reader.KeyName(s, k), reader.Value(s, k));
+    }
+    return entries;
+}
+
+Entries Parse(std::string_view text)
+{
+    IniReader reader;
+    reader.LoadFromText(text);
+    return Dump(reader);
+}
+
+class IniReaderFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() /
+                ("ini_reader_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(m_dir, ec);
+    }
+    std::string Write(const std::string& name, const std::string& bytes)
+    {
+        const fs::path path = m_dir / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+    static std::string ReadBytes(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::path m_dir;
+};
+
+} // namespace
+
+TEST(IniReaderParse, LineRules)
+{
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        Entries expected;
+    };
+    const std::vector<Case> cases = {
+        {"blanks around = belong to key and value", "[S]\nName = Disk\n", {{"S", {{"Name ", " Disk"}}}}},
+        {"first = splits", "[S]\nA=B=C\n=X\n", {{"S", {{"A", "B=C"}, {"", "X"}}}}},
+        {"repeated key keeps first position", "[S]\nKey=1\nOther=o\nKey=2\n", {{"S", {{"Key", "2"}, {"Other", "o"}}}}},
+        {"repeated section merges", "[A]\na=1\n[B]\nb=2\n[A]\nc=3\n", {{"A", {{"a", "1"}, {"c", "3"}}}, {"B", {{"b", "2"}}}}},
+        {"keys before a header go to the empty section", "k=v\n[S]\nx=y\n", {{"", {{"k", "v"}}}, {"S", {{"x", "y"}}}}},
+        {"brackets stripped, blanks kept", "[[Music]]\nm=1\n[ Blank ]\nb=2\n", {{"Music", {{"m", "1"}}}, {" Blank ", {{"b", "2"}}}}},
+        {"[] is the empty section", "[]\ne=1\n", {{"", {{"e", "1"}}}}},
+        {"header after a blank is a key line", " [Music]\n", {{"", {{"", "[Music]"}}}}},
+        {"no comments: ;note is a key line", "[S]\n;note\n", {{"S", {{"", "note"}}}}},
+        {"section without keys is not stored", "[Empty]\n[S]\na=1\n", {{"S", {{"a", "1"}}}}},
+        {"CR LF and LF read the same", "[S]\r\na=1\r\nb=2\n", {{"S", {{"a", "1"}, {"b", "2"}}}}},
+        {"lone CR is data", "[S]\na=1\rb\n", {{"S", {{"a", "1\rb"}}}}},
+        {"last line without line feed", "[S]\na=1", {{"S", {{"a", "1"}}}}},
+        {"line of blanks is a key line", "[S]\n   \n", {{"S", {{"", "  "}}}}},
+        {"a lone [ is a key line", "[\n", {{"", {{"", ""}}}}},
+        {"NUL bytes stay data", std::string("[S]\na=x\0y\n", 10), {{"S", {{"a", std::string("x\0y", 3)}}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Parse(c.text), c.expected);
+    }
+}
+
+TEST(IniReaderParse, LongLinesAreCutAt2047Characters)
+{
+    // 2048 characters without "=": two key lines of the empty key, the second ("x") leaving the value "".
+    EXPECT_EQ(Parse("[S]\n" + std::string(2048, 'x') + "\n"), (Entries{{"S", {{"", ""}}}}));
+    EXPECT_EQ(Parse("[S]\n" + std::string(2047, 'x') + "\n"), (Entries{{"S", {{"", std::string(2046, 'x')}}}}));
+
+    // A header is only a header when it fits on one line.
+    const std::string longHeader = "[" + std::string(2045, 's') + "]";
+    EXPECT_EQ(Parse(longHeader + "\nk=v\n").front().first, std::string(2045, 's'));
+    const Entries cut = Parse("[" + std::string(2047, 's') + "]\nk=v\n");
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(cut.front().first, "");
+
+    // The CR of CR LF is dropped before counting.
+    const std::string exact = "k=" + std::string(2045, 'v');
+    EXPECT_EQ(Parse(exact + "\r\n"), (Entries{{"", {{"k", std::string(2045, 'v')}}}}));
+}
+
+TEST(IniReaderParse, LastPieceOfCutLineIsItsOwnKeyLine)
+{
+    const std::string line = "a=" + std::string(2045, 'v') + "b=tail";
+    EXPECT_EQ(Parse(line + "\n"), (Entries{{"", {{"a", std::string(2045, 'v')}, {"b", "tail"}}}}));
+}
+
+TEST(IniReaderLookup, ValuesAndLastError)
+{
+    IniReader reader;
+    reader.LoadFromText("[Colors]\nNameText=000,128,255\n");
+    EXPECT_EQ(reader.LastError(), "");
+
+    EXPECT_EQ(reader.GetValue("colors", "NameText"), "");
+    EXPECT_EQ(reader.LastError(), IniReader::kErrorNoSection);
+    EXPECT_EQ(reader.GetValue("Colors", "nametext"), "");
+    EXPECT_EQ(reader.LastError(), IniReader::kErrorNoKey);
+
+    // A success leaves the last error as it was.
+    EXPECT_EQ(reader.GetValue("Colors", "NameText"), "000,128,255");
+    EXPECT_EQ(reader.LastError(), IniReader::kErrorNoKey);
+
+    EXPECT_EQ(reader.FindSection("Colors"), 0);
+    EXPECT_EQ(reader.FindSection("Fonts"), -1);
+    EXPECT_EQ(reader.FindName(0, "NameText"), 0);
+    EXPECT_EQ(reader.FindName(-1, "NameText"), -1);
+    EXPECT_EQ(reader.FindName(7, "NameText"), -1);
+}
+
+TEST(IniReaderLookup, SetValueWithAndWithoutCreate)
+{
+    IniReader reader;
+    EXPECT_FALSE(reader.SetValue("S", "k", "v", false));
+    EXPECT_EQ(reader.SectionCount(), 0);
+    EXPECT_TRUE(reader.SetValue("S", "k", "v"));
+    EXPECT_FALSE(reader.SetValue("S", "other", "v", false));
+    EXPECT_EQ(reader.KeyCount(0), 1);
+    EXPECT_TRUE(reader.SetValue("S", "k", "w", false));
+    EXPECT_EQ(reader.GetValue("S", "k"), "w");
+    EXPECT_TRUE(reader.SetValue("", "", "empty names"));
+    EXPECT_EQ(reader.GetValue("", ""), "empty names");
+
+    reader.SetPath("some.ini");
+    reader.Clear();
+    EXPECT_EQ(reader.SectionCount(), 0);
+    EXPECT_EQ(reader.FindSection("S"), -1);
+    EXPECT_EQ(reader.Path(), "some.ini");
+    EXPECT_TRUE(reader.SetValue("S", "k", "again"));
+    EXPECT_EQ(reader.FindName(0, "k"), 0);
+}
+
+TEST_F(IniReaderFiles, LoadMergesAndReportsFailures)
+{
+    IniReader reader;
+    reader.SetPath((m_dir / "missing.ini").string());
+    EXPECT_FALSE(reader.Load());
+    EXPECT_EQ(reader.LastError(), "");
+    EXPECT_FALSE(fs::exists(m_dir / "missing.ini"));
+
+    reader.SetPath(m_dir.string()); // a folder exists but cannot be read as a file
+    EXPECT_FALSE(reader.Load());
+    EXPECT_EQ(reader.LastError(), IniReader::kErrorOpen);
+
+    reader.SetPath(Write("empty.ini", ""));
+    EXPECT_TRUE(reader.Load());
+    EXPECT_EQ(reader.SectionCount(), 0);
+
+    const std::string path = Write("a.ini", "[S]\r\na=1\r\nb=2\r\n");
+    reader.SetPath(path);
+    ASSERT_TRUE(reader.Load());
+    const Entries once = Dump(reader);
+    ASSERT_TRUE(reader.Load());
+    EXPECT_EQ(Dump(reader), once);
+
+    // Merge: a second file adds to what is held.
+    reader.SetPath(Write("b.ini", "[S]\nc=3\na=9\n"));
+    ASSERT_TRUE(reader.Load());
+    EXPECT_EQ(Dump(reader), (Entries{{"S", {{"a", "9"}, {"b", "2"}, {"c", "3"}}}}));
+}
+
+TEST_F(IniReaderFiles, UnreadableFileIsReported)
+{
+    const std::string path = Write("locked.ini", "[S]\na=1\n");
+    fs::permissions(path, fs::perms::none);
+    if (std::ifstream(path).good())
+        GTEST_SKIP() << "running with rights that read any file";
+    IniReader reader;
+    reader.SetPath(path);
+    EXPECT_FALSE(reader.Load());
+    EXPECT_EQ(reader.LastError(), IniReader::kErrorOpen);
+    EXPECT_EQ(reader.SectionCount(), 0);
+}
+
+TEST_F(IniReaderFiles, SaveLayoutAndRoundTrip)
+{
+    IniReader reader;
+    reader.SetPath((m_dir / "out.ini").string());
+    reader.SetValue("Settings", "NameBig", " Disk ");
+    reader.SetValue("Window", "WindowXY", "0640,0480");
+    reader.SetValue("Settings", "AmountOfSections", "0");
+    reader.FindSection("never"); // looking up creates nothing
+    ASSERT_TRUE(reader.Save());
+    EXPECT_EQ(ReadBytes(reader.Path()),
+              "[Settings]\r\nNameBig= Disk \r\nAmountOfSections=0\r\n\r\n[Window]\r\nWindowXY=0640,0480\r\n\r\n");
+
+    IniReader back;
+    back.SetPath(reader.Path());
+    ASSERT_TRUE(back.Load());
+    EXPECT_EQ(Dump(back), Dump(reader));
+}
+
+TEST_F(IniReaderFiles, FailedSaveKeepsTheOldFile)
+{
+    IniReader reader;
+    reader.SetValue("S", "k", "v");
+    EXPECT_FALSE(reader.Save()); // no path
+
+    reader.SetPath(m_dir.string()); // a folder cannot be replaced
+    EXPECT_FALSE(reader.Save());
+    EXPECT_TRUE(fs::is_directory(m_dir));
+
+    const std::string path = Write("keep.ini", "old content");
+    reader.SetPath(path);
+    fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool written = reader.Save();
+    fs::permissions(m_dir, fs::perms::owner_all);
+    if (written)
+        GTEST_SKIP() << "running with rights that write into read-only folders";
+    EXPECT_EQ(ReadBytes(path), "old content");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1) << "temporary file left";
+}
