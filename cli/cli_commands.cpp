@@ -1,57 +1,29 @@
 #include "cli/cli_commands.h"
 
-#include "cli/json_writer.h"
-#include "common/core/ini_reader.h"
-#include "common/text_codec.h"
-
 #include <QCommandLineParser>
-#include <QFile>
-#include <QFileInfo>
 
 namespace cli {
 
 namespace {
 
-const char* const kCommandsHelp = "Commands:\n"
-                                  "  ini-dump FILE   Print every section and key of FILE as JSON, in file order.\n";
-
-QString FromBytes(const std::string& bytes)
+// Every command of the tool: name, synopsis line for the help, entry point (takes the arguments after the name).
+struct Command
 {
-    return text_codec::Decode(bytes);
-}
+    const char* name;
+    const char* synopsis;
+    int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
+};
 
-int IniDump(const QStringList& args, QTextStream& out, QTextStream& err)
+const Command kCommands[] = {
+    {"ini-dump", "ini-dump FILE   Print every section and key of FILE as JSON, in file order.", IniDump},
+};
+
+QString CommandsHelp()
 {
-    if (args.size() != 1) {
-        err << "menuforge-cli: ini-dump takes exactly one FILE\n";
-        return kExitUsage;
-    }
-    const QString file = args.front();
-    IniReader reader;
-    reader.SetPath(QFile::encodeName(file).toStdString());
-    const bool loaded = reader.Load();
-
-    out << "{\"loaded\": " << (loaded ? "true" : "false") << ", \"lastError\": " << json::Quote(FromBytes(reader.LastError()))
-        << ", \"sections\": [";
-    for (int s = 0; s < reader.SectionCount(); ++s) {
-        out << (s ? ", " : "") << "{\"name\": " << json::Quote(FromBytes(reader.SectionName(s))) << ", \"keys\": [";
-        for (int k = 0; k < reader.KeyCount(s); ++k) {
-            out << (k ? ", " : "") << '[' << json::Quote(FromBytes(reader.KeyName(s, k))) << ", "
-                << json::Quote(FromBytes(reader.Value(s, k))) << ']';
-        }
-        out << "]}";
-    }
-    out << "]}\n";
-
-    if (!loaded) {
-        const QFileInfo info(file);
-        if (!info.exists())
-            err << "menuforge-cli: " << file << ": no such file\n";
-        else
-            err << "menuforge-cli: " << file << ": " << FromBytes(reader.LastError()) << '\n';
-        return kExitBadInput;
-    }
-    return kExitOk;
+    QString help = QStringLiteral("Commands:\n");
+    for (const Command& command : kCommands)
+        help += QStringLiteral("  ") + QLatin1String(command.synopsis) + QLatin1Char('\n');
+    return help;
 }
 
 } // namespace
@@ -60,7 +32,7 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Command-line companion of the menuforge authoring tool.\n\n") +
-                                     QLatin1String(kCommandsHelp));
+                                     CommandsHelp());
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -81,14 +53,15 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty()) {
-        err << "menuforge-cli: no command given\n" << kCommandsHelp << "Try 'menuforge-cli --help'.\n";
+        err << "menuforge-cli: no command given\n" << CommandsHelp() << "Try 'menuforge-cli --help'.\n";
         return kExitUsage;
     }
     const QString command = positional.takeFirst();
-    if (command == QLatin1String("ini-dump"))
-        return IniDump(positional, out, err);
-
-    err << "menuforge-cli: unknown command '" << command << "'\n" << kCommandsHelp;
+    for (const Command& known : kCommands) {
+        if (command == QLatin1String(known.name))
+            return known.run(positional, out, err);
+    }
+    err << "menuforge-cli: unknown command '" << command << "'\n" << CommandsHelp();
     return kExitUsage;
 }
 

@@ -15,4 +15,8 @@ enum ExitCode : int {
 // arguments are the whole command line, program name first. Output goes to out, messages to err.
 int Run(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
+// The commands. Each takes the arguments after its name and returns an ExitCode; each lives in a file of its
+// own and is listed in the table of cli_commands.cpp.
+int IniDump(const QStringList& args, QTextStream& out, QTextStream& err);
+
 } // namespace cli

@@ -1,0 +1,55 @@
+#include "cli/cli_commands.h"
+
+#include "cli/json_writer.h"
+#include "common/core/ini_reader.h"
+#include "common/text_codec.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace cli {
+
+namespace {
+
+QString FromBytes(const std::string& bytes)
+{
+    return text_codec::Decode(bytes);
+}
+
+} // namespace
+
+int IniDump(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.size() != 1) {
+        err << "menuforge-cli: ini-dump takes exactly one FILE\n";
+        return kExitUsage;
+    }
+    const QString file = args.front();
+    IniReader reader;
+    reader.SetPath(QFile::encodeName(file).toStdString());
+    const bool loaded = reader.Load();
+
+    out << "{\"loaded\": " << (loaded ? "true" : "false") << ", \"lastError\": " << json::Quote(FromBytes(reader.LastError()))
+        << ", \"sections\": [";
+    for (int s = 0; s < reader.SectionCount(); ++s) {
+        out << (s ? ", " : "") << "{\"name\": " << json::Quote(FromBytes(reader.SectionName(s))) << ", \"keys\": [";
+        for (int k = 0; k < reader.KeyCount(s); ++k) {
+            out << (k ? ", " : "") << '[' << json::Quote(FromBytes(reader.KeyName(s, k))) << ", "
+                << json::Quote(FromBytes(reader.Value(s, k))) << ']';
+        }
+        out << "]}";
+    }
+    out << "]}\n";
+
+    if (!loaded) {
+        const QFileInfo info(file);
+        if (!info.exists())
+            err << "menuforge-cli: " << file << ": no such file\n";
+        else
+            err << "menuforge-cli: " << file << ": " << FromBytes(reader.LastError()) << '\n';
+        return kExitBadInput;
+    }
+    return kExitOk;
+}
+
+} // namespace cli
