@@ -1,0 +1,174 @@
+#pragma once
+
+// The menu shell's model: everything it reads from its configuration file, filled once at start and only read
+// afterwards.
+//
+// Text stays as the file's bytes (Windows-1251 or UTF-8); the window side decodes each value on its own. File
+// and folder values are kept relative to the shell's folder, exactly as written (backslashes included): the
+// window joins them behind its folder as Qt strings, so bytes of two encodings are never glued together.
+//
+// Limits: at most kMaxSections sections of at most kMaxPrograms programs. Sections and programs are stored
+// sparsely (only as many as the file declares); Program() answers an entry outside them with an empty one.
+
+#include "common/core/config_format.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+constexpr int kMaxSections = 100;
+constexpr int kMaxPrograms = 100;
+constexpr int kSlotCount = 8;
+constexpr int kTrackCount = 15;
+constexpr int kMessageCount = 10;
+
+// A program as the lists and the action buttons use it. A separator holds the Separator text as its name, an
+// empty folder, "N" as every target and empty comments.
+struct ProgramEntry
+{
+    std::string name;
+    std::string folder; // Dir_ value, relative to the shell's folder
+    std::array<std::string, kSlotCount> targets;
+    std::string comment1;
+    std::string comment2;
+};
+
+struct Section
+{
+    std::string title; // as the sections list shows it (a separator already replaced)
+    std::vector<ProgramEntry> programs;
+};
+
+// One of the eight action buttons, defined once for the disc.
+struct ButtonSlot
+{
+    bool visible = false; // the key is not "N"
+    std::string caption;
+    int iconNumber = 0; // as written
+    int iconResource = 0; // after the icon table; 0 = no icon
+    std::string action; // "S", "O", "T", "P", "N" (unused slot), another letter, or "" (no letter)
+};
+
+// The full-screen, windowed and exit buttons.
+struct WindowButton
+{
+    bool visible = false; // only meaningful for the exit button
+    std::string caption;
+    int iconNumber = 0;
+    int iconResource = 0;
+};
+
+struct Track
+{
+    std::string file; // relative to the shell's folder; empty for an unused slot
+    int length = 0; // seconds
+};
+
+struct StartPicture
+{
+    std::string file;
+    int seconds = 0;
+};
+
+struct WelcomeSettings
+{
+    std::string file; // relative to the shell's folder; may be empty (then it names the folder itself)
+    std::string header;
+    std::string ok;
+    std::string cancel;
+    bool licence = false;
+};
+
+// Fonts in the order of the Fonts section.
+enum FontKey {
+    kBigNameFont,
+    kSmallNameFont,
+    kCommentsFont,
+    kProgsWindowsFont,
+    kClockDateFont,
+    kClockTimeFont,
+    kFontCount
+};
+// Colours in the order of the Colors section.
+enum ColorKey {
+    kNameText,
+    kWindowBkg,
+    kProgsWindowsText,
+    kProgsWindowsBkg,
+    kComment1Text,
+    kComment1Bkg,
+    kComment2Text,
+    kComment2Bkg,
+    kClockDate,
+    kClockTime,
+    kButtonsText,
+    kColorCount
+};
+
+extern const std::array<const char*, kFontCount> kFontKeyNames;
+extern const std::array<const char*, kColorCount> kColorKeyNames;
+
+struct ShellModel
+{
+    // Settings
+    std::string windowHeader;
+    std::string nameBig;
+    std::string nameSmall;
+    std::string separator;
+    bool doubleComment = true;
+    std::string fastExit; // "yes", "no" or ""
+    int selSectionNum = 0;
+    bool sectionsClamped = false; // AmountOfSections asked for more than kMaxSections
+
+    // Window
+    config::XYPair windowXY;
+    config::XYPair welcomeXY;
+    int commentHeight = 0;
+    bool startFullScreen = false;
+
+    // Buttons
+    std::array<ButtonSlot, kSlotCount> slots;
+    int visibleSlotCount = 0;
+    WindowButton maxBtn;
+    WindowButton minBtn;
+    WindowButton exitBtn;
+    config::XYPair btnsXY;
+    int btnsYInterval = 0;
+    int exitBtnInterval = 0;
+    std::string style; // in capitals
+    bool flat = true;
+    bool fsButtonVisible = false;
+
+    std::array<config::FontSpec, kFontCount> fonts;
+    std::array<config::RgbTriple, kColorCount> colors;
+
+    // Messages
+    std::string exitMessage;
+    std::string exitTitle;
+    std::array<std::string, kMessageCount> messages;
+    std::optional<WelcomeSettings> welcome;
+
+    // Music (file values relative to the shell's folder)
+    std::string startMusic; // the value as written; "N" means none
+    std::array<Track, kTrackCount> tracks;
+    bool backgroundOff = false;
+
+    // Pictures
+    std::optional<StartPicture> startPicture;
+    std::optional<std::string> logo;
+    int screenShotTime = 10;
+
+    // The menu; at most kMaxSections entries.
+    std::vector<Section> sections;
+
+    int SectionCount() const { return static_cast<int>(sections.size()); }
+    // Programs of section number (1-based); 0 outside the table.
+    int ProgramCount(int sectionNumber) const;
+    // Entry (sectionNumber, programNumber), both 1-based; nullptr outside what the file declared.
+    const ProgramEntry* Program(int sectionNumber, int programNumber) const;
+};
+
+} // namespace shell

@@ -1,0 +1,279 @@
+#include "common/core/ini_reader.h"
+#include "shell/core/shell_loader.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using shell::LoadResult;
+using shell::ShellModel;
+
+LoadResult Build(const std::string& text)
+{
+    IniReader reader;
+    reader.LoadFromText(text);
+    return shell::BuildShellModel(reader);
+}
+
+struct ReadingCase
+{
+    const char* name;
+    const char* text;
+    std::function<void(const ShellModel&)> check;
+};
+
+// Each case is a small configuration and what the model must make of it.
+const ReadingCase kReadingCases[] = {
+    { "OnlySettingsGivesMissingKeyReadings", "[Settings]\nAmountOfSections=0\n",
+      [](const ShellModel& m) {
+          EXPECT_TRUE(m.sections.empty());
+          EXPECT_TRUE(m.doubleComment);
+          EXPECT_EQ(m.fastExit, "");
+          EXPECT_EQ(m.selSectionNum, 0);
+          EXPECT_FALSE(m.startFullScreen);
+          EXPECT_TRUE(m.flat);
+          EXPECT_FALSE(m.fsButtonVisible);
+          EXPECT_EQ(m.style, "");
+          EXPECT_EQ(m.screenShotTime, 10);
+          // Only "N" switches the start picture and the logo off; an empty value names the shell's folder.
+          ASSERT_TRUE(m.startPicture);
+          EXPECT_EQ(m.startPicture->file, "");
+          EXPECT_EQ(m.logo, "");
+          // An empty WelcomeWindow is not "N": it names the shell's folder as the welcome file.
+          ASSERT_TRUE(m.welcome);
+          EXPECT_EQ(m.welcome->file, "");
+          EXPECT_FALSE(m.welcome->licence);
+          // A missing button key shows the button with no caption, icon or action; missing window buttons too.
+          EXPECT_EQ(m.visibleSlotCount, 8);
+          EXPECT_TRUE(m.slots[7].visible);
+          EXPECT_EQ(m.slots[7].action, "");
+          EXPECT_TRUE(m.exitBtn.visible);
+          EXPECT_EQ(m.colors[shell::kButtonsText], (config::RgbTriple{ 0, 0, 0 }));
+          EXPECT_EQ(m.fonts[shell::kClockTimeFont], (config::FontSpec{ "", 0 }));
+          EXPECT_FALSE(m.backgroundOff);
+          EXPECT_EQ(m.startMusic, "");
+      } },
+    { "FixedPositionFields",
+      "[Window]\nWindowXY=640,425\nWelcomeXY=0480,0360\n[Colors]\nNameText=0,128,255\nWindowBkg=000,128,255\n"
+      "ClockTime=300,256,999\n[Fonts]\nBigNameFont=Arial,120\nSmallNameFont=Arial,009\nCommentsFont=Arial,9\n"
+      "ProgsWindowsFont=Arial Black\n",
+      [](const ShellModel& m) {
+          EXPECT_EQ(m.windowXY, (config::XYPair{ 640, 25 }));
+          EXPECT_EQ(m.welcomeXY, (config::XYPair{ 480, 360 }));
+          EXPECT_EQ(m.colors[shell::kNameText], (config::RgbTriple{ 0, 8, 5 }));
+          EXPECT_EQ(m.colors[shell::kWindowBkg], (config::RgbTriple{ 0, 128, 255 }));
+          EXPECT_EQ(m.colors[shell::kClockTime], (config::RgbTriple{ 44, 0, 231 }));
+          EXPECT_EQ(m.fonts[shell::kBigNameFont], (config::FontSpec{ "Arial", 120 }));
+          EXPECT_EQ(m.fonts[shell::kSmallNameFont].height, 9);
+          EXPECT_EQ(m.fonts[shell::kCommentsFont].height, 0);
+          EXPECT_EQ(m.fonts[shell::kProgsWindowsFont], (config::FontSpec{ "", 0 }));
+      } },
+    { "FlagsAndWords",
+      "[Settings]\nDoubleCommentWindow=N\nFastExit=Y\n[Window]\nStartFullScreen=Y\n[Buttons]\nStyle=hardbump\n"
+      "FlatButtons=N\nVisibleFSButton=Y\n[Messages]\nExitMsg=You want to live ?,Exit, now\nWelcomeWindow=lic.txt\n"
+      "WelcomeFunc=license\nWelcomeHeader=Terms\nMsg9=nine\n[Buttons]\nWelcomeOK=Agree\nWelcomeCancel=No\n"
+      "[Pictures]\nScreenShotTime=3s\nLogotip=pics\\logo.png\nStartPic=pics\\start.jpg,-5\n",
+      [](const ShellModel& m) {
+          EXPECT_FALSE(m.doubleComment);
+          EXPECT_EQ(m.fastExit, "yes");
+          EXPECT_TRUE(m.startFullScreen);
+          EXPECT_EQ(m.style, "HARDBUMP");
+          EXPECT_FALSE(m.flat);
+          EXPECT_TRUE(m.fsButtonVisible);
+          EXPECT_EQ(m.exitMessage, "You want to live ?");
+          EXPECT_EQ(m.exitTitle, "Exit, now");
+          EXPECT_EQ(m.messages[9], "nine");
+          ASSERT_TRUE(m.welcome);
+          EXPECT_EQ(m.welcome->file, "lic.txt");
+          EXPECT_EQ(m.welcome->header, "Terms");
+          EXPECT_EQ(m.welcome->ok, "Agree");
+          EXPECT_EQ(m.welcome->cancel, "No");
+          EXPECT_TRUE(m.welcome->licence);
+          EXPECT_EQ(m.screenShotTime, 3);
+          EXPECT_EQ(m.logo, "pics\\logo.png");
+          ASSERT_TRUE(m.startPicture);
+          EXPECT_EQ(m.startPicture->file, "pics\\start.jpg");
+          EXPECT_EQ(m.startPicture->seconds, 0);
+      } },
+    { "OtherFlagValuesFallToDefaults",
+      "[Settings]\nFastExit=y\nDoubleCommentWindow=n\n[Window]\nStartFullScreen=yes\n[Messages]\nExitMsg=NoComma\n"
+      "WelcomeWindow=N\n",
+      [](const ShellModel& m) {
+          EXPECT_EQ(m.fastExit, "");
+          EXPECT_TRUE(m.doubleComment);
+          EXPECT_FALSE(m.startFullScreen);
+          EXPECT_EQ(m.exitMessage, "");
+          EXPECT_EQ(m.exitTitle, "NoComma");
+          EXPECT_FALSE(m.welcome);
+      } },
+    { "Buttons",
+      "[Buttons]\nBtn1=Setup,011,S\nBtn2=Run,130,O\nBtn3=N\nBtn4=Odd,999,X\nBtn5=Plain,000,T\nBtn6=N\nBtn7=N\n"
+      "Btn8=N\nMaxBtn=Full, screen,021\nMinBtn=N\nExitBtn=N\nBtnsXY=0150,0032\nBtnsYInterval=6\n"
+      "ExitBtnInterval=-2\n",
+      [](const ShellModel& m) {
+          EXPECT_TRUE(m.slots[0].visible);
+          EXPECT_EQ(m.slots[0].caption, "Setup");
+          EXPECT_EQ(m.slots[0].iconNumber, 11);
+          EXPECT_EQ(m.slots[0].iconResource, 133);
+          EXPECT_EQ(m.slots[0].action, "S");
+          EXPECT_EQ(m.slots[1].iconResource, 198);
+          EXPECT_FALSE(m.slots[2].visible);
+          EXPECT_EQ(m.slots[2].action, "N");
+          EXPECT_EQ(m.slots[3].iconResource, 999);
+          EXPECT_EQ(m.slots[3].action, "X");
+          EXPECT_EQ(m.slots[4].iconResource, 0);
+          EXPECT_EQ(m.visibleSlotCount, 4);
+          EXPECT_EQ(m.maxBtn.caption, "Full, screen");
+          EXPECT_EQ(m.maxBtn.iconResource, 137);
+          EXPECT_EQ(m.minBtn.caption, "");
+          EXPECT_EQ(m.minBtn.iconResource, 0);
+          EXPECT_FALSE(m.exitBtn.visible);
+          EXPECT_EQ(m.btnsXY, (config::XYPair{ 150, 32 }));
+          EXPECT_EQ(m.btnsYInterval, 6);
+          EXPECT_EQ(m.exitBtnInterval, -2);
+      } },
+    { "Music",
+      "[Music]\nStartMus=music\\start.mid\nBkgMus1=music\\a.ogg,0042\nBkgMus2=,0000\nBkgMus3=N\nBkgMus14=y.wav,"
+      "7\nBkgMus15=z.wav,0007\n",
+      [](const ShellModel& m) {
+          EXPECT_EQ(m.startMusic, "music\\start.mid");
+          EXPECT_EQ(m.tracks[0].file, "music\\a.ogg");
+          EXPECT_EQ(m.tracks[0].length, 42);
+          EXPECT_EQ(m.tracks[1].file, "");
+          EXPECT_EQ(m.tracks[1].length, 0);
+          EXPECT_EQ(m.tracks[2].length, 0);
+          EXPECT_EQ(m.tracks[13].length, 0); // the length is the last four characters: "av,7"
+          EXPECT_EQ(m.tracks[14].file, "z.wav");
+          EXPECT_EQ(m.tracks[14].length, 7);
+          EXPECT_FALSE(m.backgroundOff);
+      } },
+    { "FirstTrackNSwitchesThePlaylistOff", "[Music]\nBkgMus1=N\nBkgMus2=b.ogg,0010\n",
+      [](const ShellModel& m) {
+          EXPECT_TRUE(m.backgroundOff);
+          EXPECT_EQ(m.tracks[1].length, 10);
+      } },
+    { "SectionsProgramsAndSeparators",
+      "[Settings]\nAmountOfSections=3\nSeparator=-----\n[Section_1]\nSecName=Office\nAmountOfProgs=2\n"
+      "Name_1=Editor\nDir_1=soft\\editor\\\nBtn1_1=setup.exe\nBtn2_1=N\nComment1_1=A<BR>B\nComment2_1=<MSG1>\n"
+      "Name_2=<SEP>\nDir_2=x\\\nBtn1_2=run.exe\nComment1_2=hidden\n[Section_2]\nSecName=<SEP>\n"
+      "AmountOfProgs=-4\n[Section_3]\nAmountOfProgs=1\n",
+      [](const ShellModel& m) {
+          ASSERT_EQ(m.SectionCount(), 3);
+          EXPECT_EQ(m.sections[0].title, "Office");
+          EXPECT_EQ(m.sections[1].title, "-----");
+          EXPECT_EQ(m.sections[2].title, "");
+          EXPECT_EQ(m.ProgramCount(2), 0);
+          ASSERT_EQ(m.ProgramCount(1), 2);
+          const shell::ProgramEntry& editor = *m.Program(1, 1);
+          EXPECT_EQ(editor.name, "Editor");
+          EXPECT_EQ(editor.folder, "soft\\editor\\");
+          EXPECT_EQ(editor.targets[0], "setup.exe");
+          EXPECT_EQ(editor.targets[1], "N");
+          EXPECT_EQ(editor.targets[2], "");
+          EXPECT_EQ(editor.comment1, "A<BR>B"); // kept as written: expanded on each selection
+          const shell::ProgramEntry& separator = *m.Program(1, 2);
+          EXPECT_EQ(separator.name, "-----");
+          EXPECT_EQ(separator.folder, "");
+          for (const std::string& target : separator.targets)
+              EXPECT_EQ(target, "N");
+          EXPECT_EQ(separator.comment1, "");
+          // A section without keys still holds its declared, empty programs.
+          ASSERT_EQ(m.ProgramCount(3), 1);
+          EXPECT_EQ(m.Program(3, 1)->name, "");
+          EXPECT_EQ(m.Program(3, 2), nullptr);
+          EXPECT_EQ(m.Program(4, 1), nullptr);
+      } },
+    { "SectionCountClampedToTheTables", "[Settings]\nAmountOfSections=9999\n[Section_101]\nSecName=beyond\n",
+      [](const ShellModel& m) {
+          EXPECT_EQ(m.SectionCount(), 100);
+          EXPECT_TRUE(m.sectionsClamped);
+      } },
+    { "NegativeSectionCountIsEmpty", "[Settings]\nAmountOfSections=-3\nSelSectionNum=-1\n",
+      [](const ShellModel& m) {
+          EXPECT_EQ(m.SectionCount(), 0);
+          EXPECT_FALSE(m.sectionsClamped);
+          EXPECT_EQ(m.selSectionNum, -1);
+      } },
+};
+
+class ShellReading : public testing::TestWithParam<ReadingCase>
+{
+};
+
+TEST_P(ShellReading, BuildsTheModel)
+{
+    const LoadResult result = Build(GetParam().text);
+    EXPECT_FALSE(result.fatal);
+    GetParam().check(result.model);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShellReading, testing::ValuesIn(kReadingCases),
+                         [](const testing::TestParamInfo<ReadingCase>& info) { return info.param.name; });
+
+TEST(ShellLoading, HundredProgramsLoadAndHundredAndOneIsFatal)
+{
+    const LoadResult hundred = Build("[Settings]\nAmountOfSections=1\n[Section_1]\nAmountOfProgs=100\n");
+    EXPECT_FALSE(hundred.fatal);
+    EXPECT_EQ(hundred.model.ProgramCount(1), 100);
+
+    const LoadResult tooMany = Build("[Settings]\nAmountOfSections=3\n[Section_1]\nAmountOfProgs=1\n"
+                                     "[Section_2]\nAmountOfProgs=101\n[Section_3]\nSecName=never\n"
+                                     "[Buttons]\nBtn1=A,000,S\n[Pictures]\nStartPic=p.png,05\n");
+    ASSERT_TRUE(tooMany.fatal);
+    EXPECT_EQ(tooMany.fatal->kind, shell::FatalOutcome::Kind::TooManyPrograms);
+    EXPECT_EQ(tooMany.fatal->text,
+              "В файле настройки указано слишком много программ к разделу.\n\nМожно не больше 100.");
+    EXPECT_EQ(tooMany.fatal->title, "Ошибка");
+    // Nothing after the offending section is read, but the start picture comes before it.
+    EXPECT_EQ(tooMany.model.SectionCount(), 2);
+    EXPECT_EQ(tooMany.model.ProgramCount(2), 0);
+    EXPECT_FALSE(tooMany.model.slots[0].visible);
+    ASSERT_TRUE(tooMany.model.startPicture);
+    EXPECT_EQ(tooMany.model.startPicture->seconds, 5);
+}
+
+TEST(ShellLoading, MissingFileNamesTheFileAndTheProgram)
+{
+    const LoadResult result = shell::LoadShellConfig("/nonexistent-folder/menu.ini", "menu.ini", "menu");
+    ASSERT_TRUE(result.fatal);
+    EXPECT_EQ(result.fatal->kind, shell::FatalOutcome::Kind::MissingFile);
+    EXPECT_EQ(result.fatal->text, "File \"menu.ini\" not found.");
+    EXPECT_EQ(result.fatal->title, "menu");
+}
+
+TEST(ShellLoading, BytesStayAsWritten)
+{
+    // Windows-1251 "Офис" and a title with percent signs pass through untouched.
+    const LoadResult result = Build("[Settings]\nAmountOfSections=1\nNameBig=100% %s %d\n[Section_1]\n"
+                                    "SecName=\xCE\xF4\xE8\xF1\n");
+    EXPECT_EQ(result.model.nameBig, "100% %s %d");
+    EXPECT_EQ(result.model.sections[0].title, "\xCE\xF4\xE8\xF1");
+}
+
+TEST(ShellLoading, HostileInputStaysBounded)
+{
+    // Huge names, junk counts and random bytes never crash and never allocate beyond the declared tables.
+    std::string text = "[Settings]\nAmountOfSections=100\n";
+    const std::string longName(65536, 'x');
+    for (int s = 1; s <= 100; ++s) {
+        text += "[Section_" + std::to_string(s) + "]\nAmountOfProgs=100\nSecName=" + longName + "\n";
+        text += "Name_1=" + longName + "\n";
+    }
+    const LoadResult big = Build(text);
+    EXPECT_FALSE(big.fatal);
+    EXPECT_EQ(big.model.SectionCount(), 100);
+    EXPECT_EQ(big.model.ProgramCount(100), 100);
+
+    std::string junk;
+    unsigned state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 1103515245u + 12345u;
+        junk.push_back(static_cast<char>(state >> 16));
+    }
+    const LoadResult random = Build("[Settings]\nAmountOfSections=2147483647\n" + junk);
+    EXPECT_EQ(random.model.SectionCount(), 100);
+}
+
+} // namespace
