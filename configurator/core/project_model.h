@@ -120,9 +120,9 @@ struct ProjectModel
     // [Music]; BkgMus[0] is the file's BkgMus1.
     std::string StartMus = "start.mid";
     std::array<MusicTrack, kMusicSlots> BkgMus = [] {
-        std::array<MusicTrack, kMusicSlots> slots;
-        slots[0].file = "N";
-        return slots;
+        std::array<MusicTrack, kMusicSlots> tracks;
+        tracks[0].file = "N";
+        return tracks;
     }();
 
     // [Pictures]

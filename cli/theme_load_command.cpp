@@ -1,0 +1,40 @@
+#include "cli/cli_commands.h"
+#include "configurator/core/theme_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace cli {
+
+int ThemeLoad(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    if (args.size() != 1) {
+        err << "menuforge-cli: theme-load takes exactly one FILE\n";
+        return kExitUsage;
+    }
+    const QString& file = args.front();
+    // The editor reads a missing theme as black everywhere; a command line tool says what is wrong instead.
+    const QFileInfo info(file);
+    if (!info.exists()) {
+        err << "menuforge-cli: " << file << ": no such file\n";
+        return kExitBadInput;
+    }
+    QFile probe(file);
+    if (!info.isFile() || !probe.open(QIODevice::ReadOnly)) {
+        err << "menuforge-cli: " << file << ": cannot read the file\n";
+        return kExitBadInput;
+    }
+    probe.close();
+
+    const ThemeColours colours = LoadThemeFile(QFile::encodeName(file).toStdString());
+    out << '{';
+    for (int i = 0; i < kThemeColours; ++i) {
+        const config::RgbTriple& c = colours[static_cast<std::size_t>(i)];
+        out << (i ? ", " : "") << '"' << kThemeKeys[static_cast<std::size_t>(i)] << "\": [" << c.red << ", " << c.green
+            << ", " << c.blue << ']';
+    }
+    out << "}\n";
+    return kExitOk;
+}
+
+} // namespace cli

@@ -1,0 +1,83 @@
+#include "configurator/core/theme_file.h"
+
+#include "common/core/profile_strings.h"
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+const std::array<const char*, kThemeColours> kThemeKeys = {
+    "NameText",         "WindowBkg",       "Comment1Text", "Comment1Bkg", "Comment2Text", "Comment2Bkg",
+    "ProgsWindowsText", "ProgsWindowsBkg", "ClockDate",    "ClockTime",   "ButtonsText",
+};
+
+namespace {
+
+config::RgbTriple ProjectModel::*MemberOf(int index)
+{
+    for (const ColourKey& colour : kConfigColourOrder) {
+        if (std::strcmp(colour.key, kThemeKeys[static_cast<std::size_t>(index)]) == 0)
+            return colour.member;
+    }
+    return nullptr; // unreachable: both tables name the same eleven keys
+}
+
+} // namespace
+
+ThemeColours LoadThemeFile(const std::string& path)
+{
+    // One parse of the file for all eleven keys; same result as eleven profile lookups.
+    profile::ProfileFile file;
+    file.Load(path);
+    ThemeColours colours{};
+    for (int i = 0; i < kThemeColours; ++i) {
+        std::string value;
+        if (!file.Get("Colors", kThemeKeys[static_cast<std::size_t>(i)], value))
+            value = "not ready";
+        if (value.size() > 97)
+            value.resize(97); // what a 98-character buffer holds
+        colours[static_cast<std::size_t>(i)] = config::ReadRgbTriple(value);
+    }
+    return colours;
+}
+
+bool SaveThemeFile(const std::string& path, const ThemeColours& colours)
+{
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (int i = 0; i < kThemeColours; ++i) {
+        const config::RgbTriple& c = colours[static_cast<std::size_t>(i)];
+        keys.emplace_back(kThemeKeys[static_cast<std::size_t>(i)], config::FormatRgbTriple(c.red, c.green, c.blue));
+    }
+    return profile::WritePrivateProfileStrings("Colors", keys, path);
+}
+
+ThemeColours ThemeFromModel(const ProjectModel& model)
+{
+    ThemeColours colours{};
+    for (int i = 0; i < kThemeColours; ++i)
+        colours[static_cast<std::size_t>(i)] = model.*MemberOf(i);
+    return colours;
+}
+
+void ApplyTheme(ProjectModel& model, const ThemeColours& colours)
+{
+    for (int i = 0; i < kThemeColours; ++i)
+        model.*MemberOf(i) = colours[static_cast<std::size_t>(i)];
+}
+
+int ThemeKeyIndex(const std::string& key)
+{
+    for (int i = 0; i < kThemeColours; ++i) {
+        const char* name = kThemeKeys[static_cast<std::size_t>(i)];
+        if (std::strlen(name) != key.size())
+            continue;
+        bool same = true;
+        for (std::size_t c = 0; c < key.size() && same; ++c) {
+            const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch; };
+            same = lower(name[c]) == lower(key[c]);
+        }
+        if (same)
+            return i;
+    }
+    return -1;
+}

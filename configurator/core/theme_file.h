@@ -1,0 +1,35 @@
+#pragma once
+
+// Colour themes: a profile file with a [Colors] section of eleven RRR,GGG,BBB keys, the same section and keys a
+// configuration file has, so a configuration file (old format included) loads as a theme and saving a theme into
+// one replaces only its colour keys. Themes are read and written in place through the profile functions, so
+// every other line of the file stays.
+
+#include "common/core/config_format.h"
+#include "configurator/core/project_model.h"
+
+#include <array>
+#include <string>
+
+inline constexpr int kThemeColours = 11;
+
+// The keys in the order a new theme file lists them; ThemeColours are indexed the same way.
+extern const std::array<const char*, kThemeColours> kThemeKeys;
+
+using ThemeColours = std::array<config::RgbTriple, kThemeColours>;
+
+// Reads the eleven keys of section Colors (names in any case). A missing file, section or key, or a value
+// without digits, gives 0 for the components concerned; components are taken from characters 1-3, 5-7 and
+// 9-11 of the value and wrap to 8 bits as the shell reads them.
+ThemeColours LoadThemeFile(const std::string& path);
+
+// Writes the eleven keys into section Colors of path, three digits per component, creating the file or the
+// section when missing and keeping every other line. One atomic write; false when it failed (file unchanged).
+bool SaveThemeFile(const std::string& path, const ThemeColours& colours);
+
+// The model's colours in theme order, and back.
+ThemeColours ThemeFromModel(const ProjectModel& model);
+void ApplyTheme(ProjectModel& model, const ThemeColours& colours);
+
+// Index of key in kThemeKeys (ASCII case ignored), or -1.
+int ThemeKeyIndex(const std::string& key);
