@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <random>
 #include <system_error>
 
@@ -10,17 +11,30 @@ namespace fs = std::filesystem;
 bool ReadWholeFile(const std::string& path, std::string& text)
 {
     std::error_code ec;
-    // fopen succeeds on a folder on some systems; reading it would then fail half way.
-    if (fs::is_directory(path, ec))
+    // Only regular files: fopen succeeds on a folder on some systems, a FIFO blocks until a writer comes, and a
+    // device such as /dev/zero never ends.
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::is_regular_file(status))
         return false;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return false;
     text.clear();
-    char buffer[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, got);
+    try {
+        // One allocation for the usual case; a file that grows meanwhile is still read to its end.
+        const std::uintmax_t size = fs::file_size(path, ec);
+        if (!ec && size < text.max_size())
+            text.reserve(static_cast<std::size_t>(size));
+        char buffer[1 << 16];
+        std::size_t got = 0;
+        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+            text.append(buffer, got);
+    } catch (const std::bad_alloc&) {
+        // A file too large for memory is reported like one that cannot be read.
+        std::fclose(file);
+        std::string().swap(text);
+        return false;
+    }
     std::fclose(file);
     return true;
 }
