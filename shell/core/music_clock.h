@@ -11,13 +11,21 @@
 // ShellFolder and the [Music] values decoded with text_codec) and turns each command into a QString with
 // QString::fromStdString.
 //
-// How the shell's main window uses it:
+// How the shell's main window uses it. The playlist can be filled straight from the shell's model, whose
+// tracks are already split into file and length (join each file behind ShellFolder as a Qt string, then
+// toStdString()), or built from the raw [Music] values with BuildMusicPlaylist:
 //
-//     shell::MusicSettings settings{shellFolder, ini.Get("Music", "StartMus"), {/* BkgMus1..BkgMus15 */}};
-//     m_playlist = shell::BuildMusicPlaylist(settings);          // at start-up, after reading the file
-//     // the start-picture window gets m_playlist.startTunePath (see CSplashDlg)
+//     shell::MusicPlaylist playlist;
+//     playlist.startTunePath = (folder + text_codec::Decode(model.startMusic)).toStdString();
+//     for (int k = 0; k < shell::kBackgroundSlots; ++k) {
+//         playlist.paths[k] = (folder + text_codec::Decode(model.tracks[k].file)).toStdString();
+//         playlist.hasFile[k] = !model.tracks[k].file.empty();
+//         playlist.durations[k] = model.tracks[k].length;
+//     }
+//     playlist.backgroundOff = model.backgroundOff;
+//     // the start-picture window gets playlist.startTunePath (see CSplashDlg)
 //     ...
-//     // on every ClockTimer tick, after the clock texts:
+//     // on every ClockTimer tick, after the clock texts (m_musicClock is a shell::MusicClock member):
 //     for (const std::string& command : shell::StepMusicClock(m_musicClock, m_playlist))
 //         m_services.media.SendString(QString::fromStdString(command));
 //
