@@ -21,6 +21,7 @@ const Command kCommands[] = {
     {"import-legacy", "import-legacy OLD OUT   Convert an old-format configuration to the current format.", ImportLegacy},
     {"theme-load", "theme-load FILE   Print the eleven theme colours of FILE as JSON {key: [r, g, b]}.", ThemeLoad},
     {"theme-save", "theme-save FILE --color KEY=R,G,B ...   Write theme colours into FILE in place.", ThemeSave},
+    {"texture", "texture --type T --size WxH [options] OUT.bmp   Write one surface of a button texture.", Texture},
 };
 
 QString CommandsHelp()

@@ -23,5 +23,6 @@ int Resave(const QStringList& args, QTextStream& out, QTextStream& err);
 int ImportLegacy(const QStringList& args, QTextStream& out, QTextStream& err);
 int ThemeLoad(const QStringList& args, QTextStream& out, QTextStream& err);
 int ThemeSave(const QStringList& args, QTextStream& out, QTextStream& err);
+int Texture(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace cli
