@@ -1,0 +1,220 @@
+#include "common/core/atomic_file.h"
+#include "configurator/core/document_commands.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ConfigDocument : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path()
+            / ("config_document_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_"
+               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir / "tool");
+        model = MakeStartupModel((m_dir / "tool").string() + "/");
+        reader.SetPath(model.CurrentFile);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    static std::string Read(const std::string& path)
+    {
+        std::string text;
+        ReadWholeFile(path, text);
+        return text;
+    }
+
+    ProjectModel model;
+    IniReader reader;
+    std::vector<Message> messages;
+    fs::path m_dir;
+};
+
+} // namespace
+
+TEST_F(ConfigDocument, SaveAsOfAnUnnamedDocumentBecomesTheSaveTarget)
+{
+    model.SaveState = DocState::NoSave;
+    ASSERT_EQ(SaveDocumentAs(model, reader, Path("new.ini"), messages), SaveResult::Written);
+    EXPECT_EQ(model.SaveState, DocState::Saved);
+    EXPECT_EQ(model.CurrentFile, model.ProgramFolder + "unnamed.ini"); // title unchanged
+    EXPECT_NE(Read(Path("new.ini")).find("FlatButtons=N\r\nStyle=N\r\n"), std::string::npos);
+
+    model.NameBig = "Later";
+    ASSERT_EQ(SaveDocument(model, reader, messages), SaveResult::Written);
+    EXPECT_NE(Read(Path("new.ini")).find("NameBig=Later"), std::string::npos);
+    EXPECT_NE(Read(Path("new.ini")).find("Style=N\r\nFlatButtons=N\r\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(model.CurrentFile));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ConfigDocument, SaveAsAfterOpenWritesACopyAndSaveKeepsTheOpenedFile)
+{
+    ASSERT_TRUE(OpenDocument(model, reader, Path("opened.ini"), messages)); // missing: nothing read
+    EXPECT_EQ(model.CurrentFile, Path("opened.ini"));
+    EXPECT_EQ(model.ProjectPath, m_dir.string() + "/");
+    ASSERT_EQ(SaveDocumentAs(model, reader, Path("copy.ini"), messages), SaveResult::Written);
+    EXPECT_TRUE(fs::exists(Path("copy.ini")));
+    model.NameBig = "Changed";
+    ASSERT_EQ(SaveDocument(model, reader, messages), SaveResult::Written);
+    EXPECT_NE(Read(Path("opened.ini")).find("NameBig=Changed"), std::string::npos);
+    EXPECT_EQ(Read(Path("copy.ini")).find("Changed"), std::string::npos);
+}
+
+TEST_F(ConfigDocument, CancelledOrFailedSaveAsChangesNothing)
+{
+    model.SaveState = DocState::NoSave;
+    EXPECT_EQ(SaveDocumentAs(model, reader, std::nullopt, messages), SaveResult::Cancelled);
+    EXPECT_EQ(model.SaveState, DocState::NoSave);
+    EXPECT_TRUE(messages.empty());
+
+    const std::string target = reader.Path();
+    const std::string bad = Path("no-such-folder/x.ini");
+    EXPECT_EQ(SaveDocumentAs(model, reader, bad, messages), SaveResult::Failed);
+    EXPECT_EQ(model.SaveState, DocState::NoSave);
+    EXPECT_EQ(reader.Path(), target);
+    EXPECT_EQ(messages, (std::vector<Message>{ { MessageCode::WriteFailed, { bad } } }));
+}
+
+TEST_F(ConfigDocument, FailedSaveIsReportedAndLeavesTheOldFile)
+{
+    const std::string file = Path("menu.ini");
+    ASSERT_TRUE(WriteFileAtomically(file, "[Settings]\r\nNameBig=Old\r\n"));
+    ASSERT_TRUE(OpenDocument(model, reader, file, messages));
+    model.SaveState = DocState::NoSave;
+    fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool writable = WriteFileAtomically(Path("probe"), "x"); // root may write anyway
+    if (!writable) {
+        EXPECT_EQ(SaveDocument(model, reader, messages), SaveResult::Failed);
+        EXPECT_EQ(model.SaveState, DocState::NoSave);
+        EXPECT_EQ(Read(file), "[Settings]\r\nNameBig=Old\r\n");
+        EXPECT_EQ(messages.back(), (Message{ MessageCode::WriteFailed, { file } }));
+    }
+    fs::permissions(m_dir, fs::perms::owner_all);
+    if (writable) {
+        // Same failure through a target that is a folder.
+        fs::remove(Path("probe"));
+        reader.SetPath(m_dir.string());
+        EXPECT_EQ(SaveDocument(model, reader, messages), SaveResult::Failed);
+        EXPECT_EQ(model.SaveState, DocState::NoSave);
+    }
+}
+
+TEST_F(ConfigDocument, OpenStartsFromAnEmptyReader)
+{
+    const std::string first = Path("first.ini");
+    const std::string second = Path("second.ini");
+    ASSERT_TRUE(WriteFileAtomically(first, "[Settings]\r\nNameBig=First\r\nNameSmall=Only in first\r\n"));
+    ASSERT_TRUE(WriteFileAtomically(second, "[Settings]\r\nNameBig=Second\r\n"));
+    ASSERT_TRUE(OpenDocument(model, reader, first, messages));
+    model.SaveState = DocState::NoSave;
+    model.ProgramSaveState = DocState::NoSave;
+    ASSERT_TRUE(OpenDocument(model, reader, second, messages));
+    EXPECT_EQ(model.NameBig, "Second");
+    EXPECT_EQ(model.NameSmall, "");
+    EXPECT_EQ(model.SaveState, DocState::Saved);
+    EXPECT_EQ(model.ProgramSaveState, DocState::Saved);
+    EXPECT_EQ(model.currentSection, -1);
+    EXPECT_EQ(reader.Path(), second);
+}
+
+TEST_F(ConfigDocument, CancelInTheOpenDialogEndsTheCommand)
+{
+    model.NameBig = "Mine";
+    model.SaveState = DocState::NoSave;
+    EXPECT_FALSE(OpenDocument(model, reader, std::nullopt, messages));
+    EXPECT_FALSE(OpenLegacyDocument(model, reader, std::nullopt, messages));
+    EXPECT_EQ(model.NameBig, "Mine");
+    EXPECT_EQ(model.SaveState, DocState::NoSave);
+    EXPECT_EQ(model.CurrentFile, model.ProgramFolder + "unnamed.ini");
+}
+
+TEST_F(ConfigDocument, OpenOfAMissingFileKeepsTheModelAndRenamesTheDocument)
+{
+    model.tree.AddSection("Kept");
+    model.SaveState = DocState::NoSave;
+    ASSERT_TRUE(OpenDocument(model, reader, Path("absent.ini"), messages));
+    EXPECT_EQ(model.tree.SectionCount(), 1);
+    EXPECT_EQ(model.CurrentFile, Path("absent.ini"));
+    EXPECT_EQ(model.SaveState, DocState::Saved);
+    ASSERT_EQ(SaveDocument(model, reader, messages), SaveResult::Written);
+    EXPECT_NE(Read(Path("absent.ini")).find("SecName=Kept"), std::string::npos);
+}
+
+TEST_F(ConfigDocument, OpenLegacyKeepsStatesAndProjectPath)
+{
+    const std::string old = Path("old.inf");
+    ASSERT_TRUE(WriteFileAtomically(old, "[Settings]\r\nDiskHeader=Old disc\r\n"));
+    model.ProjectPath = "/discs/one/";
+    model.SaveState = DocState::NoSave;
+    ASSERT_TRUE(OpenLegacyDocument(model, reader, old, messages));
+    EXPECT_EQ(model.WindowHeader, "Old disc");
+    EXPECT_EQ(model.ProjectPath, "/discs/one/");
+    EXPECT_EQ(model.SaveState, DocState::NoSave);
+    EXPECT_EQ(model.CurrentFile, old);
+    ASSERT_EQ(SaveDocument(model, reader, messages), SaveResult::Written);
+    EXPECT_NE(Read(old).find("[Settings]\r\nWindowHeader=Old disc\r\n"), std::string::npos);
+}
+
+TEST(ConfigAskSaveChanges, AnswersAndWhatTheSaveAsDid)
+{
+    struct Case
+    {
+        const char* name;
+        DocState state;
+        SaveAnswer answer;
+        SaveResult saveAs;
+        PromptPurpose purpose;
+        AfterPrompt expected;
+        bool asks;
+        bool saves;
+        DocState stateAfter;
+    };
+    const auto drops = PromptPurpose::DropsDocument;
+    const auto keeps = PromptPurpose::KeepsDocument;
+    const Case cases[] = {
+        { "saved: no prompt", DocState::Saved, SaveAnswer::Cancel, SaveResult::Written, drops, AfterPrompt::GoOn, false,
+          false, DocState::Saved },
+        { "yes and written", DocState::NoSave, SaveAnswer::Yes, SaveResult::Written, drops, AfterPrompt::GoOn, true,
+          true, DocState::Saved },
+        { "yes, save as cancelled, drop stops", DocState::NoSave, SaveAnswer::Yes, SaveResult::Cancelled, drops,
+          AfterPrompt::Stop, true, true, DocState::NoSave },
+        { "yes, save as failed, drop stops", DocState::NoSave, SaveAnswer::Yes, SaveResult::Failed, drops,
+          AfterPrompt::Stop, true, true, DocState::NoSave },
+        { "yes, save as cancelled, test run goes on", DocState::NoSave, SaveAnswer::Yes, SaveResult::Cancelled, keeps,
+          AfterPrompt::GoOn, true, true, DocState::NoSave },
+        { "no", DocState::NoSave, SaveAnswer::No, SaveResult::Written, drops, AfterPrompt::GoOn, true, false,
+          DocState::Saved },
+        { "cancel", DocState::NoSave, SaveAnswer::Cancel, SaveResult::Written, keeps, AfterPrompt::Stop, true, false,
+          DocState::NoSave },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectModel model;
+        model.SaveState = c.state;
+        model.ProgramSaveState = c.state;
+        int asked = 0;
+        int applied = 0;
+        int saved = 0;
+        const SavePromptSteps steps{ [&] { return ++asked, c.answer; },
+                                     [&] { ++applied, model.ProgramSaveState = DocState::Saved; },
+                                     [&] {
+                                         ++saved;
+                                         if (c.saveAs == SaveResult::Written)
+                                             model.SaveState = DocState::Saved;
+                                         return c.saveAs;
+                                     } };
+        EXPECT_EQ(AskSaveChanges(model, c.purpose, steps), c.expected);
+        EXPECT_EQ(asked, c.asks ? 1 : 0);
+        EXPECT_EQ(saved, c.saves ? 1 : 0);
+        EXPECT_EQ(applied, c.saves ? 1 : 0); // current-program edits are applied before Save As only
+        EXPECT_EQ(model.SaveState, c.stateAfter);
+    }
+}
