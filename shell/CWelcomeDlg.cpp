@@ -1,0 +1,107 @@
+#include "shell/CWelcomeDlg.h"
+
+#include "common/text_codec.h"
+#include "platform/paths.h"
+#include "resources/resources.h"
+#include "ui_CWelcomeDlg.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kOkIcon = 133;
+constexpr int kCancelIcon = 177;
+
+} // namespace
+
+CWelcomeDlg::CWelcomeDlg(const platform::Services& services, const Settings& settings, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::CWelcomeDlg>())
+    , m_settings(settings)
+{
+    m_ui->setupUi(this);
+    // Icons on the left of the captions, the faces not flat.
+    m_ui->okButton->setIcon(ShellIcon(kOkIcon));
+    m_ui->cancelButton->setIcon(ShellIcon(kCancelIcon));
+    m_ui->okButton->setFlat(false);
+    m_ui->cancelButton->setFlat(false);
+
+    const QSize screen = services.environment.ScreenSize();
+    const int width = m_settings.size.width();
+    const int height = m_settings.size.height();
+    setGeometry(screen.width() / 2 - width / 2, screen.height() / 2 - height / 2, width, height);
+    Layout();
+
+    setWindowTitle(m_settings.header);
+    m_ui->okButton->setText(m_settings.okCaption);
+    m_ui->cancelButton->setText(m_settings.cancelCaption);
+    for (QPushButton* button : { m_ui->okButton, m_ui->cancelButton }) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText, m_settings.buttonsText);
+        button->setPalette(palette);
+    }
+    m_ui->text->setPlainText(m_settings.text);
+
+    connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+CWelcomeDlg::~CWelcomeDlg() = default;
+
+void CWelcomeDlg::Layout()
+{
+    const int w = m_settings.size.width();
+    const int h = m_settings.size.height();
+    m_ui->text->setGeometry(5, 5, w - 18, h - 80);
+    if (m_settings.licence) {
+        m_ui->okButton->setGeometry(w - 255, h - 70, 120, 27);
+        m_ui->cancelButton->setGeometry(w - 132, h - 70, 120, 27);
+        m_ui->cancelButton->show();
+    } else {
+        m_ui->okButton->setGeometry(5, h - 70, w - 18, 27);
+        m_ui->cancelButton->hide();
+    }
+}
+
+bool CWelcomeDlg::Run(const platform::Services& services, const Settings& settings, QWidget* parent)
+{
+    CWelcomeDlg dialog(services, settings, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool CWelcomeDlg::ReadWelcomeText(const QString& path, QString& text)
+{
+    const QString resolved = platform::paths::Resolve(QString(), path);
+    QFile file(resolved);
+    if (QFileInfo(resolved).isDir() || !file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.read(kTextLimit);
+    const qsizetype zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    else if (bytes.size() == kTextLimit && !text_codec::IsValidUtf8(bytes.toStdString())) {
+        // The limit may cut a UTF-8 sequence; without its last piece the text still reads as UTF-8 instead of
+        // falling back to Windows-1251 as a whole.
+        for (int cut = 1; cut <= 3; ++cut) {
+            if (text_codec::IsValidUtf8(bytes.left(bytes.size() - cut).toStdString())) {
+                bytes.truncate(bytes.size() - cut);
+                break;
+            }
+        }
+    }
+    text = text_codec::Decode(bytes.toStdString());
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return true;
+}
+
+CWelcomeDlg::Outcome CWelcomeDlg::RunStartupStep(const platform::Services& services, const QString& path,
+                                                 const QString& fileName, Settings settings, QWidget* parent)
+{
+    if (!ReadWelcomeText(path, settings.text)) {
+        services.prompts.Message(parent, QStringLiteral("Can not open file ") + fileName, QStringLiteral("Error"),
+                                 platform::Prompts::Buttons::Ok, platform::Prompts::Icon::None);
+        return Outcome::NoFile;
+    }
+    return Run(services, settings, parent) ? Outcome::Accepted : Outcome::Declined;
+}

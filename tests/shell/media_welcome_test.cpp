@@ -1,0 +1,188 @@
+// The welcome window: geometry of both modes on the fake 1024 x 768 screen, how it ends, its text and the
+// missing-file message.
+
+#include "common/widgets/control_lookup.h"
+#include "shell/CWelcomeDlg.h"
+#include "tests/support/FakeServices.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+class MediaWelcomeTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<FakeServices> m_fakes;
+
+    static CWelcomeDlg::Settings Settings(bool licence)
+    {
+        CWelcomeDlg::Settings settings;
+        settings.text = QStringLiteral("Read me");
+        settings.header = QStringLiteral("Welcome");
+        settings.size = QSize(400, 300);
+        settings.okCaption = QStringLiteral("I agree");
+        settings.cancelCaption = QStringLiteral("No");
+        settings.style = QStringLiteral("METAL");
+        settings.buttonsText = QColor(10, 20, 30);
+        settings.licence = licence;
+        return settings;
+    }
+
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? path : QString();
+    }
+
+    // Runs the start-up step while drive() acts on the modal window once it is up.
+    CWelcomeDlg::Outcome RunWith(const QString& path, bool licence, std::function<void(QWidget*)> drive)
+    {
+        bool driven = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* modal = nullptr;
+            QTRY_VERIFY((modal = QApplication::activeModalWidget()) != nullptr);
+            drive(modal);
+            driven = true;
+        });
+        const auto outcome
+            = CWelcomeDlg::RunStartupStep(m_fakes->All(), path, QStringLiteral("hello.txt"), Settings(licence));
+        if (!driven)
+            qWarning("the welcome window was never driven");
+        return outcome;
+    }
+
+private slots:
+    void init() { m_fakes = std::make_unique<FakeServices>(); }
+    void cleanup() { QCOMPARE(m_fakes->prompts.UnexpectedCount(), 0); }
+
+    void geometry_data()
+    {
+        QTest::addColumn<bool>("licence");
+        QTest::addColumn<QRect>("ok");
+        QTest::addColumn<QRect>("cancel"); // null when hidden
+        QTest::newRow("plain") << false << QRect(5, 230, 382, 27) << QRect();
+        QTest::newRow("licence") << true << QRect(145, 230, 120, 27) << QRect(268, 230, 120, 27);
+    }
+    void geometry()
+    {
+        QFETCH(bool, licence);
+        QFETCH(QRect, ok);
+        QFETCH(QRect, cancel);
+        CWelcomeDlg dialog(m_fakes->All(), Settings(licence));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.geometry(), QRect(312, 234, 400, 300));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Welcome"));
+        auto* text = FindControl<QPlainTextEdit>(&dialog, 1034);
+        auto* okButton = FindControl<QPushButton>(&dialog, 1);
+        auto* cancelButton = FindControl<QPushButton>(&dialog, 2);
+        QVERIFY(text && okButton && cancelButton);
+        QCOMPARE(text->geometry(), QRect(5, 5, 382, 220));
+        QCOMPARE(okButton->geometry(), ok);
+        QCOMPARE(okButton->text(), QStringLiteral("I agree"));
+        QCOMPARE(cancelButton->text(), QStringLiteral("No")); // set in the plain mode too
+        QCOMPARE(cancelButton->isVisible(), !cancel.isNull());
+        if (!cancel.isNull())
+            QCOMPARE(cancelButton->geometry(), cancel);
+        QCOMPARE(okButton->palette().color(QPalette::ButtonText), QColor(10, 20, 30));
+        QVERIFY(!okButton->icon().isNull());
+        QVERIFY(!cancelButton->icon().isNull());
+    }
+
+    void outcomes_data()
+    {
+        QTest::addColumn<bool>("licence");
+        QTest::addColumn<int>("action"); // 0 accept button, 1 decline button, 2 Escape, 3 close box
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("licence accepted") << true << 0 << int(CWelcomeDlg::Outcome::Accepted);
+        QTest::newRow("licence declined") << true << 1 << int(CWelcomeDlg::Outcome::Declined);
+        QTest::newRow("plain accepted") << false << 0 << int(CWelcomeDlg::Outcome::Accepted);
+        QTest::newRow("plain escape") << false << 2 << int(CWelcomeDlg::Outcome::Declined);
+        QTest::newRow("plain close box") << false << 3 << int(CWelcomeDlg::Outcome::Declined);
+    }
+    void outcomes()
+    {
+        QFETCH(bool, licence);
+        QFETCH(int, action);
+        QFETCH(int, outcome);
+        const QString path = Write(QStringLiteral("hello.txt"), "Hello\r\n");
+        const auto result = RunWith(path, licence, [action](QWidget* window) {
+            if (action <= 1) {
+                auto* button = FindControl<QPushButton>(window, action == 0 ? 1 : 2);
+                QVERIFY(button && button->isVisible());
+                QTest::mouseClick(button, Qt::LeftButton);
+            } else if (action == 2) {
+                QTest::keyClick(window, Qt::Key_Escape);
+            } else {
+                window->close();
+            }
+        });
+        QCOMPARE(int(result), outcome);
+        QVERIFY(m_fakes->prompts.Recorded().isEmpty());
+    }
+
+    void unreadableFileIsReportedAndSkipped()
+    {
+        m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+        const auto result = CWelcomeDlg::RunStartupStep(m_fakes->All(), m_dir.filePath(QStringLiteral("none.txt")),
+                                                        QStringLiteral("docs\\none.txt"), Settings(true));
+        QCOMPARE(result, CWelcomeDlg::Outcome::NoFile);
+        QCOMPARE(m_fakes->prompts.Recorded().size(), 1);
+        const FakePrompts::Prompt& prompt = m_fakes->prompts.Recorded()[0];
+        QCOMPARE(prompt.text, QStringLiteral("Can not open file docs\\none.txt"));
+        QCOMPARE(prompt.caption, QStringLiteral("Error"));
+        QCOMPARE(prompt.buttons, platform::Prompts::Buttons::Ok);
+        QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
+    }
+
+    void textIsReadUpToTheLimitOrAZeroByte_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("crlf") << QByteArray("one\r\ntwo\r\n") << QStringLiteral("one\ntwo\n");
+        QTest::newRow("zero byte") << QByteArray("before\0after", 12) << QStringLiteral("before");
+        QTest::newRow("windows-1251") << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2") << QString::fromUtf8("Привет");
+        QTest::newRow("100000 bytes") << QByteArray(100000, 'x') << QString(65536, QLatin1Char('x'));
+        // 65535 ASCII bytes and the first byte of a two-byte letter: the cut piece goes, the rest stays UTF-8.
+        QTest::newRow("utf-8 cut by the limit")
+            << QByteArray(65535, 'a') + QByteArray("\xd0\x96") << QString(65535, QLatin1Char('a'));
+    }
+    void textIsReadUpToTheLimitOrAZeroByte()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QString read;
+        QVERIFY(CWelcomeDlg::ReadWelcomeText(Write(QStringLiteral("t.txt"), bytes), read));
+        QCOMPARE(read, text);
+    }
+
+    void typingChangesNothing()
+    {
+        CWelcomeDlg::Settings settings = Settings(false);
+        settings.text = QStringLiteral("Licence text");
+        CWelcomeDlg dialog(m_fakes->All(), settings);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* text = FindControl<QPlainTextEdit>(&dialog, 1034);
+        QVERIFY(text);
+        text->setFocus();
+        text->selectAll();
+        QTest::keyClicks(text, QStringLiteral("gone"));
+        QTest::keyClick(text, Qt::Key_Delete);
+        QTest::keyClick(text, Qt::Key_Backspace);
+        QCOMPARE(text->toPlainText(), QStringLiteral("Licence text"));
+        QVERIFY(dialog.isVisible());
+    }
+};
+
+QTEST_MAIN(MediaWelcomeTest)
+#include "media_welcome_test.moc"
