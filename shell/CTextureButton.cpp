@@ -1,0 +1,358 @@
+#include "shell/CTextureButton.h"
+
+#include "resources/resources.h"
+#include "shell/core/random_stream.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// A rectangle with exclusive right and bottom edges, the form the edge and frame arithmetic is written in.
+struct Box
+{
+    int left, top, right, bottom;
+
+    Box Shrunk(int by) const { return { left + by, top + by, right - by, bottom - by }; }
+    Box Moved(int dx, int dy) const { return { left + dx, top + dy, right + dx, bottom + dy }; }
+    QRect ToQRect() const { return QRect(left, top, right - left, bottom - top); }
+};
+
+// A one-pixel frame: the top and left lines in topLeft, the bottom and right lines (which own the two far
+// corners) in bottomRight.
+void Frame(QPainter& p, const Box& r, const QColor& topLeft, const QColor& bottomRight)
+{
+    const int w = r.right - r.left;
+    const int h = r.bottom - r.top;
+    if (w <= 0 || h <= 0)
+        return;
+    p.fillRect(r.left, r.top, w - 1, 1, topLeft);
+    p.fillRect(r.left, r.top, 1, h - 1, topLeft);
+    p.fillRect(r.left, r.bottom - 1, w, 1, bottomRight);
+    p.fillRect(r.right - 1, r.top, 1, h, bottomRight);
+}
+
+QColor Role(const QPalette& palette, QPalette::ColorRole role)
+{
+    return palette.color(QPalette::Active, role);
+}
+
+// Windows' raised edge: light and dark shadow outside, highlight and shadow inside.
+void RaisedEdge(QPainter& p, const Box& r, const QPalette& pal)
+{
+    Frame(p, r, Role(pal, QPalette::Midlight), Role(pal, QPalette::Shadow));
+    Frame(p, r.Shrunk(1), Role(pal, QPalette::Light), Role(pal, QPalette::Dark));
+}
+
+// Windows' sunken edge: shadow and highlight outside, dark shadow and light inside.
+void SunkenEdge(QPainter& p, const Box& r, const QPalette& pal)
+{
+    Frame(p, r, Role(pal, QPalette::Dark), Role(pal, QPalette::Light));
+    Frame(p, r.Shrunk(1), Role(pal, QPalette::Shadow), Role(pal, QPalette::Midlight));
+}
+
+TextureRgb ToRgb(const QColor& c)
+{
+    const QColor rgb = c.toRgb();
+    return { std::uint8_t(rgb.red()), std::uint8_t(rgb.green()), std::uint8_t(rgb.blue()) };
+}
+
+std::uint8_t Byte(int value)
+{
+    return std::uint8_t(std::clamp(value, 0, 255));
+}
+
+// A focus strip for a button without texture, with the same pattern as the generated strips: even places in
+// the shadow colour, odd places in the highlight colour, counted from the left and from the bottom.
+QImage PlainDots(int length, bool horizontal, const QColor& even, const QColor& odd)
+{
+    QImage strip(horizontal ? length : 1, horizontal ? 1 : length, QImage::Format_RGB32);
+    for (int i = 0; i < length; ++i) {
+        const int place = horizontal ? i : length - 1 - i;
+        strip.setPixel(horizontal ? i : 0, horizontal ? 0 : i, (place % 2 ? odd : even).rgb());
+    }
+    return strip;
+}
+
+} // namespace
+
+CTextureButton::CTextureButton(QWidget* parent)
+    : QPushButton(parent)
+{
+    setMouseTracking(true); // hover starts with the first plain mouse move, as on the original platform
+}
+
+CTextureButton::CTextureButton(const QString& text, QWidget* parent)
+    : CTextureButton(parent)
+{
+    setText(text);
+}
+
+CTextureButton::~CTextureButton() = default;
+
+void CTextureButton::GenerateTexture(unsigned type, int granularity, int highlight, int tint, const QColor& tintColour)
+{
+    GenerateTexture(TextureParams{ type, Byte(granularity), Byte(highlight), Byte(tint), ToRgb(tintColour) });
+}
+
+void CTextureButton::GenerateTexture(const TextureParams& params)
+{
+    const QPalette pal = palette();
+    const TextureColours colours
+        = { ToRgb(Role(pal, QPalette::Light)), ToRgb(Role(pal, QPalette::Button)), ToRgb(Role(pal, QPalette::Dark)) };
+    ::GenerateTexture(m_surfaces, width(), height(), m_focusMargin, params, colours, RandomStream::Program());
+    PrepareFaces();
+}
+
+void CTextureButton::PrepareFaces()
+{
+    m_faces.normal = SurfaceImage(m_surfaces.normal);
+    m_faces.hover = SurfaceImage(m_surfaces.hover);
+    m_faces.pressed = SurfaceImage(m_surfaces.pressed);
+    m_faces.disabled = SurfaceImage(m_surfaces.disabled);
+    m_faces.horizontalDots = SurfaceImage(m_surfaces.horizontalDots);
+    m_faces.verticalDots = SurfaceImage(m_surfaces.verticalDots);
+}
+
+void CTextureButton::AssignIcon(int resourceNumber, int alignment)
+{
+    AssignIcon(ShellIcon(resourceNumber), alignment);
+}
+
+void CTextureButton::AssignIcon(const QIcon& icon, int alignment)
+{
+    m_icon = icon;
+    if (icon.isNull())
+        return;
+    // The system's standard icon size; the icon is centred on its hot spot, so its size is twice the hot spot.
+    const int side = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
+    const int iw = side;
+    const int ih = side;
+    const int w = width();
+    const int h = height();
+    const int m = m_focusMargin;
+    int dx = 0;
+    int dy = 0;
+    if (alignment == kIconLeft) {
+        dx = m;
+        dy = std::max(0, h / 2 - ih / 2);
+    } else if (alignment == kIconRight) {
+        dx = w - iw - m;
+        dy = std::max(0, h / 2 - ih / 2);
+    } else {
+        alignment = kIconAbove;
+        dx = std::max(0, w / 2 - iw / 2);
+        dy = std::max(0, h / 2 - ih);
+    }
+    m_iconAlignment = alignment;
+    m_iconRect = QRect(dx, dy, iw, ih);
+}
+
+QColor CTextureButton::SetCaptionColor(const QColor& colour)
+{
+    const QColor previous = CaptionColor();
+    m_captionColour = colour;
+    return previous;
+}
+
+void CTextureButton::SetFlat(bool flat)
+{
+    m_flat = flat;
+}
+
+QColor CTextureButton::CaptionColor() const
+{
+    return m_captionColour.isValid() ? m_captionColour : Role(palette(), QPalette::ButtonText);
+}
+
+QImage CTextureButton::SurfaceImage(const DibSurface& surface)
+{
+    if (!surface.IsValid() || surface.BitsPerPixel() != 8)
+        return {};
+    QImage image(surface.Width(), surface.Height(), QImage::Format_Indexed8);
+    if (image.isNull())
+        return {};
+    QList<QRgb> colours(surface.ColourCount());
+    for (int i = 0; i < surface.ColourCount(); ++i)
+        colours[i] = 0xff000000u | surface.PaletteRgb(i);
+    image.setColorTable(colours);
+    for (int y = 0; y < surface.Height(); ++y)
+        std::memcpy(image.scanLine(y), surface.RowFromBottom(surface.Height() - 1 - y), std::size_t(surface.Width()));
+    return image;
+}
+
+void CTextureButton::DrawSurface(QPainter& painter, const DibSurface& surface, int x, int y)
+{
+    const QImage image = SurfaceImage(surface);
+    if (!image.isNull())
+        painter.drawImage(x, y, image);
+}
+
+void CTextureButton::DrawFocusFrame(QPainter& p, const QRect& inner) const
+{
+    // inner is the button shrunk by the margin; the strips sit on its edges, right and bottom being exclusive.
+    const Box r = { inner.left(), inner.top(), inner.left() + inner.width(), inner.top() + inner.height() };
+    QImage horizontal = m_faces.horizontalDots;
+    QImage vertical = m_faces.verticalDots;
+    if (horizontal.isNull() || vertical.isNull()) {
+        const QColor shadow = Role(palette(), QPalette::Dark);
+        const QColor light = Role(palette(), QPalette::Light);
+        horizontal = PlainDots(std::max(1, width() - 2 * m_focusMargin - 1), true, shadow, light);
+        vertical = PlainDots(std::max(1, height() - 2 * m_focusMargin), false, shadow, light);
+    }
+    p.drawImage(r.left + 1, r.top, horizontal);
+    p.drawImage(r.left + 1, r.bottom, horizontal);
+    p.drawImage(r.left, r.top + 1, vertical);
+    p.drawImage(r.right, r.top + 1, vertical);
+}
+
+void CTextureButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPalette pal = palette();
+    const QColor face = Role(pal, QPalette::Button);
+    const QColor light = Role(pal, QPalette::Light);
+    const QColor shadow = Role(pal, QPalette::Dark);
+    const int m = m_focusMargin;
+    Box r = { 0, 0, width(), height() };
+
+    // Caption box: inside the focus margin, beside or below the icon.
+    Box t = { r.left + m + 2, r.top, r.right - (m + 2), r.bottom };
+    if (!m_icon.isNull()) {
+        if (m_iconAlignment == kIconLeft)
+            t.left += m_iconRect.width();
+        else if (m_iconAlignment == kIconRight)
+            t.right -= m_iconRect.width();
+        else {
+            t.top += m_iconRect.top() + m_iconRect.height();
+            t.bottom -= m + 1;
+        }
+    }
+    const int captionFlags = int(m_captionAlignment) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    p.setFont(font());
+
+    if (!isEnabled()) {
+        if (!m_faces.disabled.isNull())
+            p.drawImage(0, 0, m_faces.disabled);
+        else
+            p.fillRect(r.ToQRect(), face);
+        if (!m_icon.isNull())
+            m_icon.paint(&p, m_iconRect, Qt::AlignCenter, QIcon::Disabled);
+        if (m_border && !m_flat)
+            RaisedEdge(p, r, pal);
+        // Embossed caption: the highlight colour, then the gray text one pixel up and to the left.
+        p.setPen(light);
+        p.drawText(t.ToQRect(), captionFlags, text());
+        p.setPen(pal.color(QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(t.Moved(-1, -1).ToQRect(), captionFlags, text());
+        return;
+    }
+
+    if (isDown()) {
+        if (!m_faces.pressed.isNull())
+            p.drawImage(1, 1, m_faces.pressed);
+        else
+            p.fillRect(r.ToQRect(), face);
+        if (!m_icon.isNull())
+            m_icon.paint(&p, m_iconRect.translated(1, 1), Qt::AlignCenter, QIcon::Normal);
+        t = t.Moved(1, 1);
+        if (m_border) {
+            if (m_flat)
+                Frame(p, r, shadow, light);
+            else
+                SunkenEdge(p, r, pal);
+        }
+    } else {
+        if (!m_faces.normal.isNull())
+            p.drawImage(0, 0, m_hovered && !m_faces.hover.isNull() ? m_faces.hover : m_faces.normal);
+        else
+            p.fillRect(r.ToQRect(), face);
+        if (!m_icon.isNull())
+            m_icon.paint(&p, m_iconRect, Qt::AlignCenter, QIcon::Normal);
+        if (m_border && (m_hovered || !m_flat)) {
+            if (isDefault()) {
+                SunkenEdge(p, r, pal);
+                r = r.Shrunk(1);
+                RaisedEdge(p, r, pal);
+            } else if (m_flat) {
+                Frame(p, r, light, shadow);
+            } else {
+                RaisedEdge(p, r, pal);
+            }
+        }
+    }
+
+    if (hasFocus() && m > 0)
+        DrawFocusFrame(p, r.Shrunk(m).ToQRect());
+    p.setPen(CaptionColor());
+    p.drawText(t.ToQRect(), captionFlags, text());
+}
+
+void CTextureButton::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_tracking) {
+        // Qt's press tracking pushes and releases the button as the pointer crosses its edge.
+        QPushButton::mouseMoveEvent(event);
+        return;
+    }
+    if (!m_hovered) {
+        m_hovered = true;
+        update();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void CTextureButton::leaveEvent(QEvent* event)
+{
+    m_hovered = false;
+    update();
+    QPushButton::leaveEvent(event);
+}
+
+void CTextureButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_hovered = false;
+        m_tracking = true;
+    }
+    QPushButton::mousePressEvent(event);
+}
+
+void CTextureButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool tracked = m_tracking;
+    if (event->button() == Qt::LeftButton)
+        m_tracking = false;
+    // After the focus went away mid-press the press is over: its release must not click.
+    if (event->button() == Qt::LeftButton && !tracked) {
+        event->ignore();
+        return;
+    }
+    QPushButton::mouseReleaseEvent(event);
+}
+
+void CTextureButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A double click is a second press: fast clicking clicks twice.
+    if (event->button() == Qt::LeftButton)
+        mousePressEvent(event);
+    else
+        QPushButton::mouseDoubleClickEvent(event);
+}
+
+void CTextureButton::focusOutEvent(QFocusEvent* event)
+{
+    if (m_tracking) {
+        m_tracking = false;
+        setDown(false);
+    }
+    QPushButton::focusOutEvent(event);
+}
+
+bool CTextureButton::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
