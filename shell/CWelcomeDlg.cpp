@@ -2,7 +2,8 @@
 
 #include "common/text_codec.h"
 #include "platform/paths.h"
-#include "resources/resources.h"
+#include "shell/CTextureButton.h"
+#include "shell/core/texture_style.h"
 #include "ui_CWelcomeDlg.h"
 
 #include <QFile>
@@ -21,12 +22,6 @@ CWelcomeDlg::CWelcomeDlg(const platform::Services& services, const Settings& set
     , m_settings(settings)
 {
     m_ui->setupUi(this);
-    // Icons on the left of the captions, the faces not flat.
-    m_ui->okButton->setIcon(ShellIcon(kOkIcon));
-    m_ui->cancelButton->setIcon(ShellIcon(kCancelIcon));
-    m_ui->okButton->setFlat(false);
-    m_ui->cancelButton->setFlat(false);
-
     const QSize screen = services.environment.ScreenSize();
     const int width = m_settings.size.width();
     const int height = m_settings.size.height();
@@ -36,10 +31,16 @@ CWelcomeDlg::CWelcomeDlg(const platform::Services& services, const Settings& set
     setWindowTitle(m_settings.header);
     m_ui->okButton->setText(m_settings.okCaption);
     m_ui->cancelButton->setText(m_settings.cancelCaption);
-    for (QPushButton* button : { m_ui->okButton, m_ui->cancelButton }) {
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::ButtonText, m_settings.buttonsText);
-        button->setPalette(palette);
+    // Icons go on once the buttons have their sizes, so they sit centred on the left of the final faces.
+    m_ui->okButton->AssignIcon(kOkIcon, CTextureButton::kIconLeft);
+    m_ui->cancelButton->AssignIcon(kCancelIcon, CTextureButton::kIconLeft);
+    const auto style = TextureStyleFor(m_settings.style.toStdString());
+    // OK first: both faces draw from the program's one random stream.
+    for (CTextureButton* button : { m_ui->okButton, m_ui->cancelButton }) {
+        button->SetFlat(false);
+        button->SetCaptionColor(m_settings.buttonsText);
+        if (style)
+            button->GenerateTexture(*style);
     }
     m_ui->text->setPlainText(m_settings.text);
 

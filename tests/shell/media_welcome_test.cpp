@@ -2,6 +2,7 @@
 // missing-file message.
 
 #include "common/widgets/control_lookup.h"
+#include "shell/CTextureButton.h"
 #include "shell/CWelcomeDlg.h"
 #include "tests/support/FakeServices.h"
 
@@ -83,8 +84,8 @@ private slots:
         QCOMPARE(dialog.geometry(), QRect(312, 234, 400, 300));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Welcome"));
         auto* text = FindControl<QPlainTextEdit>(&dialog, 1034);
-        auto* okButton = FindControl<QPushButton>(&dialog, 1);
-        auto* cancelButton = FindControl<QPushButton>(&dialog, 2);
+        auto* okButton = FindControl<CTextureButton>(&dialog, 1);
+        auto* cancelButton = FindControl<CTextureButton>(&dialog, 2);
         QVERIFY(text && okButton && cancelButton);
         QCOMPARE(text->geometry(), QRect(5, 5, 382, 220));
         QCOMPARE(okButton->geometry(), ok);
@@ -93,9 +94,10 @@ private slots:
         QCOMPARE(cancelButton->isVisible(), !cancel.isNull());
         if (!cancel.isNull())
             QCOMPARE(cancelButton->geometry(), cancel);
-        QCOMPARE(okButton->palette().color(QPalette::ButtonText), QColor(10, 20, 30));
-        QVERIFY(!okButton->icon().isNull());
-        QVERIFY(!cancelButton->icon().isNull());
+        QCOMPARE(okButton->CaptionColor(), QColor(10, 20, 30));
+        QCOMPARE(cancelButton->CaptionColor(), QColor(10, 20, 30));
+        QVERIFY(okButton->HasIcon() && cancelButton->HasIcon());
+        QVERIFY(!okButton->IsFlat() && !cancelButton->IsFlat());
     }
 
     void outcomes_data()
