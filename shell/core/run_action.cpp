@@ -13,7 +13,7 @@ ActionPlan PlanAction(const ShellModel& model, const Selection& selection, int s
     if (!entry || config::IsNotUsed(entry->targets[slot]))
         return plan;
 
-    const std::string& action = model.slots[slot].action;
+    const std::string& action = model.buttonSlots[slot].action;
     if (action == "S")
         plan.kind = ActionKind::OpenDefault;
     else if (action == "O")

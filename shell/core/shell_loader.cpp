@@ -147,7 +147,7 @@ LoadResult BuildShellModel(IniReader& reader)
 
     for (int k = 0; k < kSlotCount; ++k) {
         const std::string value = reader.GetValue("Buttons", Numbered("Btn", k + 1));
-        ButtonSlot& slot = m.slots[k];
+        ButtonSlot& slot = m.buttonSlots[k];
         if (config::IsNotUsed(value)) {
             slot.action = "N";
             continue;

@@ -130,7 +130,7 @@ struct ShellModel
     bool startFullScreen = false;
 
     // Buttons
-    std::array<ButtonSlot, kSlotCount> slots;
+    std::array<ButtonSlot, kSlotCount> buttonSlots;
     int visibleSlotCount = 0;
     WindowButton maxBtn;
     WindowButton minBtn;

@@ -47,8 +47,8 @@ const ReadingCase kReadingCases[] = {
           EXPECT_FALSE(m.welcome->licence);
           // A missing button key shows the button with no caption, icon or action; missing window buttons too.
           EXPECT_EQ(m.visibleSlotCount, 8);
-          EXPECT_TRUE(m.slots[7].visible);
-          EXPECT_EQ(m.slots[7].action, "");
+          EXPECT_TRUE(m.buttonSlots[7].visible);
+          EXPECT_EQ(m.buttonSlots[7].action, "");
           EXPECT_TRUE(m.exitBtn.visible);
           EXPECT_EQ(m.colors[shell::kButtonsText], (config::RgbTriple{ 0, 0, 0 }));
           EXPECT_EQ(m.fonts[shell::kClockTimeFont], (config::FontSpec{ "", 0 }));
@@ -113,17 +113,17 @@ const ReadingCase kReadingCases[] = {
       "Btn8=N\nMaxBtn=Full, screen,021\nMinBtn=N\nExitBtn=N\nBtnsXY=0150,0032\nBtnsYInterval=6\n"
       "ExitBtnInterval=-2\n",
       [](const ShellModel& m) {
-          EXPECT_TRUE(m.slots[0].visible);
-          EXPECT_EQ(m.slots[0].caption, "Setup");
-          EXPECT_EQ(m.slots[0].iconNumber, 11);
-          EXPECT_EQ(m.slots[0].iconResource, 133);
-          EXPECT_EQ(m.slots[0].action, "S");
-          EXPECT_EQ(m.slots[1].iconResource, 198);
-          EXPECT_FALSE(m.slots[2].visible);
-          EXPECT_EQ(m.slots[2].action, "N");
-          EXPECT_EQ(m.slots[3].iconResource, 999);
-          EXPECT_EQ(m.slots[3].action, "X");
-          EXPECT_EQ(m.slots[4].iconResource, 0);
+          EXPECT_TRUE(m.buttonSlots[0].visible);
+          EXPECT_EQ(m.buttonSlots[0].caption, "Setup");
+          EXPECT_EQ(m.buttonSlots[0].iconNumber, 11);
+          EXPECT_EQ(m.buttonSlots[0].iconResource, 133);
+          EXPECT_EQ(m.buttonSlots[0].action, "S");
+          EXPECT_EQ(m.buttonSlots[1].iconResource, 198);
+          EXPECT_FALSE(m.buttonSlots[2].visible);
+          EXPECT_EQ(m.buttonSlots[2].action, "N");
+          EXPECT_EQ(m.buttonSlots[3].iconResource, 999);
+          EXPECT_EQ(m.buttonSlots[3].action, "X");
+          EXPECT_EQ(m.buttonSlots[4].iconResource, 0);
           EXPECT_EQ(m.visibleSlotCount, 4);
           EXPECT_EQ(m.maxBtn.caption, "Full, screen");
           EXPECT_EQ(m.maxBtn.iconResource, 137);
@@ -229,7 +229,7 @@ TEST(ShellLoading, HundredProgramsLoadAndHundredAndOneIsFatal)
     // Nothing after the offending section is read, but the start picture comes before it.
     EXPECT_EQ(tooMany.model.SectionCount(), 2);
     EXPECT_EQ(tooMany.model.ProgramCount(2), 0);
-    EXPECT_FALSE(tooMany.model.slots[0].visible);
+    EXPECT_FALSE(tooMany.model.buttonSlots[0].visible);
     ASSERT_TRUE(tooMany.model.startPicture);
     EXPECT_EQ(tooMany.model.startPicture->seconds, 5);
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/services.h"
+
+// The shell's application object: sets the program-wide look, runs the main window for the running
+// executable's location and returns the process exit code.
+class CShellApp
+{
+public:
+    explicit CShellApp(const platform::Services& services)
+        : m_services(services)
+    {
+    }
+
+    // Needs a QApplication. Returns when the main window has ended: 0, or 1 when the configuration could not
+    // be used.
+    int Run();
+
+private:
+    platform::Services m_services;
+};

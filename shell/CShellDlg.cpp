@@ -1,0 +1,520 @@
+#include "shell/CShellDlg.h"
+
+#include "common/text_codec.h"
+#include "common/widgets/control_lookup.h"
+#include "platform/paths.h"
+#include "resources/resources.h"
+#include "shell/CStretchedPictureDlg.h"
+#include "shell/core/clock_text.h"
+#include "shell/core/icon_table.h"
+#include "shell/core/layout_pass.h"
+#include "shell/core/run_action.h"
+#include "shell/core/shell_loader.h"
+#include "ui_CShellDlg.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+// Controls of action slots 1..8.
+constexpr std::array<int, shell::kSlotCount> kSlotIds = { 1002, 1009, 1003, 1004, 1005, 1007, 1008, 1014 };
+constexpr int kSectionsList = 1000;
+constexpr int kProgramsList = 1001;
+constexpr int kComment1 = 1010;
+constexpr int kComment2 = 1011;
+constexpr int kBigTitle = 1012;
+constexpr int kSmallTitle = 1013;
+constexpr int kClockDate = 1029;
+constexpr int kClockTime = 1027;
+constexpr int kFullScreenButton = 1023;
+constexpr int kExitButton = 1006;
+
+// Largest magnitude of a size or gap handed to the layout arithmetic (the file's fields hold four digits).
+constexpr int kLayoutBound = 9999;
+
+// The welcome text is at most this long.
+constexpr qint64 kWelcomeLimit = 65536;
+
+QColor ToColor(const config::RgbTriple& rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A face ending in " Cyr" is the same face with a Cyrillic character set.
+QFont MakeFont(const config::FontSpec& spec, QFont::Weight weight)
+{
+    QString face = text_codec::Decode(spec.face);
+    if (face.endsWith(QLatin1String(" Cyr")))
+        face.chop(4);
+    QFont font;
+    if (!face.isEmpty())
+        font.setFamilies({ face });
+    if (spec.height > 0)
+        font.setPixelSize(spec.height);
+    font.setWeight(weight);
+    font.setStyleHint(QFont::Serif);
+    return font;
+}
+
+// Text shown in a pane: CR LF line breaks as the editor's own.
+QString PaneText(const std::string& expanded)
+{
+    QString text = text_codec::Decode(expanded);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+// The first kWelcomeLimit bytes may end inside a UTF-8 sequence; drop that piece so the text still reads as
+// UTF-8 instead of falling back to Windows-1251 as a whole.
+QString DecodeWelcome(QByteArray bytes)
+{
+    if (bytes.size() == kWelcomeLimit && !text_codec::IsValidUtf8(bytes.toStdString())) {
+        for (int cut = 1; cut <= 3 && cut < bytes.size(); ++cut) {
+            const QByteArray shorter = bytes.left(bytes.size() - cut);
+            if (text_codec::IsValidUtf8(shorter.toStdString()))
+                return text_codec::Decode(shorter.toStdString());
+        }
+    }
+    return text_codec::Decode(bytes.toStdString());
+}
+
+} // namespace
+
+ShellLocation ShellLocation::OfRunningProgram()
+{
+    ShellLocation location;
+    location.shellFolder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    if (!location.shellFolder.endsWith(QDir::separator()))
+        location.shellFolder += QDir::separator();
+    location.programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    location.configName = location.programName + QStringLiteral(".ini");
+    return location;
+}
+
+CShellDlg::CShellDlg(const platform::Services& services, ShellLocation location, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::CShellDlg>())
+    , m_services(services)
+    , m_location(std::move(location))
+{
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    m_ui->comment1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    m_ui->comment2->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+
+    connect(m_ui->sectionsList, &QListWidget::currentRowChanged, this, &CShellDlg::OnSectionChanged);
+    connect(m_ui->programsList, &QListWidget::currentRowChanged, this, &CShellDlg::OnProgramChanged);
+    for (int k = 0; k < shell::kSlotCount; ++k) {
+        auto* button = FindControl<QPushButton>(this, kSlotIds[k]);
+        connect(button, &QPushButton::clicked, this, [this, k] { OnSlotClicked(k); });
+    }
+    connect(m_ui->exitButton, &QPushButton::clicked, this, &CShellDlg::OnExitClicked);
+    connect(m_ui->fullScreenButton, &QPushButton::clicked, this, &CShellDlg::LayoutPass);
+
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, &CShellDlg::OnClockTick);
+}
+
+CShellDlg::~CShellDlg() = default;
+
+QWidget* CShellDlg::Control(int controlId) const
+{
+    return FindControl<QWidget>(const_cast<CShellDlg*>(this), controlId);
+}
+
+QString CShellDlg::InShellFolder(const std::string& value) const
+{
+    return m_location.shellFolder + text_codec::Decode(value);
+}
+
+void CShellDlg::ShowMessage(const std::string& utf8Text, const std::string& utf8Title)
+{
+    m_services.prompts.Message(this, FromUtf8(utf8Text), FromUtf8(utf8Title), platform::Prompts::Buttons::Ok,
+                               platform::Prompts::Icon::None);
+}
+
+bool CShellDlg::Start()
+{
+    const QString path = platform::paths::Resolve(m_location.shellFolder, m_location.configName);
+    shell::LoadResult loaded
+        = shell::LoadShellConfig(QFile::encodeName(path).toStdString(), m_location.configName.toStdString(),
+                                 m_location.programName.toStdString());
+    m_model = std::move(loaded.model);
+    if (loaded.fatal && loaded.fatal->kind == shell::FatalOutcome::Kind::MissingFile) {
+        ShowMessage(loaded.fatal->text, loaded.fatal->title);
+        m_exitCode = 1;
+        return false;
+    }
+
+    InitResources();
+    setWindowIcon(ShellIcon(shell::kProgramIconResource));
+
+    // The start picture (with its tune) comes before the menu is read, so even a menu that cannot be used
+    // shows it first.
+    ShowStartPicture();
+    if (loaded.fatal) {
+        ShowMessage(loaded.fatal->text, loaded.fatal->title);
+        m_exitCode = 1;
+        return false;
+    }
+
+    FillControls();
+    if (!RunWelcomeStep())
+        return false;
+
+    ApplyFonts();
+    ApplyColors();
+    UpdateClock();
+
+    m_selection = shell::Selection{};
+    m_musicClock = shell::MusicClock{};
+    m_fullScreen = !m_model.startFullScreen;
+    LayoutPass();
+    m_clockTimer->start();
+    ApplyStartSelection();
+    m_selection.comment1.clear();
+    m_selection.comment2.clear();
+    ShowComments();
+    return true;
+}
+
+bool CShellDlg::ShowStartPicture()
+{
+    m_playlist.startTunePath = InShellFolder(m_model.startMusic).toStdString();
+    for (int k = 0; k < shell::kTrackCount; ++k) {
+        m_playlist.paths[k] = InShellFolder(m_model.tracks[k].file).toStdString();
+        m_playlist.hasFile[k] = !m_model.tracks[k].file.empty();
+        m_playlist.durations[k] = m_model.tracks[k].length;
+    }
+    m_playlist.backgroundOff = m_model.backgroundOff;
+
+    if (!m_model.startPicture)
+        return false;
+    const QString picture = InShellFolder(m_model.startPicture->file);
+    const QString tune = config::IsNotUsed(m_model.startMusic) ? QString() : InShellFolder(m_model.startMusic);
+    if (m_startPictureHook)
+        m_startPictureHook(picture, m_model.startPicture->seconds, tune);
+    else
+        RunStartPicture(picture, m_model.startPicture->seconds, tune);
+    return true;
+}
+
+void CShellDlg::FillControls()
+{
+    setWindowTitle(text_codec::Decode(m_model.windowHeader));
+    if (m_model.logo) {
+        m_ui->clockDate->hide();
+        m_ui->clockTime->hide();
+    }
+    if (!m_model.doubleComment)
+        m_ui->comment2->hide();
+
+    {
+        const QSignalBlocker blocker(m_ui->sectionsList);
+        m_ui->sectionsList->clear();
+        for (const shell::Section& section : m_model.sections)
+            m_ui->sectionsList->addItem(text_codec::Decode(section.title));
+    }
+
+    for (int k = 0; k < shell::kSlotCount; ++k) {
+        auto* button = FindControl<QPushButton>(this, kSlotIds[k]);
+        const shell::ButtonSlot& slot = m_model.buttonSlots[k];
+        button->setEnabled(false);
+        button->setVisible(slot.visible);
+        if (!slot.visible)
+            continue;
+        button->setText(text_codec::Decode(slot.caption));
+        button->setIcon(ShellIcon(slot.iconResource));
+    }
+    if (m_model.exitBtn.visible) {
+        m_ui->exitButton->setText(text_codec::Decode(m_model.exitBtn.caption));
+        m_ui->exitButton->setIcon(ShellIcon(m_model.exitBtn.iconResource));
+        m_ui->exitButton->show();
+    }
+    m_ui->fullScreenButton->setVisible(m_model.fsButtonVisible);
+
+    const QList<QPushButton*> buttons = findChildren<QPushButton*>();
+    for (QPushButton* button : buttons)
+        button->setFlat(m_model.flat);
+
+    if (m_model.SectionCount() == 1)
+        m_ui->sectionsList->hide();
+}
+
+bool CShellDlg::RunWelcomeStep()
+{
+    if (!m_model.welcome)
+        return true;
+    const shell::WelcomeSettings& welcome = *m_model.welcome;
+    const QString path = platform::paths::Resolve(QString(), InShellFolder(welcome.file));
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        m_services.prompts.Message(this, QStringLiteral("Can not open file ") + text_codec::Decode(welcome.file),
+                                   QStringLiteral("Error"), platform::Prompts::Buttons::Ok,
+                                   platform::Prompts::Icon::None);
+        return true;
+    }
+
+    WelcomeRequest request;
+    request.text = DecodeWelcome(file.read(kWelcomeLimit));
+    request.header = text_codec::Decode(welcome.header);
+    request.size = QSize(m_model.welcomeXY.x, m_model.welcomeXY.y);
+    request.okCaption = text_codec::Decode(welcome.ok);
+    request.cancelCaption = text_codec::Decode(welcome.cancel);
+    request.style = text_codec::Decode(m_model.style);
+    request.buttonsText = ToColor(m_model.colors[shell::kButtonsText]);
+    request.licence = welcome.licence;
+    const bool accepted = m_welcomeHook ? m_welcomeHook(request) : RunWelcome(request);
+    return accepted;
+}
+
+void CShellDlg::ApplyFonts()
+{
+    m_ui->bigTitle->setText(text_codec::Decode(m_model.nameBig));
+    m_ui->smallTitle->setText(text_codec::Decode(m_model.nameSmall));
+    m_ui->bigTitle->setFont(MakeFont(m_model.fonts[shell::kBigNameFont], QFont::Normal));
+    m_ui->smallTitle->setFont(MakeFont(m_model.fonts[shell::kSmallNameFont], QFont::DemiBold));
+    const QFont comments = MakeFont(m_model.fonts[shell::kCommentsFont], QFont::DemiBold);
+    m_ui->comment1->setFont(comments);
+    m_ui->comment2->setFont(comments);
+    const QFont lists = MakeFont(m_model.fonts[shell::kProgsWindowsFont], QFont::DemiBold);
+    m_ui->sectionsList->setFont(lists);
+    m_ui->programsList->setFont(lists);
+    m_ui->clockDate->setFont(MakeFont(m_model.fonts[shell::kClockDateFont], QFont::DemiBold));
+    QFont clockTime = MakeFont(m_model.fonts[shell::kClockTimeFont], QFont::DemiBold);
+    clockTime.setFixedPitch(true);
+    m_ui->clockTime->setFont(clockTime);
+}
+
+void CShellDlg::ApplyColors()
+{
+    const auto color = [this](shell::ColorKey key) { return ToColor(m_model.colors[key]); };
+    QPalette window = palette();
+    window.setColor(QPalette::Window, color(shell::kWindowBkg));
+    window.setColor(QPalette::WindowText, color(shell::kNameText));
+    window.setColor(QPalette::ButtonText, color(shell::kButtonsText));
+    setPalette(window);
+    setAutoFillBackground(true);
+
+    const auto paint = [](QWidget* widget, QPalette::ColorRole role, const QColor& text, QPalette::ColorRole base,
+                          const QColor& background) {
+        QPalette p = widget->palette();
+        p.setColor(role, text);
+        p.setColor(base, background);
+        widget->setPalette(p);
+    };
+    paint(m_ui->sectionsList, QPalette::Text, color(shell::kProgsWindowsText), QPalette::Base,
+          color(shell::kProgsWindowsBkg));
+    paint(m_ui->programsList, QPalette::Text, color(shell::kProgsWindowsText), QPalette::Base,
+          color(shell::kProgsWindowsBkg));
+    paint(m_ui->comment1, QPalette::Text, color(shell::kComment1Text), QPalette::Base, color(shell::kComment1Bkg));
+    paint(m_ui->comment2, QPalette::Text, color(shell::kComment2Text), QPalette::Base, color(shell::kComment2Bkg));
+    paint(m_ui->clockDate, QPalette::WindowText, color(shell::kClockDate), QPalette::Window, color(shell::kWindowBkg));
+    paint(m_ui->clockTime, QPalette::WindowText, color(shell::kClockTime), QPalette::Window, color(shell::kWindowBkg));
+}
+
+void CShellDlg::ApplyStartSelection()
+{
+    const shell::StartSelection start = shell::ApplyStartSelection(m_model, m_selection);
+    {
+        // Highlighting a row at start is not a user's pick: it must not run the list handler.
+        const QSignalBlocker blocker(m_ui->sectionsList);
+        if (start.highlightedRow >= 0)
+            m_ui->sectionsList->setCurrentRow(start.highlightedRow);
+    }
+    if (start.listPrograms)
+        FillProgramsList();
+}
+
+void CShellDlg::FillProgramsList()
+{
+    const QSignalBlocker blocker(m_ui->programsList);
+    m_ui->programsList->clear();
+    for (const std::string& name : shell::ProgramNames(m_model, m_selection.sectionNumber))
+        m_ui->programsList->addItem(text_codec::Decode(name));
+}
+
+void CShellDlg::ShowComments()
+{
+    m_ui->comment1->setPlainText(PaneText(m_selection.comment1));
+    m_ui->comment2->setPlainText(PaneText(m_selection.comment2));
+}
+
+void CShellDlg::OnSectionChanged(int row)
+{
+    shell::ListSection(m_model, m_selection, row);
+    if (row >= 0 && row < shell::kMaxSections) {
+        FillProgramsList();
+    } else {
+        const QSignalBlocker blocker(m_ui->programsList);
+        m_ui->programsList->clear();
+    }
+    for (int id : kSlotIds)
+        Control(id)->setEnabled(false);
+    ShowComments();
+}
+
+void CShellDlg::OnProgramChanged(int row)
+{
+    shell::SelectProgram(m_model, m_selection, row);
+    ShowComments();
+    for (int k = 0; k < shell::kSlotCount; ++k)
+        Control(kSlotIds[k])->setEnabled(m_selection.enabledSlots[k]);
+}
+
+void CShellDlg::OnSlotClicked(int slot)
+{
+    const shell::ActionPlan plan = shell::PlanAction(m_model, m_selection, slot);
+    // Folder and target are decoded one by one: each may be in its own encoding.
+    const QString folder = InShellFolder(plan.folder);
+    const QString target = text_codec::Decode(plan.target);
+    switch (plan.kind) {
+    case shell::ActionKind::OpenDefault:
+        m_services.shell.OpenWithDefaultAction(target, folder);
+        break;
+    case shell::ActionKind::BrowseFolder:
+        m_services.shell.BrowseFolder(folder);
+        break;
+    case shell::ActionKind::EditText:
+        m_services.shell.EditText(folder + target);
+        break;
+    case shell::ActionKind::ShowPicture:
+        if (m_pictureHook)
+            m_pictureHook(folder + target, m_model.screenShotTime);
+        else
+            ShowPicture(folder + target, m_model.screenShotTime);
+        break;
+    case shell::ActionKind::None:
+        break;
+    }
+}
+
+void CShellDlg::OnExitClicked()
+{
+    if (m_model.fastExit == "yes") {
+        QDialog::done(QDialog::Accepted);
+    } else if (m_model.fastExit == "no") {
+        const auto answer = m_services.prompts.Message(
+            this, text_codec::Decode(m_model.exitMessage), text_codec::Decode(m_model.exitTitle),
+            platform::Prompts::Buttons::YesNo, platform::Prompts::Icon::Question);
+        if (answer == platform::Prompts::Answer::Yes)
+            QDialog::done(QDialog::Accepted);
+    }
+    // Any other FastExit value leaves the button without effect: the shell is ended with Esc or the close box.
+}
+
+void CShellDlg::keyPressEvent(QKeyEvent* event)
+{
+    // A focused push button takes Enter itself; anywhere else Enter does nothing.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CShellDlg::UpdateClock()
+{
+    const QDateTime now = m_services.environment.Now();
+    std::tm t{};
+    t.tm_year = now.date().year() - 1900;
+    t.tm_mon = now.date().month() - 1;
+    t.tm_mday = now.date().day();
+    t.tm_hour = now.time().hour();
+    t.tm_min = now.time().minute();
+    t.tm_sec = now.time().second();
+    const ClockTexts texts = FormatClock(t);
+    m_ui->clockDate->setText(FromUtf8(texts.date));
+    m_ui->clockTime->setText(FromUtf8(texts.time));
+}
+
+void CShellDlg::OnClockTick()
+{
+    UpdateClock();
+    for (const std::string& command : shell::StepMusicClock(m_musicClock, m_playlist))
+        m_services.media.SendString(FromUtf8(command));
+}
+
+// Placement of the window and its controls for the mode the pass switches to; one place, so the look of the
+// buttons can change without touching the start-up sequence.
+void CShellDlg::LayoutPass()
+{
+    m_fullScreen = !m_fullScreen;
+    const QSize screen = m_services.environment.ScreenSize();
+    // Sizes and gaps are kept within what a screen can show, so that no product of them can overflow.
+    const auto bounded = [](int value) { return std::clamp(value, -kLayoutBound, kLayoutBound); };
+    LayoutInputs in;
+    in.screenWidth = bounded(screen.width());
+    in.screenHeight = bounded(screen.height());
+    in.fullScreen = m_fullScreen;
+    in.windowWidth = bounded(m_model.windowXY.x);
+    in.windowHeight = bounded(m_model.windowXY.y);
+    in.commentHeight = bounded(m_model.commentHeight);
+    in.doubleComment = m_model.doubleComment;
+    in.sectionCount = m_model.SectionCount();
+    in.buttonWidth = bounded(m_model.btnsXY.x);
+    in.buttonHeight = bounded(m_model.btnsXY.y);
+    in.buttonGap = bounded(m_model.btnsYInterval);
+    in.exitInterval = bounded(m_model.exitBtnInterval);
+    in.shownButtons = m_model.visibleSlotCount;
+    in.fullScreenButtonShown = m_model.fsButtonVisible;
+    const LayoutResult out = ComputeLayout(in);
+
+    const shell::WindowButton& mode = m_fullScreen ? m_model.minBtn : m_model.maxBtn;
+    if (mode.iconResource != 0)
+        m_ui->fullScreenButton->setIcon(ShellIcon(mode.iconResource));
+    m_ui->fullScreenButton->setText(text_codec::Decode(mode.caption));
+
+    // The outer size is what the configuration gives; the client area is as big, since the frame is the
+    // window system's and not known before the window is shown.
+    setGeometry(out.window.x, out.window.y, std::max(out.window.width, 1), std::max(out.window.height, 1));
+    for (const auto& [id, rect] : out.controls) {
+        if (QWidget* control = Control(id))
+            control->setGeometry(rect.x, rect.y, std::max(rect.width, 0), std::max(rect.height, 0));
+    }
+    update();
+}
+
+void CShellDlg::RunStartPicture(const QString& picturePath, int seconds, const QString& tunePath)
+{
+    if (!tunePath.isEmpty()) {
+        for (const std::string& command : shell::StartTuneCommands(tunePath.toStdString()))
+            m_services.media.SendString(FromUtf8(command));
+    }
+    CStretchedPictureDlg picture(picturePath, seconds);
+    picture.exec();
+    if (!tunePath.isEmpty()) {
+        for (const std::string& command : shell::StopTuneCommands())
+            m_services.media.SendString(FromUtf8(command));
+    }
+}
+
+bool CShellDlg::RunWelcome(const WelcomeRequest& request)
+{
+    const auto buttons = request.licence ? platform::Prompts::Buttons::OkCancel : platform::Prompts::Buttons::Ok;
+    return m_services.prompts.Message(this, request.text, request.header, buttons, platform::Prompts::Icon::None)
+        == platform::Prompts::Answer::Ok;
+}
+
+void CShellDlg::ShowPicture(const QString& picturePath, int seconds)
+{
+    CStretchedPictureDlg picture(picturePath, seconds);
+    picture.exec();
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "platform/services.h"
+#include "shell/core/music_clock.h"
+#include "shell/core/selection.h"
+#include "shell/core/shell_model.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QTimer;
+namespace Ui {
+class CShellDlg;
+}
+
+// Where the shell runs from: its folder (native, ending with a separator), the configuration file beside it and
+// the program's name for messages.
+struct ShellLocation
+{
+    QString shellFolder; // ".../disc/"
+    QString configName; // "lumirra.ini": the executable's base name (up to its last dot) + ".ini"
+    QString programName; // "lumirra"
+
+    // The location of the running executable.
+    static ShellLocation OfRunningProgram();
+};
+
+// The menu shell's main window: titles, the sections and programs lists, two read-only comment panes, the
+// clock, eight action buttons, the full-screen button and the exit button.
+//
+// Start() plays the start-up sequence (file, start picture, menu, welcome window, layout, clock, start
+// selection); show or exec the window only when it returns true. The start picture, the welcome window and the
+// picture of a "P" button are reached through hooks, so other windows can be plugged in and tests can record
+// them; until a hook is set the member functions RunStartPicture, RunWelcome and ShowPicture serve.
+//
+// Paths: configuration values keep their backslashes and are decoded one by one; the window joins them behind
+// the native shell folder as Qt strings and hands the result to the services, which resolve it.
+class CShellDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    struct WelcomeRequest
+    {
+        QString text; // the file's first 65536 bytes, decoded
+        QString header;
+        QSize size; // WelcomeXY
+        QString okCaption;
+        QString cancelCaption;
+        QString style; // the buttons' texture word, in capitals
+        QColor buttonsText;
+        bool licence = false;
+    };
+    // picturePath, seconds, start tune path (empty when StartMus is "N").
+    using StartPictureHook = std::function<void(const QString&, int, const QString&)>;
+    // True when the welcome window was closed with its accept button.
+    using WelcomeHook = std::function<bool(const WelcomeRequest&)>;
+    // picturePath, seconds.
+    using PictureHook = std::function<void(const QString&, int)>;
+
+    CShellDlg(const platform::Services& services, ShellLocation location, QWidget* parent = nullptr);
+    ~CShellDlg() override;
+
+    void SetStartPictureHook(StartPictureHook hook) { m_startPictureHook = std::move(hook); }
+    void SetWelcomeHook(WelcomeHook hook) { m_welcomeHook = std::move(hook); }
+    void SetPictureHook(PictureHook hook) { m_pictureHook = std::move(hook); }
+
+    // Runs the start-up sequence. False when the shell ends instead (missing or refused file, welcome declined);
+    // the message, if any, has been shown through the Prompts service and ExitCode() tells why.
+    bool Start();
+    // 0 after a normal end or a declined welcome window, 1 after a configuration the shell could not use.
+    int ExitCode() const { return m_exitCode; }
+
+    // The control with that number (see the .ui template), or nullptr.
+    QWidget* Control(int controlId) const;
+
+    const shell::ShellModel& Model() const { return m_model; }
+    const shell::Selection& CurrentSelection() const { return m_selection; }
+    bool IsFullScreen() const { return m_fullScreen; }
+
+    // Enter never ends the shell: only the exit button, Esc and the close box do.
+    void accept() override { }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // Provisional forms of the hooks.
+    void RunStartPicture(const QString& picturePath, int seconds, const QString& tunePath);
+    bool RunWelcome(const WelcomeRequest& request);
+    void ShowPicture(const QString& picturePath, int seconds);
+
+private:
+    void OnSectionChanged(int row);
+    void OnProgramChanged(int row);
+    void OnSlotClicked(int slot);
+    void OnExitClicked();
+    void OnClockTick();
+    // Flips between full screen and windowed mode and places every control for the new mode.
+    void LayoutPass();
+
+    void ShowMessage(const std::string& utf8Text, const std::string& utf8Title);
+    bool ShowStartPicture();
+    void FillControls();
+    bool RunWelcomeStep();
+    void ApplyFonts();
+    void ApplyColors();
+    void ApplyStartSelection();
+    void UpdateClock();
+    void ShowComments();
+    void FillProgramsList();
+    // Joins a configuration value behind the shell folder.
+    QString InShellFolder(const std::string& value) const;
+
+    std::unique_ptr<Ui::CShellDlg> m_ui;
+    platform::Services m_services;
+    ShellLocation m_location;
+    shell::ShellModel m_model;
+    shell::Selection m_selection;
+    shell::MusicPlaylist m_playlist;
+    shell::MusicClock m_musicClock;
+    QTimer* m_clockTimer = nullptr;
+    bool m_fullScreen = false;
+    int m_exitCode = 0;
+
+    StartPictureHook m_startPictureHook;
+    WelcomeHook m_welcomeHook;
+    PictureHook m_pictureHook;
+};

@@ -1,0 +1,590 @@
+#include "resources/resources.h"
+#include "shell/CShellDlg.h"
+#include "shell/CStretchedPictureDlg.h"
+#include "tests/support/FakeServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+constexpr int kSlotIds[8] = { 1002, 1009, 1003, 1004, 1005, 1007, 1008, 1014 };
+
+// Everything the menu tests share: four slots of all four actions and three sections.
+const char* const kMenu
+    = "[Settings]\r\nWindowHeader=Demo 100%\r\nNameBig=Big\r\nNameSmall=Small\r\nSeparator=-----\r\n"
+      "FastExit=N\r\nSelSectionNum=1\r\nAmountOfSections=3\r\n"
+      "[Window]\r\nWindowXY=0640,0425\r\nCommentWindowY=65\r\n"
+      "[Buttons]\r\nBtn1=Install,011,S\r\nBtn2=Folder,031,O\r\nBtn3=Read,041,T\r\nBtn4=Shot,051,P\r\nBtn5=N\r\n"
+      "Btn6=N\r\nBtn7=N\r\nBtn8=N\r\nExitBtn=Exit,023\r\nMaxBtn=Full,021\r\nMinBtn=Window,022\r\n"
+      "VisibleFSButton=Y\r\nBtnsXY=0140,0025\r\nBtnsYInterval=5\r\n"
+      "[Messages]\r\nExitMsg=You want to live ?,Exit\r\nWelcomeWindow=N\r\nMsg3=Shared<BR>text\r\n"
+      "[Pictures]\r\nStartPic=N\r\nLogotip=N\r\nScreenShotTime=\r\n"
+      "[Section_1]\r\nSecName=Tools\r\nAmountOfProgs=2\r\n"
+      "Name_1=Tool\r\nDir_1=soft\\my tool\\\r\nBtn1_1=tool; $(touch x).exe\r\nBtn2_1=Y\r\nBtn3_1=readme.txt\r\n"
+      "Btn4_1=shot1.jpg\r\nBtn5_1=N\r\nBtn6_1=N\r\nBtn7_1=N\r\nBtn8_1=N\r\n"
+      "Comment1_1=Line one<BR><MSG3>\r\nComment2_1=Second\r\n"
+      "Name_2=Root\r\nDir_2=\r\nBtn1_2=setup.exe\r\nBtn2_2=N\r\nBtn3_2=N\r\nBtn4_2=N\r\nComment1_2=Root one\r\n"
+      "[Section_2]\r\nSecName=<SEP>\r\nAmountOfProgs=0\r\n"
+      "[Section_3]\r\nSecName=Docs\r\nAmountOfProgs=1\r\nName_1=About\r\nDir_1=docs\\\r\nBtn1_1=N\r\n"
+      "Btn2_1=N\r\nBtn3_1=about.txt\r\nBtn4_1=N\r\n";
+
+class ShellWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitResources(); }
+    void init();
+    void cleanup();
+
+    void missingFileEndsWithOneMessage();
+    void tooManyProgramsEndsAfterTheStartPicture();
+    void startPictureThenWelcomeThenMenu();
+    void declinedWelcomeEndsTheShell();
+    void unreadableWelcomeFileIsReportedAndSkipped();
+    void controlsCarryTheirNumbers();
+    void startShowsTheConfiguredMenu();
+    void startSelection_data();
+    void startSelection();
+    void pickingProgramsAndSections();
+    void actionButtonsCallTheServices();
+    void pictureButtonOpensThePictureWindow();
+    void commentPanesAreReadOnlyButCopyable();
+    void exitButtonAsksWhenConfigured();
+    void fastExitAndEscapeEndAtOnce();
+    void enterDoesNotEndTheShell();
+    void fullScreenButtonSwitchesModes();
+    void valuesOfTwoEncodingsJoinCleanly();
+    void hostileConfigurationsNeverCrash_data();
+    void hostileConfigurationsNeverCrash();
+
+private:
+    // Writes menu.ini with text into the disc folder and makes a window for it (not started).
+    CShellDlg* MakeShell(const QByteArray& text);
+    template <typename T = QWidget> T* Control(int id)
+    {
+        auto* control = qobject_cast<T*>(m_shell->Control(id));
+        if (!control)
+            qFatal("no control %d", id);
+        return control;
+    }
+    void ClickRow(int listId, int row);
+
+    std::unique_ptr<QTemporaryDir> m_disc;
+    QString m_folder;
+    std::unique_ptr<FakeServices> m_services;
+    std::unique_ptr<CShellDlg> m_shell;
+    QStringList m_events; // hook calls in order
+};
+
+void ShellWindowTest::init()
+{
+    m_disc = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_disc->isValid());
+    m_folder = QDir::toNativeSeparators(m_disc->path()) + QDir::separator();
+    m_services = std::make_unique<FakeServices>();
+    m_events.clear();
+}
+
+void ShellWindowTest::cleanup()
+{
+    m_shell.reset();
+    QCOMPARE(m_services->prompts.PendingAnswers(), 0);
+    m_services.reset();
+    m_disc.reset();
+}
+
+CShellDlg* ShellWindowTest::MakeShell(const QByteArray& text)
+{
+    QFile file(m_disc->filePath(QStringLiteral("menu.ini")));
+    if (!text.isNull()) {
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+        file.close();
+    }
+    m_shell = std::make_unique<CShellDlg>(
+        m_services->All(), ShellLocation{ m_folder, QStringLiteral("menu.ini"), QStringLiteral("menu") });
+    m_shell->SetStartPictureHook([this](const QString& picture, int seconds, const QString& tune) {
+        m_events << QStringLiteral("start picture %1 %2 %3").arg(picture).arg(seconds).arg(tune);
+    });
+    m_shell->SetWelcomeHook([this](const CShellDlg::WelcomeRequest& request) {
+        m_events << QStringLiteral("welcome %1|%2|%3|%4|%5|%6x%7")
+                        .arg(request.text, request.header, request.okCaption, request.cancelCaption,
+                             request.licence ? "licence" : "normal")
+                        .arg(request.size.width())
+                        .arg(request.size.height());
+        return request.header != QLatin1String("Refuse");
+    });
+    m_shell->SetPictureHook([this](const QString& picture, int seconds) {
+        m_events << QStringLiteral("picture %1 %2").arg(picture).arg(seconds);
+    });
+    return m_shell.get();
+}
+
+void ShellWindowTest::ClickRow(int listId, int row)
+{
+    auto* list = Control<QListWidget>(listId);
+    QListWidgetItem* item = list->item(row);
+    QVERIFY(item);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QCOMPARE(list->currentRow(), row);
+}
+
+void ShellWindowTest::missingFileEndsWithOneMessage()
+{
+    MakeShell(QByteArray());
+    m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+    QVERIFY(!m_shell->Start());
+    QCOMPARE(m_shell->ExitCode(), 1);
+    QCOMPARE(m_services->prompts.Recorded().size(), 1);
+    QCOMPARE(m_services->prompts.Recorded()[0].text, QStringLiteral("File \"menu.ini\" not found."));
+    QCOMPARE(m_services->prompts.Recorded()[0].caption, QStringLiteral("menu"));
+    QVERIFY(m_events.isEmpty());
+}
+
+void ShellWindowTest::tooManyProgramsEndsAfterTheStartPicture()
+{
+    MakeShell("[Settings]\nAmountOfSections=1\n[Section_1]\nAmountOfProgs=101\n[Pictures]\nStartPic=start.png,03\n"
+              "[Music]\nStartMus=N\n[Messages]\nWelcomeWindow=w.txt\n");
+    m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+    QVERIFY(!m_shell->Start());
+    QCOMPARE(m_events, QStringList{ QStringLiteral("start picture %1start.png 3 ").arg(m_folder) });
+    QCOMPARE(m_services->prompts.Recorded()[0].text,
+             QStringLiteral("В файле настройки указано слишком много программ к разделу.\n\nМожно не больше 100."));
+    QCOMPARE(m_services->prompts.Recorded()[0].caption, QStringLiteral("Ошибка"));
+}
+
+void ShellWindowTest::startPictureThenWelcomeThenMenu()
+{
+    QFile welcome(m_disc->filePath(QStringLiteral("licence.txt")));
+    QVERIFY(welcome.open(QIODevice::WriteOnly));
+    welcome.write("Terms\r\n\xEF\xF3\xED\xEA\xF2"); // "пункт" in Windows-1251
+    welcome.close();
+    MakeShell("[Settings]\nAmountOfSections=0\n[Pictures]\nStartPic=pics\\start.png,05\n"
+              "[Music]\nStartMus=music\\start.mid\n[Messages]\nWelcomeWindow=LICENCE.TXT\nWelcomeHeader=Agreement\n"
+              "WelcomeFunc=license\n[Buttons]\nWelcomeOK=Accept\nWelcomeCancel=Decline\n[Window]\n"
+              "WelcomeXY=0480,0360\n");
+    QVERIFY(m_shell->Start());
+    const QStringList expected = {
+        QStringLiteral("start picture %1pics\\start.png 5 %1music\\start.mid").arg(m_folder),
+        QStringLiteral("welcome Terms\r\nпункт|Agreement|Accept|Decline|licence|480x360"),
+    };
+    QCOMPARE(m_events, expected);
+}
+
+void ShellWindowTest::declinedWelcomeEndsTheShell()
+{
+    QFile welcome(m_disc->filePath(QStringLiteral("hello.txt")));
+    QVERIFY(welcome.open(QIODevice::WriteOnly));
+    welcome.write("Hello");
+    welcome.close();
+    MakeShell("[Messages]\nWelcomeWindow=hello.txt\nWelcomeHeader=Refuse\n[Pictures]\nStartPic=N\n");
+    QVERIFY(!m_shell->Start());
+    QCOMPARE(m_shell->ExitCode(), 0);
+    QCOMPARE(m_events.size(), 1);
+    QCOMPARE(m_events[0], QStringLiteral("welcome Hello|Refuse|||normal|0x0"));
+}
+
+void ShellWindowTest::unreadableWelcomeFileIsReportedAndSkipped()
+{
+    // A missing file, and an empty value, which names the shell's folder itself.
+    for (const char* value : { "missing.txt", "" }) {
+        MakeShell(QByteArray("[Pictures]\nStartPic=N\n[Messages]\nWelcomeWindow=") + value + "\n");
+        m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+        QVERIFY(m_shell->Start());
+        QCOMPARE(m_services->prompts.Recorded().back().text, QStringLiteral("Can not open file ") + value);
+        QCOMPARE(m_services->prompts.Recorded().back().caption, QStringLiteral("Error"));
+        QVERIFY(m_events.isEmpty());
+    }
+}
+
+void ShellWindowTest::controlsCarryTheirNumbers()
+{
+    MakeShell(kMenu);
+    const int ids[] = { 1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010,
+                        1011, 1012, 1013, 1014, 1023, 1024, 1025, 1026, 1027, 1029 };
+    for (int id : ids)
+        QVERIFY2(m_shell->Control(id), qPrintable(QString::number(id)));
+    QCOMPARE(m_shell->Control(1000)->property("controlId").toInt(), 1000);
+    QVERIFY(!m_shell->Control(4242));
+}
+
+void ShellWindowTest::startShowsTheConfiguredMenu()
+{
+    MakeShell(kMenu);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    QCOMPARE(m_shell->windowTitle(), QStringLiteral("Demo 100%"));
+    QCOMPARE(Control<QLabel>(1012)->text(), QStringLiteral("Big"));
+    QCOMPARE(Control<QLabel>(1013)->text(), QStringLiteral("Small"));
+    auto* sections = Control<QListWidget>(1000);
+    QCOMPARE(sections->count(), 3);
+    QCOMPARE(sections->item(1)->text(), QStringLiteral("-----"));
+    QVERIFY(sections->isVisible());
+
+    const QString captions[] = { "Install", "Folder", "Read", "Shot" };
+    for (int k = 0; k < 8; ++k) {
+        auto* button = Control<QPushButton>(kSlotIds[k]);
+        QCOMPARE(button->isVisible(), k < 4);
+        QVERIFY(!button->isEnabled());
+        if (k < 4)
+            QCOMPARE(button->text(), captions[k]);
+    }
+    QVERIFY(!Control<QPushButton>(1002)->icon().isNull()); // 011 -> 133
+    QVERIFY(Control<QPushButton>(1006)->isVisible());
+    QCOMPARE(Control<QPushButton>(1006)->text(), QStringLiteral("Exit"));
+    QVERIFY(Control<QPushButton>(1023)->isVisible());
+    QCOMPARE(Control<QPushButton>(1023)->text(), QStringLiteral("Full"));
+    QVERIFY(Control<QTextEdit>(1011)->isVisible());
+    QCOMPARE(Control<QLabel>(1029)->text(), QStringLiteral("01.01.2005"));
+    QCOMPARE(Control<QLabel>(1027)->text(), QStringLiteral("12:00:00"));
+
+    // The clock follows the environment's time on every tick.
+    m_services->environment.Advance(61);
+    QTRY_COMPARE(Control<QLabel>(1027)->text(), QStringLiteral("12:01:01"));
+}
+
+void ShellWindowTest::startSelection_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("highlighted");
+    QTest::addColumn<QStringList>("programs");
+    QTest::addColumn<bool>("sectionsVisible");
+
+    QTest::newRow("first section listed")
+        << QByteArray("SelSectionNum=1\nAmountOfSections=3\n") << 0 << QStringList{ "Tool", "Root" } << true;
+    QTest::newRow("zero highlights only")
+        << QByteArray("SelSectionNum=0\nAmountOfSections=3\n") << 0 << QStringList{} << true;
+    QTest::newRow("beyond the count") << QByteArray("SelSectionNum=7\nAmountOfSections=3\n") << -1 << QStringList{}
+                                      << true;
+    QTest::newRow("negative") << QByteArray("SelSectionNum=-2\nAmountOfSections=3\n") << -1 << QStringList{} << true;
+    QTest::newRow("one section hides the list")
+        << QByteArray("SelSectionNum=1\nAmountOfSections=1\n") << 0 << QStringList{ "Tool", "Root" } << false;
+}
+
+void ShellWindowTest::startSelection()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, highlighted);
+    QFETCH(QStringList, programs);
+    QFETCH(bool, sectionsVisible);
+    QByteArray text(kMenu);
+    text.replace("SelSectionNum=1\r\nAmountOfSections=3\r\n", "");
+    MakeShell("[Settings]\n" + settings + text);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    QCOMPARE(Control<QListWidget>(1000)->currentRow(), highlighted);
+    QCOMPARE(Control<QListWidget>(1000)->isVisible(), sectionsVisible);
+    auto* list = Control<QListWidget>(1001);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    QCOMPARE(shown, programs);
+    QCOMPARE(list->currentRow(), -1);
+    for (int id : kSlotIds)
+        QVERIFY(!Control(id)->isEnabled());
+    QCOMPARE(Control<QTextEdit>(1010)->toPlainText(), QString());
+}
+
+void ShellWindowTest::pickingProgramsAndSections()
+{
+    MakeShell(kMenu);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+
+    ClickRow(1001, 0);
+    QCOMPARE(Control<QTextEdit>(1010)->toPlainText(), QStringLiteral("Line one\nShared\ntext"));
+    QCOMPARE(Control<QTextEdit>(1011)->toPlainText(), QStringLiteral("Second"));
+    const bool enabled[] = { true, true, true, true, false, false, false, false };
+    for (int k = 0; k < 8; ++k)
+        QCOMPARE(Control(kSlotIds[k])->isEnabled(), enabled[k]);
+
+    ClickRow(1001, 1);
+    QCOMPARE(Control<QTextEdit>(1010)->toPlainText(), QStringLiteral("Root one"));
+    QVERIFY(Control(1002)->isEnabled());
+    QVERIFY(!Control(1009)->isEnabled());
+
+    // A new section clears the panes and disables every button until a program is picked.
+    ClickRow(1000, 2);
+    QCOMPARE(Control<QListWidget>(1001)->count(), 1);
+    QCOMPARE(Control<QListWidget>(1001)->item(0)->text(), QStringLiteral("About"));
+    QCOMPARE(Control<QTextEdit>(1010)->toPlainText(), QString());
+    for (int id : kSlotIds)
+        QVERIFY(!Control(id)->isEnabled());
+    // The separator section lists its (no) programs like any other.
+    ClickRow(1000, 1);
+    QCOMPARE(Control<QListWidget>(1001)->count(), 0);
+
+    // Arrow keys move the selection through the same handlers.
+    ClickRow(1000, 0);
+    ClickRow(1001, 0);
+    QTest::keyClick(Control(1001), Qt::Key_Down);
+    QCOMPARE(Control<QTextEdit>(1010)->toPlainText(), QStringLiteral("Root one"));
+
+    // Double-clicking a program starts nothing.
+    auto* programs = Control<QListWidget>(1001);
+    QTest::mouseDClick(programs->viewport(), Qt::LeftButton, {}, programs->visualItemRect(programs->item(0)).center());
+    QVERIFY(m_services->shell.Calls().isEmpty());
+}
+
+void ShellWindowTest::actionButtonsCallTheServices()
+{
+    MakeShell(kMenu);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    ClickRow(1001, 0);
+    for (int k = 0; k < 4; ++k)
+        QTest::mouseClick(Control(kSlotIds[k]), Qt::LeftButton);
+
+    const QString folder = m_folder + QStringLiteral("soft\\my tool\\");
+    const QList<FakeSystemShell::Call> expected = {
+        { QStringLiteral("OpenWithDefaultAction"), { QStringLiteral("tool; $(touch x).exe"), folder } },
+        { QStringLiteral("BrowseFolder"), { folder } },
+        { QStringLiteral("EditText"), { folder + QStringLiteral("readme.txt") } },
+    };
+    QCOMPARE(m_services->shell.Calls(), expected);
+    // An empty ScreenShotTime shows the picture for 10 seconds.
+    QCOMPARE(m_events, QStringList{ QStringLiteral("picture %1shot1.jpg 10").arg(folder) });
+
+    // A program with an empty folder works from the shell's folder itself.
+    m_services->shell.ClearCalls();
+    ClickRow(1001, 1);
+    QTest::mouseClick(Control(1002), Qt::LeftButton);
+    QCOMPARE(m_services->shell.Calls(),
+             (QList<FakeSystemShell::Call>{ { QStringLiteral("OpenWithDefaultAction"), { "setup.exe", m_folder } } }));
+    // A disabled button does nothing.
+    QTest::mouseClick(Control(1009), Qt::LeftButton);
+    QCOMPARE(m_services->shell.Calls().size(), 1);
+}
+
+void ShellWindowTest::pictureButtonOpensThePictureWindow()
+{
+    QDir(m_disc->path()).mkpath(QStringLiteral("soft/my tool"));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(m_disc->filePath(QStringLiteral("soft/my tool/Shot1.JPG")), "PNG"));
+    QByteArray text(kMenu);
+    text.replace("ScreenShotTime=\r\n", "ScreenShotTime=30\r\n");
+    MakeShell(text);
+    m_shell->SetPictureHook(nullptr);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    ClickRow(1001, 0);
+
+    QString shownPath;
+    QSize shownSize;
+    QTimer::singleShot(0, this, [&] {
+        auto* picture = qobject_cast<CStretchedPictureDlg*>(QApplication::activeModalWidget());
+        if (picture) {
+            shownPath = picture->PicturePath();
+            shownSize = picture->Picture().size();
+            picture->accept();
+        }
+    });
+    QTest::mouseClick(Control(1004), Qt::LeftButton);
+    // Found with the case the disc really has.
+    QCOMPARE(shownPath, m_disc->filePath(QStringLiteral("soft/my tool/Shot1.JPG")));
+    QCOMPARE(shownSize, QSize(40, 30));
+}
+
+void ShellWindowTest::commentPanesAreReadOnlyButCopyable()
+{
+    MakeShell(kMenu);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    ClickRow(1001, 0);
+    auto* pane = Control<QTextEdit>(1010);
+    const QString before = pane->toPlainText();
+    pane->setFocus();
+    QTest::keyClicks(pane, QStringLiteral("typed"));
+    QTest::keyClick(pane, Qt::Key_Backspace);
+    QTest::keyClick(pane, Qt::Key_Delete);
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(pane->toPlainText(), before);
+
+    QTest::keyClick(pane, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(pane, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), before);
+}
+
+void ShellWindowTest::exitButtonAsksWhenConfigured()
+{
+    MakeShell(kMenu);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    m_services->prompts.QueueAnswer(platform::Prompts::Answer::No);
+    QTest::mouseClick(Control(1006), Qt::LeftButton);
+    QVERIFY(m_shell->isVisible());
+    const FakePrompts::Prompt& asked = m_services->prompts.Recorded().back();
+    QCOMPARE(asked.text, QStringLiteral("You want to live ?"));
+    QCOMPARE(asked.caption, QStringLiteral("Exit"));
+    QCOMPARE(asked.buttons, platform::Prompts::Buttons::YesNo);
+    QCOMPARE(asked.icon, platform::Prompts::Icon::Question);
+
+    m_services->prompts.QueueAnswer(platform::Prompts::Answer::Yes);
+    QTest::mouseClick(Control(1006), Qt::LeftButton);
+    QVERIFY(!m_shell->isVisible());
+}
+
+void ShellWindowTest::fastExitAndEscapeEndAtOnce()
+{
+    QByteArray fast(kMenu);
+    fast.replace("FastExit=N", "FastExit=Y");
+    MakeShell(fast);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    QTest::mouseClick(Control(1006), Qt::LeftButton);
+    QVERIFY(!m_shell->isVisible());
+
+    // Esc ignores FastExit "N".
+    MakeShell(kMenu);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    QTest::keyClick(Control(1001), Qt::Key_Escape);
+    QVERIFY(!m_shell->isVisible());
+
+    // Any other FastExit value leaves the exit button without effect; the close box still ends the shell.
+    QByteArray other(kMenu);
+    other.replace("FastExit=N", "FastExit=maybe");
+    MakeShell(other);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    QTest::mouseClick(Control(1006), Qt::LeftButton);
+    QVERIFY(m_shell->isVisible());
+    m_shell->close();
+    QVERIFY(!m_shell->isVisible());
+    QVERIFY(m_services->prompts.Recorded().isEmpty());
+}
+
+void ShellWindowTest::enterDoesNotEndTheShell()
+{
+    MakeShell(kMenu);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    ClickRow(1001, 0);
+    Control(1001)->setFocus();
+    QTest::keyClick(Control(1001), Qt::Key_Return);
+    QTest::keyClick(Control(1001), Qt::Key_Enter);
+    QVERIFY(m_shell->isVisible());
+    QVERIFY(m_services->shell.Calls().isEmpty());
+    // A focused push button takes Enter as a press.
+    Control(1009)->setFocus();
+    QTest::keyClick(Control(1009), Qt::Key_Return);
+    QCOMPARE(m_services->shell.Calls().size(), 1);
+    QVERIFY(m_shell->isVisible());
+}
+
+void ShellWindowTest::fullScreenButtonSwitchesModes()
+{
+    MakeShell(kMenu);
+    QVERIFY(m_shell->Start());
+    QVERIFY(!m_shell->IsFullScreen());
+    QCOMPARE(m_shell->geometry(), QRect(192, 157, 640, 425));
+    auto* button = Control<QPushButton>(1023);
+    button->click();
+    QVERIFY(m_shell->IsFullScreen());
+    QCOMPARE(button->text(), QStringLiteral("Window"));
+    QCOMPARE(m_shell->geometry(), QRect(0, 0, 1024, 738));
+    QCOMPARE(Control(1000)->geometry(), QRect(10, 110, 409, 448));
+    button->click();
+    QCOMPARE(button->text(), QStringLiteral("Full"));
+    QCOMPARE(m_shell->geometry(), QRect(192, 157, 640, 425));
+}
+
+void ShellWindowTest::valuesOfTwoEncodingsJoinCleanly()
+{
+    // A folder name outside ASCII (from Qt), a Windows-1251 folder value and a UTF-8 target.
+    QTemporaryDir parent;
+    QVERIFY(QDir(parent.path()).mkpath(QStringLiteral("диск")));
+    m_folder = QDir::toNativeSeparators(parent.path() + QStringLiteral("/диск")) + QDir::separator();
+    QFile file(m_folder + QStringLiteral("menu.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\nAmountOfSections=1\nSelSectionNum=1\n[Messages]\nWelcomeWindow=N\n[Pictures]\nStartPic=N\n["
+               "Buttons]\nBtnsXY=0140,0025\nBtn1=\xCF\xF3\xF1\xEA,011,S\n"
+               "[Section_1]\nAmountOfProgs=1\nName_1=\xCF\xF0\xEE\xE3\nDir_1=\xEF\xE0\xEF\xEA\xE0\\\n"
+               "Btn1_1=\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.exe\n");
+    file.close();
+    m_shell = std::make_unique<CShellDlg>(
+        m_services->All(), ShellLocation{ m_folder, QStringLiteral("menu.ini"), QStringLiteral("menu") });
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    QCOMPARE(Control<QPushButton>(1002)->text(), QStringLiteral("Пуск"));
+    QCOMPARE(Control<QListWidget>(1001)->item(0)->text(), QStringLiteral("Прог"));
+    ClickRow(1001, 0);
+    QTest::mouseClick(Control(1002), Qt::LeftButton);
+    QCOMPARE(
+        m_services->shell.Calls(),
+        (QList<FakeSystemShell::Call>{ { QStringLiteral("OpenWithDefaultAction"),
+                                         { QStringLiteral("файл.exe"), m_folder + QStringLiteral("папка\\") } } }));
+}
+
+void ShellWindowTest::hostileConfigurationsNeverCrash_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("opens");
+    QByteArray random;
+    quint32 state = 99;
+    for (int i = 0; i < 50000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        random.append(char(state >> 24));
+    }
+    QTest::newRow("random bytes") << random << true;
+    QTest::newRow("zero sizes") << QByteArray("[Window]\nWindowXY=0000,0000\n[Buttons]\nBtnsXY=0000,0000\n"
+                                              "[Settings]\nAmountOfSections=2\nSelSectionNum=2\n")
+                                << true;
+    QTest::newRow("huge and negative sizes")
+        << QByteArray("[Window]\nWindowXY=9999,9999\nCommentWindowY=-500\n[Buttons]\nBtnsXY=9999,-999\n"
+                      "BtnsYInterval=-99999\nExitBtnInterval=2147483647\n[Fonts]\nBigNameFont=X,999\n"
+                      "[Settings]\nAmountOfSections=9999\nSelSectionNum=100\n")
+        << true;
+    QTest::newRow("huge program count") << QByteArray("[Settings]\nAmountOfSections=1\n[Section_1]\n"
+                                                      "AmountOfProgs=2147483647\n")
+                                        << false;
+    QByteArray full = "[Settings]\nAmountOfSections=100\nSelSectionNum=100\n[Messages]\n"
+                      "Msg0=<MSG1><MSG1><MSG1><MSG1>\nMsg1=<MSG2><MSG2><MSG2><MSG2>\n";
+    const QByteArray longName(64 * 1024, 'n');
+    for (int s = 1; s <= 100; ++s) {
+        full += "[Section_" + QByteArray::number(s) + "]\nAmountOfProgs=100\nSecName=" + longName + "\n";
+        for (int p = 1; p <= 100; p += 33)
+            full += "Name_" + QByteArray::number(p) + "=" + longName + "\nComment1_" + QByteArray::number(p)
+                + "=<MSG0><MSG0><MSG0>\n";
+    }
+    QTest::newRow("100 sections of 100 programs with 64 KB names") << full << true;
+}
+
+void ShellWindowTest::hostileConfigurationsNeverCrash()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, opens);
+    MakeShell("[Pictures]\nStartPic=N\n[Messages]\nWelcomeWindow=N\n" + text);
+    // Whatever the bytes say, the shell either opens its window or ends with its one message.
+    if (!opens)
+        m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+    QCOMPARE(m_shell->Start(), opens);
+    QCOMPARE(m_services->prompts.Recorded().size(), opens ? 0 : 1);
+    if (opens) {
+        m_shell->show();
+        QVERIFY(m_shell->isVisible());
+        auto* programs = Control<QListWidget>(1001);
+        if (programs->count() > 0 && programs->visualItemRect(programs->item(0)).isValid())
+            ClickRow(1001, 0);
+    }
+}
+
+} // namespace
+
+QTEST_MAIN(ShellWindowTest)
+#include "shell_window_test.moc"
