@@ -1,0 +1,210 @@
+#include "configurator/CColorsDlg.h"
+
+#include "common/widgets/control_lookup.h"
+#include "configurator/core/theme_file.h"
+#include "configurator/dialog_validation.h"
+#include "ui_CColorsDlg.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using dialog_validation::ToUi;
+
+namespace {
+
+struct ColourRow
+{
+    const char* key;
+    config::RgbTriple ProjectModel::*member;
+    int firstFieldId; // red; green and blue follow
+    int editButtonId;
+    config::RgbTriple defaultColour; // what "Load defaults" sets
+};
+// In the order of the rows on screen. The last row, the button captions, is left alone by "Load defaults" and
+// "Clear all".
+const std::array<ColourRow, CColorsDlg::kRows> kColourRows{ {
+    { "NameText", &ProjectModel::NameText, 1064, 1190, { 0, 0, 255 } },
+    { "WindowBkg", &ProjectModel::WindowBkg, 1067, 1191, { 192, 192, 192 } },
+    { "ProgsWindowsText", &ProjectModel::ProgsWindowsText, 1082, 1192, { 0, 0, 0 } },
+    { "ProgsWindowsBkg", &ProjectModel::ProgsWindowsBkg, 1085, 1193, { 255, 255, 255 } },
+    { "Comment1Text", &ProjectModel::Comment1Text, 1070, 1194, { 0, 128, 0 } },
+    { "Comment1Bkg", &ProjectModel::Comment1Bkg, 1073, 1195, { 192, 192, 192 } },
+    { "Comment2Text", &ProjectModel::Comment2Text, 1076, 1196, { 0, 0, 255 } },
+    { "Comment2Bkg", &ProjectModel::Comment2Bkg, 1079, 1197, { 192, 192, 192 } },
+    { "ClockDate", &ProjectModel::ClockDate, 1090, 1198, { 0, 128, 0 } },
+    { "ClockTime", &ProjectModel::ClockTime, 1093, 1199, { 0, 128, 128 } },
+    { "ButtonsText", &ProjectModel::ButtonsText, 1098, 1200, { 0, 0, 0 } },
+} };
+constexpr int kButtonsTextRow = CColorsDlg::kRows - 1;
+
+std::string FileSystemPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+CColorsDlg::CColorsDlg(platform::Services services, const ProjectModel& model, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::CColorsDlg>())
+    , m_services(services)
+    , m_projectPath(ToUi(model.ProjectPath))
+{
+    m_ui->setupUi(this);
+    for (int row = 0; row < kRows; ++row) {
+        const ColourRow& colour = kColourRows[row];
+        for (int c = 0; c < 3; ++c) {
+            QLineEdit* field = m_fields[row][c] = FindControl<QLineEdit>(this, colour.firstFieldId + c);
+            dialog_validation::LimitEdit(field, 0, dialog_validation::EditKind::Digits);
+            connect(field, &QLineEdit::textEdited, this, [this, field, row] { OnFieldEdited(field, row); });
+        }
+        m_swatches[row] = findChild<QLabel*>(QStringLiteral("swatch") + QLatin1String(colour.key));
+        ShowColour(row, model.*colour.member);
+        connect(FindControl<QPushButton>(this, colour.editButtonId), &QPushButton::clicked, this,
+                [this, row] { PickColour(row); });
+    }
+    connect(m_ui->button1088, &QPushButton::clicked, this, &CColorsDlg::LoadDefaults);
+    connect(m_ui->button1089, &QPushButton::clicked, this, &CColorsDlg::ClearAll);
+    connect(m_ui->button1096, &QPushButton::clicked, this, &CColorsDlg::LoadTheme);
+    connect(m_ui->button1097, &QPushButton::clicked, this, &CColorsDlg::SaveTheme);
+    // The palette is only for looking; whatever is chosen there is not used.
+    connect(m_ui->button1063, &QPushButton::clicked, this,
+            [this] { m_services.prompts.PickColor(this, QColor(0, 0, 0)); });
+    connect(m_ui->okButton, &QPushButton::clicked, this, &CColorsDlg::accept);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &CColorsDlg::reject);
+}
+
+CColorsDlg::~CColorsDlg() = default;
+
+bool CColorsDlg::Run(platform::Services services, ProjectModel& model, QWidget* parent)
+{
+    CColorsDlg dialog(services, model, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.ApplyTo(model);
+    model.SaveState = DocState::NoSave;
+    return true;
+}
+
+void CColorsDlg::ShowColour(int row, const config::RgbTriple& colour)
+{
+    dialog_validation::ShowText(m_fields[row][0], QString::number(colour.red));
+    dialog_validation::ShowText(m_fields[row][1], QString::number(colour.green));
+    dialog_validation::ShowText(m_fields[row][2], QString::number(colour.blue));
+    UpdateSwatch(row);
+}
+
+void CColorsDlg::UpdateSwatch(int row)
+{
+    int parts[3] = { 0, 0, 0 };
+    for (int c = 0; c < 3; ++c) {
+        const std::optional<int> value = dialog_validation::ParseInteger(m_fields[row][c]->text());
+        if (!value || *value < 0 || *value > 255) {
+            // A field being typed shows no colour rather than a wrong one.
+            m_swatches[row]->setPalette(palette());
+            return;
+        }
+        parts[c] = *value;
+    }
+    QPalette swatch = m_swatches[row]->palette();
+    swatch.setColor(QPalette::Window, QColor(parts[0], parts[1], parts[2]));
+    m_swatches[row]->setPalette(swatch);
+}
+
+void CColorsDlg::OnFieldEdited(QLineEdit* edit, int row)
+{
+    dialog_validation::ReadInteger(m_services.prompts, this, edit, 0, 255);
+    UpdateSwatch(row);
+}
+
+void CColorsDlg::PickColour(int row)
+{
+    const std::optional<QColor> picked = m_services.prompts.PickColor(this, QColor(0, 0, 0));
+    if (picked && picked->isValid()) {
+        ShowColour(row,
+                   { static_cast<std::uint8_t>(picked->red()), static_cast<std::uint8_t>(picked->green()),
+                     static_cast<std::uint8_t>(picked->blue()) });
+    }
+}
+
+void CColorsDlg::LoadDefaults()
+{
+    for (int row = 0; row < kButtonsTextRow; ++row)
+        ShowColour(row, kColourRows[row].defaultColour);
+}
+
+void CColorsDlg::ClearAll()
+{
+    for (int row = 0; row < kButtonsTextRow; ++row)
+        ShowColour(row, { 0, 0, 0 });
+}
+
+void CColorsDlg::LoadTheme()
+{
+    const QString file
+        = m_services.prompts.OpenFile(this, tr("Load theme"), m_projectPath,
+                                      tr("Vexa theme files(*.thm);;Autorun confg files(*.inf);;All files (*)"));
+    // A cancelled file dialog leaves the colours as they are.
+    if (file.isEmpty())
+        return;
+    const ThemeColours theme = LoadThemeFile(FileSystemPath(file));
+    for (int row = 0; row < kRows; ++row)
+        ShowColour(row, theme[static_cast<std::size_t>(ThemeKeyIndex(kColourRows[row].key))]);
+}
+
+void CColorsDlg::SaveTheme()
+{
+    // What is saved is what the fields show, so a field that does not read as a colour stops the save.
+    const auto colours = ReadAll();
+    if (!colours)
+        return;
+    const QString file = m_services.prompts.SaveFile(this, tr("Save theme"), m_projectPath,
+                                                     tr("Vexa theme files (*.thm)"), QStringLiteral("thm"));
+    if (file.isEmpty())
+        return;
+    ThemeColours theme{};
+    for (int row = 0; row < kRows; ++row)
+        theme[static_cast<std::size_t>(ThemeKeyIndex(kColourRows[row].key))] = (*colours)[row];
+    if (!SaveThemeFile(FileSystemPath(file), theme)) {
+        m_services.prompts.Message(this, tr("Can not write file \"%1\". The file was not changed.").arg(file),
+                                   tr("Error"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Error);
+    }
+}
+
+std::optional<std::array<config::RgbTriple, CColorsDlg::kRows>> CColorsDlg::ReadAll()
+{
+    std::array<config::RgbTriple, kRows> colours{};
+    for (int row = 0; row < kRows; ++row) {
+        int parts[3] = { 0, 0, 0 };
+        for (int c = 0; c < 3; ++c) {
+            const std::optional<int> value
+                = dialog_validation::ReadInteger(m_services.prompts, this, m_fields[row][c], 0, 255);
+            if (!value)
+                return std::nullopt;
+            parts[c] = *value;
+        }
+        colours[row] = { static_cast<std::uint8_t>(parts[0]), static_cast<std::uint8_t>(parts[1]),
+                         static_cast<std::uint8_t>(parts[2]) };
+    }
+    return colours;
+}
+
+void CColorsDlg::accept()
+{
+    if (!ReadAll())
+        return;
+    QDialog::accept();
+}
+
+void CColorsDlg::ApplyTo(ProjectModel& model) const
+{
+    for (int row = 0; row < kRows; ++row) {
+        int parts[3] = { 0, 0, 0 };
+        for (int c = 0; c < 3; ++c)
+            parts[c] = dialog_validation::ParseInteger(m_fields[row][c]->text()).value_or(0);
+        model.*kColourRows[row].member = { static_cast<std::uint8_t>(parts[0]), static_cast<std::uint8_t>(parts[1]),
+                                           static_cast<std::uint8_t>(parts[2]) };
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "configurator/core/project_model.h"
+#include "platform/services.h"
+
+#include <QDialog>
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class CColorsDlg;
+}
+class QLabel;
+class QLineEdit;
+
+// The eleven colours of the shell's window as red, green and blue fields (0..255 each), with a swatch per row,
+// the colour picker per row, default colours, clearing, and colour themes (.thm profile files whose [Colors]
+// section a configuration file shares, so one loads as a theme too). Every keystroke in a colour field is
+// checked at once with the standard messages. The dialog works on a copy; OK checks every field and ApplyTo
+// copies the colours back; Cancel, Esc and the close box drop every change. Save theme writes its file at once,
+// whatever the dialog's end. Texts follow the installed translator.
+//
+// From the main window (button 1066, menu command 32788), the one call is:
+//     CColorsDlg::Run(m_services, m_model, this);
+// It returns true when OK copied the colours back (SaveState is then NoSave, even when nothing changed).
+class CColorsDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kRows = 11;
+
+    CColorsDlg(platform::Services services, const ProjectModel& model, QWidget* parent = nullptr);
+    ~CColorsDlg() override;
+
+    // Runs the dialog modally on a copy of model's colours; on OK copies them back and marks the project
+    // modified. True on OK.
+    static bool Run(platform::Services services, ProjectModel& model, QWidget* parent);
+
+    // Writes the eleven colours into model (SaveState untouched). Call only after accept() let the dialog close.
+    void ApplyTo(ProjectModel& model) const;
+
+    // OK: every field must hold an integer from 0 to 255.
+    void accept() override;
+
+private:
+    void ShowColour(int row, const config::RgbTriple& colour);
+    void UpdateSwatch(int row);
+    void OnFieldEdited(QLineEdit* edit, int row);
+    void PickColour(int row);
+    void LoadDefaults();
+    void ClearAll();
+    void LoadTheme();
+    void SaveTheme();
+    // Every field read and checked in row order; nullopt after the message of the first that fails.
+    std::optional<std::array<config::RgbTriple, kRows>> ReadAll();
+
+    std::unique_ptr<Ui::CColorsDlg> m_ui;
+    platform::Services m_services;
+    QString m_projectPath;
+    std::array<std::array<QLineEdit*, 3>, kRows> m_fields{};
+    std::array<QLabel*, kRows> m_swatches{};
+};

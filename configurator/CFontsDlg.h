@@ -1,0 +1,46 @@
+#pragma once
+
+#include "configurator/core/project_model.h"
+#include "platform/services.h"
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+namespace Ui {
+class CFontsDlg;
+}
+class QLineEdit;
+
+// The six fonts of the shell's window, each a face name and a size. The face stays free text, stored as typed
+// (the shell asks the system for whatever face is named there); the font list beside it only fills the field.
+// Sizes take up to three digits and are stored as typed (the writer pads them). The dialog works on a copy;
+// OK checks the sizes and ApplyTo copies the twelve texts back; Cancel, Esc and the close box drop every change.
+// Texts follow the installed translator.
+//
+// From the main window (button 1064, menu command 32787), the one call is:
+//     CFontsDlg::Run(m_services, m_model, this);
+// It returns true when OK copied the values back (SaveState is then NoSave).
+class CFontsDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CFontsDlg(platform::Services services, const ProjectModel& model, QWidget* parent = nullptr);
+    ~CFontsDlg() override;
+
+    // Runs the dialog modally on a copy of model's fonts; on OK copies them back and marks the project modified.
+    static bool Run(platform::Services services, ProjectModel& model, QWidget* parent);
+
+    // Writes the twelve texts into model (SaveState untouched).
+    void ApplyTo(ProjectModel& model) const;
+
+    // OK: every size must fit its three characters.
+    void accept() override;
+
+private:
+    std::unique_ptr<Ui::CFontsDlg> m_ui;
+    platform::Services m_services;
+    std::array<QLineEdit*, 6> m_faces{}; // rows in screen order
+    std::array<QLineEdit*, 6> m_sizes{};
+};

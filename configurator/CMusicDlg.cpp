@@ -1,0 +1,157 @@
+#include "configurator/CMusicDlg.h"
+
+#include "common/widgets/control_lookup.h"
+#include "configurator/dialog_validation.h"
+#include "platform/media/track_length.h"
+#include "platform/paths.h"
+#include "resources/resources.h"
+#include "ui_CMusicDlg.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+using dialog_validation::ShowText;
+using dialog_validation::StoreText;
+using dialog_validation::ToUi;
+
+namespace {
+
+constexpr int kBrowseIcon = 133;
+constexpr int kLengthChars = 4;
+// Row 0 is the start tune, rows 1..15 the tracks.
+constexpr std::array<int, CMusicDlg::kRows> kFileIds{ 1084, 1064, 1065, 1066, 1067, 1068, 1074, 1075,
+                                                      1076, 1077, 1078, 1079, 1080, 1081, 1082, 1083 };
+constexpr std::array<int, CMusicDlg::kRows> kLengthIds{ 0,    1069, 1085, 1086, 1087, 1088, 1089, 1090,
+                                                        1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098 };
+constexpr std::array<int, CMusicDlg::kRows> kBrowseIds{ 1188, 1172, 1173, 1174, 1175, 1176, 1177, 1178,
+                                                        1179, 1180, 1181, 1182, 1183, 1184, 1185, 1186 };
+const QString kPreviewDevice = QStringLiteral("preview");
+
+} // namespace
+
+CMusicDlg::CMusicDlg(platform::Services services, const ProjectModel& model, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::CMusicDlg>())
+    , m_services(services)
+    , m_projectPath(ToUi(model.ProjectPath))
+{
+    m_ui->setupUi(this);
+    for (int row = 0; row < kRows; ++row) {
+        m_files[row] = FindControl<QLineEdit>(this, kFileIds[row]);
+        if (kLengthIds[row] != 0) {
+            m_lengths[row] = FindControl<QLineEdit>(this, kLengthIds[row]);
+            dialog_validation::LimitEdit(m_lengths[row], kLengthChars, dialog_validation::EditKind::Digits);
+        }
+        auto* browse = FindControl<QToolButton>(this, kBrowseIds[row]);
+        browse->setIcon(ConfiguratorIcon(kBrowseIcon));
+        connect(browse, &QToolButton::clicked, this, [this, row] { Browse(row); });
+        m_play[row] = findChild<QToolButton*>(QStringLiteral("play%1").arg(row));
+        m_play[row]->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+        m_play[row]->setToolTip(tr("Listen"));
+        connect(m_play[row], &QToolButton::toggled, this, [this, row](bool on) { TogglePlay(row, on); });
+    }
+
+    m_files[0]->setText(ToUi(model.StartMus));
+    for (int k = 0; k < ProjectModel::kMusicSlots; ++k) {
+        m_files[k + 1]->setText(ToUi(model.BkgMus[k].file));
+        ShowText(m_lengths[k + 1], ToUi(model.BkgMus[k].length));
+    }
+
+    connect(m_ui->button1187, &QToolButton::clicked, this, [this] { m_files[1]->setText(QStringLiteral("N")); });
+    connect(m_ui->okButton, &QPushButton::clicked, this, &CMusicDlg::accept);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &CMusicDlg::reject);
+}
+
+CMusicDlg::~CMusicDlg()
+{
+    StopPlaying();
+}
+
+bool CMusicDlg::Run(platform::Services services, ProjectModel& model, QWidget* parent)
+{
+    CMusicDlg dialog(services, model, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.ApplyTo(model);
+    model.SaveState = DocState::NoSave;
+    return true;
+}
+
+void CMusicDlg::Browse(int row)
+{
+    const auto file = dialog_validation::ChooseProjectFile(
+        m_services.prompts, this, m_projectPath, QStringLiteral("Please enter directory for current proect first."));
+    if (!file)
+        return;
+    // The shell moves to the next track by counting seconds against this length, so it is measured on the file
+    // itself; a file the media system cannot open gets 0000.
+    const QString length = platform::media::MeasureTrackLength(m_services.media, file->fullPath);
+    m_files[row]->setText(file->stored);
+    if (m_lengths[row] != nullptr)
+        ShowText(m_lengths[row], length);
+}
+
+void CMusicDlg::TogglePlay(int row, bool play)
+{
+    if (!play) {
+        if (row == m_playingRow)
+            StopPlaying();
+        return;
+    }
+    StopPlaying();
+    const QString stored = m_files[row]->text();
+    if (m_projectPath.isEmpty() || stored.isEmpty() || stored == QLatin1String("N")) {
+        const QSignalBlocker blocker(m_play[row]);
+        m_play[row]->setChecked(false);
+        return;
+    }
+    const QString path = platform::paths::Resolve(platform::paths::ToNative(m_projectPath), stored);
+    const QString open = QStringLiteral("open \"%1\" alias %2").arg(path, kPreviewDevice);
+    if (m_services.media.SendString(open).code != 0
+        || m_services.media.SendString(QStringLiteral("play ") + kPreviewDevice).code != 0) {
+        m_services.media.SendString(QStringLiteral("close ") + kPreviewDevice);
+        const QSignalBlocker blocker(m_play[row]);
+        m_play[row]->setChecked(false);
+        return;
+    }
+    m_playingRow = row;
+    m_play[row]->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+}
+
+void CMusicDlg::StopPlaying()
+{
+    if (m_playingRow < 0)
+        return;
+    m_services.media.SendString(QStringLiteral("close ") + kPreviewDevice);
+    QToolButton* button = m_play[m_playingRow];
+    m_playingRow = -1;
+    const QSignalBlocker blocker(button);
+    button->setChecked(false);
+    button->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+}
+
+void CMusicDlg::accept()
+{
+    for (QLineEdit* length : m_lengths) {
+        if (length != nullptr && !dialog_validation::CheckMaxChars(m_services.prompts, this, length, kLengthChars))
+            return;
+    }
+    QDialog::accept();
+}
+
+void CMusicDlg::done(int result)
+{
+    StopPlaying();
+    QDialog::done(result);
+}
+
+void CMusicDlg::ApplyTo(ProjectModel& model) const
+{
+    StoreText(model.StartMus, m_files[0]->text());
+    for (int k = 0; k < ProjectModel::kMusicSlots; ++k) {
+        StoreText(model.BkgMus[k].file, m_files[k + 1]->text());
+        StoreText(model.BkgMus[k].length, m_lengths[k + 1]->text());
+    }
+}

@@ -1,0 +1,107 @@
+#include "configurator/CPicturesDlg.h"
+
+#include "configurator/dialog_validation.h"
+#include "platform/paths.h"
+#include "resources/resources.h"
+#include "ui_CPicturesDlg.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using dialog_validation::ShowText;
+using dialog_validation::StoreText;
+using dialog_validation::ToUi;
+
+namespace {
+
+constexpr int kBrowseIcon = 133;
+constexpr int kLongestTime = 30;
+constexpr int kScreenShotTimeLength = 2;
+
+} // namespace
+
+CPicturesDlg::CPicturesDlg(platform::Services services, const ProjectModel& model, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::CPicturesDlg>())
+    , m_services(services)
+    , m_projectPath(ToUi(model.ProjectPath))
+{
+    m_ui->setupUi(this);
+    m_ui->button1030->setIcon(ConfiguratorIcon(kBrowseIcon));
+    m_ui->button1031->setIcon(ConfiguratorIcon(kBrowseIcon));
+    dialog_validation::LimitEdit(m_ui->edit1064, kScreenShotTimeLength, dialog_validation::EditKind::Digits);
+
+    connect(m_ui->edit1005, &QLineEdit::textChanged, this,
+            [this](const QString& text) { ShowThumbnail(m_ui->startThumbnail, text); });
+    connect(m_ui->edit1006, &QLineEdit::textChanged, this,
+            [this](const QString& text) { ShowThumbnail(m_ui->logoThumbnail, text); });
+    m_ui->edit1005->setText(ToUi(model.StartPicFile));
+    m_ui->edit1006->setText(ToUi(model.Logotip));
+    m_ui->edit1008->setText(QString::number(model.StartPicTime));
+    ShowText(m_ui->edit1064, ToUi(model.ScreenShotTime));
+
+    // The time is checked at every change; the field keeps what was typed.
+    connect(m_ui->edit1008, &QLineEdit::textEdited, this,
+            [this] { dialog_validation::ReadInteger(m_services.prompts, this, m_ui->edit1008, 0, kLongestTime); });
+    connect(m_ui->button1030, &QToolButton::clicked, this, [this] { Browse(m_ui->edit1005); });
+    connect(m_ui->button1031, &QToolButton::clicked, this, [this] { Browse(m_ui->edit1006); });
+    connect(m_ui->button1048, &QToolButton::clicked, this, [this] { m_ui->edit1005->setText(QStringLiteral("N")); });
+    connect(m_ui->button1049, &QToolButton::clicked, this, [this] { m_ui->edit1006->setText(QStringLiteral("N")); });
+    connect(m_ui->okButton, &QPushButton::clicked, this, &CPicturesDlg::accept);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &CPicturesDlg::reject);
+}
+
+CPicturesDlg::~CPicturesDlg() = default;
+
+bool CPicturesDlg::Run(platform::Services services, ProjectModel& model, QWidget* parent)
+{
+    CPicturesDlg dialog(services, model, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.ApplyTo(model);
+    model.SaveState = DocState::NoSave;
+    return true;
+}
+
+void CPicturesDlg::Browse(QLineEdit* target)
+{
+    const auto file = dialog_validation::ChooseProjectFile(
+        m_services.prompts, this, m_projectPath, QStringLiteral("Please enter directory for current project first."));
+    if (file)
+        target->setText(file->stored);
+}
+
+void CPicturesDlg::ShowThumbnail(QLabel* thumbnail, const QString& storedPath)
+{
+    thumbnail->clear();
+    if (m_projectPath.isEmpty() || storedPath.isEmpty() || storedPath == QLatin1String("N"))
+        return;
+    QImageReader reader(platform::paths::Resolve(platform::paths::ToNative(m_projectPath), storedPath));
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return;
+    reader.setScaledSize(size.scaled(thumbnail->minimumSize(), Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    if (!image.isNull())
+        thumbnail->setPixmap(QPixmap::fromImage(image));
+}
+
+void CPicturesDlg::accept()
+{
+    if (!dialog_validation::ReadInteger(m_services.prompts, this, m_ui->edit1008, 0, kLongestTime))
+        return;
+    if (!dialog_validation::CheckMaxChars(m_services.prompts, this, m_ui->edit1064, kScreenShotTimeLength))
+        return;
+    QDialog::accept();
+}
+
+void CPicturesDlg::ApplyTo(ProjectModel& model) const
+{
+    StoreText(model.StartPicFile, m_ui->edit1005->text());
+    model.StartPicTime = dialog_validation::ParseInteger(m_ui->edit1008->text()).value_or(model.StartPicTime);
+    StoreText(model.Logotip, m_ui->edit1006->text());
+    StoreText(model.ScreenShotTime, m_ui->edit1064->text());
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "configurator/core/project_model.h"
+#include "platform/services.h"
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+namespace Ui {
+class CPrimarySettingsDlg;
+}
+class QCheckBox;
+class QLineEdit;
+
+// The primary settings of a project: titles, separator, start-up switches, window sizes, the eight action
+// button slots with caption, icon and action letter, the maximise, minimise and exit buttons, the welcome
+// window, the exit question and the ten macro messages (Msg0..Msg9, one at a time in 1132, chosen with "<" and
+// ">"). The dialog works on its own copy of these values; OK checks the three size fields (exactly nine
+// characters each, caption "Error") and the field limits, then ApplyTo copies them back. Cancel, Esc and the
+// close box drop every change. Texts follow the installed translator (the main window keeps it in step with
+// UiLanguage).
+//
+// From the main window (button 1063, menu command 32785), the one call is:
+//     CPrimarySettingsDlg::Run(m_services, m_model, this);
+// It returns true when OK copied the values back (SaveState is then NoSave); refresh the slot labels either way.
+class CPrimarySettingsDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CPrimarySettingsDlg(platform::Services services, const ProjectModel& model, QWidget* parent = nullptr);
+    ~CPrimarySettingsDlg() override;
+
+    // Runs the dialog modally on a copy of model's values; on OK copies them back and marks the project
+    // modified. True on OK.
+    static bool Run(platform::Services services, ProjectModel& model, QWidget* parent);
+
+    // Writes the dialog's values into model (SaveState untouched). Values the author did not change keep their
+    // bytes exactly.
+    void ApplyTo(ProjectModel& model) const;
+
+    // OK: the size checks and the field limits; closes only when every field passes.
+    void accept() override;
+
+private:
+    void ConnectControls();
+    void LimitEdits();
+    void ShowValues(const ProjectModel& model);
+    void SetSlotInUse(int slot, bool inUse);
+    void UpdateFullScreenEdits();
+    void ShowMacro(int number);
+    void NextStyle();
+    bool CheckSizes();
+    bool CheckLimits();
+
+    std::unique_ptr<Ui::CPrimarySettingsDlg> m_ui;
+    platform::Services m_services;
+
+    std::array<QLineEdit*, ProjectModel::kButtonSlots> m_captions{};
+    std::array<QLineEdit*, ProjectModel::kButtonSlots> m_icons{};
+    std::array<QLineEdit*, ProjectModel::kButtonSlots> m_letters{};
+    std::array<QCheckBox*, ProjectModel::kButtonSlots> m_inUse{};
+
+    // The five "Y"/"N" switches as texts: a click rewrites one, an untouched switch keeps its text.
+    enum Switch { FastExit, DoubleComment, StartFullScreen, VisibleFSButton, FlatButtons, kSwitches };
+    std::array<std::string, kSwitches> m_switches;
+    std::array<QString, ProjectModel::kMessages> m_messages;
+    int m_macro = 0;
+};

@@ -1,0 +1,192 @@
+#include "configurator/dialog_validation.h"
+
+#include "common/text_codec.h"
+#include "platform/paths.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QValidator>
+#include <climits>
+
+namespace dialog_validation {
+
+namespace {
+
+int NonDigitCount(const QString& text)
+{
+    int count = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            ++count;
+    }
+    return count;
+}
+
+// Refuses an edit that makes the text longer than the limit or adds a character other than a digit. It compares
+// with the text the edit held before the change, so text that is already over the limit can still be shortened.
+class LimitValidator : public QValidator
+{
+public:
+    LimitValidator(QLineEdit* edit, int maxLength, EditKind kind)
+        : QValidator(edit)
+        , m_maxLength(maxLength)
+        , m_digitsOnly(kind == EditKind::Digits)
+        , m_previous(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_previous = text; });
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        if (m_maxLength > 0 && input.size() > m_maxLength && input.size() > m_previous.size())
+            return Invalid;
+        if (m_digitsOnly && NonDigitCount(input) > NonDigitCount(m_previous))
+            return Invalid;
+        return Acceptable;
+    }
+
+private:
+    int m_maxLength;
+    bool m_digitsOnly;
+    QString m_previous;
+};
+
+} // namespace
+
+void LimitEdit(QLineEdit* edit, int maxLength, EditKind kind)
+{
+    edit->setValidator(new LimitValidator(edit, maxLength, kind));
+}
+
+void ShowText(QLineEdit* edit, const QString& text)
+{
+    // A line edit runs its validator on text set from code too and, when that text is refused, stops undoing
+    // refused keystrokes until its text is valid again; setting the text with the validator detached avoids that.
+    const QValidator* validator = edit->validator();
+    edit->setValidator(nullptr);
+    edit->setText(text);
+    edit->setValidator(validator);
+}
+
+QString MaxCharsMessage(int maxLength)
+{
+    return QCoreApplication::translate("dialog_validation", "Please enter no more than %1 characters.").arg(maxLength);
+}
+
+QString IntegerMessage()
+{
+    return QCoreApplication::translate("dialog_validation", "Please enter an integer.");
+}
+
+QString IntegerRangeMessage(int lowest, int highest)
+{
+    return QCoreApplication::translate("dialog_validation", "Please enter an integer between %1 and %2.")
+        .arg(lowest)
+        .arg(highest);
+}
+
+void ShowValidationMessage(platform::Prompts& prompts, QWidget* dialog, QLineEdit* edit, const QString& text)
+{
+    prompts.Message(dialog, text, QCoreApplication::applicationName(), platform::Prompts::Buttons::Ok,
+                    platform::Prompts::Icon::Warning);
+    if (edit != nullptr) {
+        edit->setFocus();
+        edit->selectAll();
+    }
+}
+
+bool CheckMaxChars(platform::Prompts& prompts, QWidget* dialog, QLineEdit* edit, int maxLength)
+{
+    if (edit->text().size() <= maxLength)
+        return true;
+    ShowValidationMessage(prompts, dialog, edit, MaxCharsMessage(maxLength));
+    return false;
+}
+
+std::optional<int> ParseInteger(const QString& text)
+{
+    int i = 0;
+    const int n = static_cast<int>(text.size());
+    auto skipBlanks = [&] {
+        while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+            ++i;
+    };
+    skipBlanks();
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    const int firstDigit = i;
+    long long value = 0;
+    while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+        value = value * 10 + (text[i].unicode() - u'0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            return std::nullopt;
+        ++i;
+    }
+    if (i == firstDigit)
+        return std::nullopt;
+    skipBlanks();
+    if (i != n)
+        return std::nullopt;
+    if (negative)
+        value = -value;
+    if (value > INT_MAX || value < INT_MIN)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<int> ReadInteger(platform::Prompts& prompts, QWidget* dialog, QLineEdit* edit, int lowest, int highest)
+{
+    const std::optional<int> value = ParseInteger(edit->text());
+    if (!value) {
+        ShowValidationMessage(prompts, dialog, edit, IntegerMessage());
+        return std::nullopt;
+    }
+    if (*value < lowest || *value > highest) {
+        ShowValidationMessage(prompts, dialog, edit, IntegerRangeMessage(lowest, highest));
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<ProjectFile> ChooseProjectFile(platform::Prompts& prompts, QWidget* dialog, const QString& projectPath,
+                                             const QString& emptyProjectMessage)
+{
+    if (projectPath.isEmpty()) {
+        prompts.Message(dialog, emptyProjectMessage, QStringLiteral("Oops!"), platform::Prompts::Buttons::Ok,
+                        platform::Prompts::Icon::None);
+        return std::nullopt;
+    }
+    const QString folder = platform::paths::ToNative(projectPath);
+    const QString file = prompts.OpenFile(dialog, QCoreApplication::translate("dialog_validation", "Open"), folder,
+                                          QCoreApplication::translate("dialog_validation", "All files (*)"));
+    if (file.isEmpty())
+        return std::nullopt;
+    const QString stored = platform::paths::StoredRelative(folder, file);
+    if (stored.isEmpty()) {
+        // The shell finds every file relative to its own folder, so a file elsewhere cannot be used.
+        prompts.Message(dialog,
+                        QCoreApplication::translate(
+                            "dialog_validation",
+                            "The file \"%1\" is not inside the project folder \"%2\".\nPlease choose a file inside it.")
+                            .arg(file, folder),
+                        QStringLiteral("Oops!"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::None);
+        return std::nullopt;
+    }
+    return ProjectFile{ file, stored };
+}
+
+QString ToUi(const std::string& bytes)
+{
+    return text_codec::Decode(bytes);
+}
+
+void StoreText(std::string& target, const QString& text)
+{
+    if (text_codec::Decode(target) != text)
+        target = text_codec::Encode(text);
+}
+
+} // namespace dialog_validation
