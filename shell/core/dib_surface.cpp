@@ -37,16 +37,17 @@ std::int64_t DibSurface::StrideFor(int width, int bitsPerPixel)
 
 bool DibSurface::Create(int width, int height, int bitsPerPixel)
 {
-    Release();
-    if (width <= 0 || height <= 0)
-        return false;
     const int bits = NormalisedDepth(bitsPerPixel);
-    const std::int64_t stride = StrideFor(width, bits);
-    const std::int64_t imageBytes = stride * height;
-    if (imageBytes > kMaxImageBytes)
+    const std::int64_t stride = width > 0 ? StrideFor(width, bits) : 0;
+    const std::int64_t imageBytes = stride * std::max(height, 0);
+    if (width <= 0 || height <= 0 || imageBytes > kMaxImageBytes) {
+        Release();
         return false;
+    }
     const int colours = bits == 24 ? 0 : 1 << bits;
 
+    // A new buffer in content; its memory is reused when it is large enough, so rebuilding the faces of a
+    // button at the same size allocates nothing.
     m_buffer.assign(kHeaderSize + std::size_t(colours) * 4 + std::size_t(imageBytes), 0);
     m_width = width;
     m_height = height;

@@ -1,6 +1,7 @@
 #include "shell/core/texture_generator.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -52,20 +53,63 @@ void BuildPalette(DibSurface& s, const TextureColours& colours)
     }
 }
 
-void DrawHardBump(DibSurface& s, int g, const auto& noise)
+// The shading terms depend on the column alone or on the row alone: each is computed once per texture, not once
+// per pixel.
+template <typename TermFn> std::vector<int> PerColumn(int w, TermFn term)
+{
+    std::vector<int> terms(static_cast<std::size_t>(w));
+    for (int x = 0; x < w; ++x)
+        terms[std::size_t(x)] = term(x);
+    return terms;
+}
+
+template <typename TermFn> std::vector<int> PerRow(int h, TermFn term)
+{
+    return PerColumn(h, term);
+}
+
+// The noise term: a draw divided by divisor. The division is a multiplication by a rounded-up reciprocal,
+// exact for every draw (below 2^15) and divisor (below 2^16): the rounding error stays under 1/divisor.
+// It draws from a copy of the shared stream, kept where the pixel stores cannot touch it, and hands the
+// advanced state back to the shared stream when it goes out of scope.
+class Noise
+{
+public:
+    Noise(RandomStream& shared, int divisor)
+        : m_shared(shared)
+        , m_local(shared)
+        , m_reciprocal(((std::uint64_t{ 1 } << 32) + std::uint64_t(divisor) - 1) / std::uint64_t(divisor))
+    {
+    }
+    ~Noise() { m_shared = m_local; }
+    Noise(const Noise&) = delete;
+    Noise& operator=(const Noise&) = delete;
+
+    int operator()() { return int((std::uint64_t(m_local.Draw()) * m_reciprocal) >> 32); }
+    // The stream itself, for draws that are not noise terms.
+    RandomStream& Stream() { return m_local; }
+
+private:
+    RandomStream& m_shared;
+    RandomStream m_local;
+    std::uint64_t m_reciprocal;
+};
+
+void DrawHardBump(DibSurface& s, int g, Noise& noise)
 {
     const int w = s.Width();
     const int h = s.Height();
-    VisitRows(s, [&](std::uint8_t& p, int, int u) {
-        const int t = 255 * u / h - 127;
-        const int v = (Cube(t) * (64 - g)) * 2 / 128 + 128;
-        Store(p, v + noise() - g);
-    });
+    const std::vector<int> bump
+        = PerRow(h, [&](int u) { return (Cube(255 * u / h - 127) * (64 - g)) * 2 / 128 + 128 - g; });
+    VisitRows(s, [&](std::uint8_t& p, int, int u) { Store(p, bump[std::size_t(u)] + noise()); });
 
     const int b = std::min(w / 6, 16);
     const int hh = h / 2;
     const int hw = w / 2;
     const std::int64_t q = std::int64_t(h) * h / 4;
+    // b is 0 only for widths below 6, where neither bevel test can hold; the tables stay empty then.
+    const std::vector<int> darkBevel = PerColumn(b > 0 ? w : 0, [&](int x) { return (w - x) * 128 / b + g; });
+    const std::vector<int> brightBevel = PerColumn(b > 0 ? w : 0, [&](int x) { return (255 - g) - x * 128 / b; });
     for (int u = 0; u < h; ++u) {
         // Half-width of the flat middle at this row: the bevels are b wide at the middle row, 0 at the ends.
         const std::int64_t du = u - hh;
@@ -74,18 +118,18 @@ void DrawHardBump(DibSurface& s, int g, const auto& noise)
         for (int x = 0; x < w; ++x) {
             const int d = x - hw;
             int value = row[x];
-            // b is 0 only for widths below 6, where neither bevel test can hold.
             if (d > n)
-                value = (w - x) * 128 / b + g; // dark right bevel
+                value = darkBevel[std::size_t(x)]; // dark right bevel
             if (n + d < 0)
-                value = (255 - g) - x * 128 / b; // bright left bevel
+                value = brightBevel[std::size_t(x)]; // bright left bevel
             Store(row[x], value + noise() - g);
         }
     }
 }
 
-void DrawMetal(DibSurface& s, int g, RandomStream& stream, const auto& noise)
+void DrawMetal(DibSurface& s, int g, Noise& noise)
 {
+    RandomStream& stream = noise.Stream();
     const int w = s.Width();
     const int h = s.Height();
     s.Fill(0);
@@ -102,45 +146,56 @@ void DrawMetal(DibSurface& s, int g, RandomStream& stream, const auto& noise)
         }
     }
     const int a8 = (215 - 2 * g) / 2;
-    VisitRows(s, [&](std::uint8_t& p, int x, int u) { Store(p, p + a8 * (w - x) / w + a8 * u / h + noise()); });
+    const std::vector<int> across = PerColumn(w, [&](int x) { return a8 * (w - x) / w; });
+    const std::vector<int> up = PerRow(h, [&](int u) { return a8 * u / h; });
+    VisitRows(
+        s, [&](std::uint8_t& p, int x, int u) { Store(p, p + across[std::size_t(x)] + up[std::size_t(u)] + noise()); });
 }
 
 void DrawPattern(DibSurface& s, unsigned type, int g, RandomStream& stream)
 {
     const int w = s.Width();
     const int h = s.Height();
-    const int divisor = RandomStream::kMaxDraw / std::max(1, 2 * g);
-    const auto noise = [&stream, divisor] { return stream.Draw() / divisor; };
+    Noise noise(stream, RandomStream::kMaxDraw / std::max(1, 2 * g));
     const int a1 = (255 - 2 * g) / 2;
     const int a2 = 255 - 2 * g;
+    // cube(t) scaled by (128 - g) / 128 around the middle of the palette, for t running over the rows or columns.
+    const auto bumpUp = [&](int u) { return Cube(255 * u / h - 127) * (128 - g) / 128 + 128 - g; };
+    const auto bumpAcross = [&](int x) { return Cube(255 * (w - x) / w - 127) * (128 - g) / 128 + 128 - g; };
 
     switch (type) {
-    case 1:
-        VisitRows(s, [&](std::uint8_t& p, int x, int u) { Store(p, a1 * (w - x) / w + a1 * u / h + noise()); });
+    case 1: {
+        const std::vector<int> across = PerColumn(w, [&](int x) { return a1 * (w - x) / w; });
+        const std::vector<int> up = PerRow(h, [&](int u) { return a1 * u / h; });
+        VisitRows(
+            s, [&](std::uint8_t& p, int x, int u) { Store(p, across[std::size_t(x)] + up[std::size_t(u)] + noise()); });
         break;
-    case 2:
-        VisitRows(s, [&](std::uint8_t& p, int, int u) { Store(p, a2 * u / h + noise()); });
+    }
+    case 2: {
+        const std::vector<int> up = PerRow(h, [&](int u) { return a2 * u / h; });
+        VisitRows(s, [&](std::uint8_t& p, int, int u) { Store(p, up[std::size_t(u)] + noise()); });
         break;
-    case 3:
-        VisitColumns(s, [&](std::uint8_t& p, int x, int) { Store(p, a2 * (w - x) / w + noise()); });
+    }
+    case 3: {
+        const std::vector<int> across = PerColumn(w, [&](int x) { return a2 * (w - x) / w; });
+        VisitColumns(s, [&](std::uint8_t& p, int x, int) { Store(p, across[std::size_t(x)] + noise()); });
         break;
-    case 4:
-        VisitRows(s, [&](std::uint8_t& p, int, int u) {
-            const int t = 255 * u / h - 127;
-            Store(p, Cube(t) * (128 - g) / 128 + 128 + noise() - g);
-        });
+    }
+    case 4: {
+        const std::vector<int> up = PerRow(h, bumpUp);
+        VisitRows(s, [&](std::uint8_t& p, int, int u) { Store(p, up[std::size_t(u)] + noise()); });
         break;
-    case 5:
-        VisitColumns(s, [&](std::uint8_t& p, int x, int) {
-            const int t = 255 * (w - x) / w - 127;
-            Store(p, Cube(t) * (128 - g) / 128 + 128 + noise() - g);
-        });
+    }
+    case 5: {
+        const std::vector<int> across = PerColumn(w, bumpAcross);
+        VisitColumns(s, [&](std::uint8_t& p, int x, int) { Store(p, across[std::size_t(x)] + noise()); });
         break;
-    case 6:
+    }
+    case 6: {
+        const std::vector<int> across = PerColumn(w, [&](int x) { return Cube(255 * (w - x) / w - 127); });
+        const std::vector<int> up = PerRow(h, [&](int u) { return Cube(255 * u / h - 127); });
         VisitRows(s, [&](std::uint8_t& p, int x, int u) {
-            const int ty = 255 * u / h - 127;
-            const int tx = 255 * (w - x) / w - 127;
-            int v = (Cube(tx) + Cube(ty)) * (128 - g) / 128 + 128;
+            int v = (across[std::size_t(x)] + up[std::size_t(u)]) * (128 - g) / 128 + 128;
             if (v < g)
                 v = g;
             if (v > 255 - g)
@@ -148,11 +203,12 @@ void DrawPattern(DibSurface& s, unsigned type, int g, RandomStream& stream)
             Store(p, v + noise() - g);
         });
         break;
+    }
     case 7:
         DrawHardBump(s, g, noise);
         break;
     case 8:
-        DrawMetal(s, g, stream, noise);
+        DrawMetal(s, g, noise);
         break;
     default:
         VisitRows(s, [&](std::uint8_t& p, int, int) { Store(p, 128 + noise() - g); });
@@ -171,7 +227,6 @@ void TextureSurfaces::Release()
 bool GenerateTexture(TextureSurfaces& surfaces, int width, int height, int focusMargin, const TextureParams& params,
                      const TextureColours& colours, RandomStream& stream)
 {
-    surfaces.Release();
     const bool drawable = width >= 1 && height >= 1 && width <= kMaxTextureSide && height <= kMaxTextureSide
         && !(params.type == 7 && height < 2);
     const int m = std::clamp(focusMargin, -32768, 32767); // the margin is a 16-bit value
