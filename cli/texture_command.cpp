@@ -76,7 +76,7 @@ int Texture(const QStringList& args, QTextStream& out, QTextStream& err)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Writes one surface of a button texture as a .bmp file (8 bits per pixel, palettised).\n"
-                       "TYPE is 0..8 (any larger number is noise) or a style word METAL, HARDBUMP, SOFTBUMP, NOISE,\n"
+                       "T is 0..8 (any larger number is noise) or a style word METAL, HARDBUMP, SOFTBUMP, NOISE,\n"
                        "which also sets the style's granularity and highlight. The random stream starts fresh, as\n"
                        "at the shell's start; --skip draws N values from it first."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -116,7 +116,9 @@ int Texture(const QStringList& args, QTextStream& out, QTextStream& err)
     if (!parser.parse(QStringList{ QStringLiteral("texture") } + args))
         return UsageError(err, parser.errorText());
     if (parser.isSet(help)) {
-        out << parser.helpText();
+        // The parser names the running program; the command line that matters here names the command too.
+        const QString text = parser.helpText();
+        out << "Usage: menuforge-cli texture [options] OUT" << text.mid(text.indexOf(QLatin1Char('\n')));
         return kExitOk;
     }
     const QStringList positional = parser.positionalArguments();
