@@ -31,6 +31,13 @@ std::string BeforeLastComma(std::string_view value)
     return comma == std::string_view::npos ? std::string() : std::string(value.substr(0, comma));
 }
 
+// The part behind the last comma, or the whole value when it has none.
+std::string_view AfterLastComma(std::string_view value)
+{
+    const std::size_t comma = value.rfind(',');
+    return comma == std::string_view::npos ? value : value.substr(comma + 1);
+}
+
 bool IsKnownStyle(const std::string& style)
 {
     return style == "N" || style == "METAL" || style == "HARDBUMP" || style == "SOFTBUMP" || style == "NOISE";
@@ -53,7 +60,9 @@ void ReadButtons(ProjectModel& m, IniReader& r)
     auto readWindowButton = [&](WindowButton& button, const char* key) {
         const std::string value = r.GetValue("Buttons", key);
         button.caption = BeforeLastComma(value);
-        button.iconId = std::string(Right(value, 3));
+        // The icon is the last three characters, taken from behind the last comma: a hand-written "Exit," then
+        // reads as an empty icon instead of one that swallows the comma and grows by one on every save.
+        button.iconId = std::string(Right(AfterLastComma(value), 3));
     };
     readWindowButton(m.MaxBtn, "MaxBtn");
     readWindowButton(m.MinBtn, "MinBtn");
@@ -81,7 +90,8 @@ void ReadMusicAndPictures(ProjectModel& m, IniReader& r)
         track.file = BeforeLastComma(value);
         if (track.file.empty() || track.file == "N")
             track.file = "N";
-        track.length = std::string(Right(value, 4));
+        // Taken from behind the last comma, for the same reason as the window buttons' icons.
+        track.length = std::string(Right(AfterLastComma(value), 4));
         if (track.length.empty() || track.length == "N")
             track.length = "0000";
     }

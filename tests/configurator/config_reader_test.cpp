@@ -95,12 +95,12 @@ TEST(ConfigReader, Buttons)
               EXPECT_EQ(m.Btn[0], (ButtonSlot{ "", "ab", "b" }));
           } },
         { "window buttons at the last comma",
-          "[Buttons]\nMaxBtn=Full, screen,021\nExitBtn=N\n",
+          "[Buttons]\nMaxBtn=Full, screen,021\nExitBtn=N\nMinBtn=Min,\n",
           {},
           [](const ProjectModel& m) {
               EXPECT_EQ(m.MaxBtn, (WindowButton{ "Full, screen", "021" }));
               EXPECT_EQ(m.ExitBtn, (WindowButton{ "", "N" }));
-              EXPECT_EQ(m.MinBtn, (WindowButton{ "", "" }));
+              EXPECT_EQ(m.MinBtn, (WindowButton{ "Min", "" })); // stays "Min," when saved again
           } },
         { "fallbacks of empty values",
           "[Buttons]\nWelcomeOK=\n",
@@ -166,13 +166,14 @@ TEST(ConfigReader, FontsColoursMessagesMusicPictures)
               EXPECT_EQ(m.Msg[5], "");
           } },
         { "music",
-          "[Music]\nStartMus=\nBkgMus1=a,b.mid,0130\nBkgMus2=,0000\nBkgMus3=N\n",
+          "[Music]\nStartMus=\nBkgMus1=a,b.mid,0130\nBkgMus2=,0000\nBkgMus3=N\nBkgMus4=b.mid,\n",
           {},
           [](const ProjectModel& m) {
               EXPECT_EQ(m.StartMus, "N");
               EXPECT_EQ(m.BkgMus[0], (MusicTrack{ "a,b.mid", "0130" }));
               EXPECT_EQ(m.BkgMus[1], (MusicTrack{ "N", "0000" }));
               EXPECT_EQ(m.BkgMus[2], (MusicTrack{ "N", "0000" }));
+              EXPECT_EQ(m.BkgMus[3], (MusicTrack{ "b.mid", "0000" }));
               EXPECT_EQ(m.BkgMus[14], (MusicTrack{ "N", "0000" }));
           } },
         { "start picture N keeps the time", "[Pictures]\nStartPic=N\nScreenShotTime=\n",
