@@ -18,6 +18,7 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err);
 // The commands. Each takes the arguments after its name and returns an ExitCode; each lives in a file of its
 // own and is listed in the table of cli_commands.cpp.
 int IniDump(const QStringList& args, QTextStream& out, QTextStream& err);
+int Dump(const QStringList& args, QTextStream& out, QTextStream& err);
 int Measure(const QStringList& args, QTextStream& out, QTextStream& err);
 int Resave(const QStringList& args, QTextStream& out, QTextStream& err);
 int ImportLegacy(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -1,0 +1,135 @@
+#include "cli/cli_commands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DumpRun
+{
+    int code = 0;
+    QJsonObject json;
+    QString err;
+};
+
+DumpRun RunDump(const QStringList& args)
+{
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    DumpRun run;
+    run.code = cli::Run(QStringList{ "menuforge-cli", "dump" } + args, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(out.toUtf8(), &error);
+    if (!out.isEmpty())
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << out.toStdString();
+    run.json = document.object();
+    run.err = err;
+    return run;
+}
+
+class ShellDump : public testing::Test
+{
+protected:
+    QString Write(const QByteArray& text)
+    {
+        const QString path = m_dir.filePath("menu.ini");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path;
+    }
+    QString Folder() const { return QDir::toNativeSeparators(m_dir.path()) + QDir::separator(); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ShellDump, PrintsTheModelAsTheShellHoldsIt)
+{
+    const QString ini = Write("[Settings]\nAmountOfSections=2\nSeparator=~~\nFastExit=N\nNameBig=\xCE\xF4\xE8\xF1\n"
+                              "[Buttons]\nBtn1=Run,130,S\nBtn2=N\nExitBtn=N\nMaxBtn=Full,021\n"
+                              "[Music]\nStartMus=music\\start.mid\nBkgMus1=music\\a.ogg,0042\n"
+                              "[Pictures]\nStartPic=pics\\s.png,04\nLogotip=N\n[Messages]\nWelcomeWindow=N\n"
+                              "Msg3=Shared<BR>text\n[Section_1]\nSecName=<SEP>\nAmountOfProgs=2\nName_1=<SEP>\n"
+                              "Btn1_1=x.exe\nName_2=Tool\nDir_2=soft\\t\\\nBtn1_2=t.exe\nBtn2_2=N\n"
+                              "Comment1_2=One<BR><MSG3>\n[Section_2]\nSecName=Two\n");
+    const DumpRun run = RunDump({ ini, "--select", "1,2" });
+    ASSERT_EQ(run.code, cli::kExitOk);
+    const QJsonObject& j = run.json;
+    EXPECT_EQ(j["configName"].toString(), "menu.ini");
+    EXPECT_TRUE(j["fatal"].isNull());
+    EXPECT_EQ(j["nameBig"].toString(), QStringLiteral("Офис"));
+    EXPECT_EQ(j["fastExit"].toString(), "no");
+    EXPECT_TRUE(j["doubleComment"].toBool());
+
+    const QJsonArray sections = j["sections"].toArray();
+    ASSERT_EQ(sections.size(), 2);
+    EXPECT_EQ(sections[0]["title"].toString(), "~~");
+    const QJsonArray programs = sections[0]["programs"].toArray();
+    ASSERT_EQ(programs.size(), 2);
+    EXPECT_EQ(programs[0]["name"].toString(), "~~");
+    EXPECT_EQ(programs[0]["targets"].toArray().at(0).toString(), "N");
+    EXPECT_EQ(programs[1]["folder"].toString(), "soft\\t\\");
+    EXPECT_EQ(programs[1]["targets"].toArray().size(), 8);
+
+    const QJsonArray buttons = j["slots"].toArray();
+    ASSERT_EQ(buttons.size(), 8);
+    EXPECT_EQ(buttons[0]["iconResource"].toInt(), 198);
+    EXPECT_EQ(buttons[0]["action"].toString(), "S");
+    EXPECT_FALSE(buttons[1]["visible"].toBool());
+    EXPECT_FALSE(j["exitBtn"]["visible"].toBool());
+    EXPECT_EQ(j["maxBtn"]["iconResource"].toInt(), 137);
+
+    // Paths are the INI's folder and the value glued together, backslashes kept.
+    EXPECT_EQ(j["startMusic"].toString(), Folder() + "music\\start.mid");
+    const QJsonArray tracks = j["tracks"].toArray();
+    ASSERT_EQ(tracks.size(), 15);
+    EXPECT_EQ(tracks[0]["path"].toString(), Folder() + "music\\a.ogg");
+    EXPECT_EQ(tracks[0]["length"].toInt(), 42);
+    EXPECT_EQ(tracks[14]["path"].toString(), Folder());
+    EXPECT_EQ(j["startPic"]["path"].toString(), Folder() + "pics\\s.png");
+    EXPECT_EQ(j["startPic"]["time"].toInt(), 4);
+    EXPECT_TRUE(j["logo"].isNull());
+    EXPECT_TRUE(j["welcome"].isNull());
+    EXPECT_EQ(j["msgs"].toArray().size(), 10);
+    EXPECT_EQ(j["fonts"].toObject().size(), 6);
+    EXPECT_EQ(j["colors"]["NameText"].toArray().size(), 3);
+
+    const QJsonObject selection = j["selection"].toObject();
+    EXPECT_EQ(selection["comment1"].toString(), "One\r\nShared\r\ntext");
+    const QJsonArray enabled = selection["enabledSlots"].toArray();
+    ASSERT_EQ(enabled.size(), 8);
+    EXPECT_TRUE(enabled[0].toBool());
+    EXPECT_FALSE(enabled[1].toBool());
+    EXPECT_TRUE(enabled[2].toBool());
+}
+
+TEST_F(ShellDump, FatalOutcomesAndUsage)
+{
+    const DumpRun tooMany = RunDump({ Write("[Settings]\nAmountOfSections=1\n[Section_1]\nAmountOfProgs=101\n") });
+    EXPECT_EQ(tooMany.code, cli::kExitOk);
+    EXPECT_EQ(tooMany.json["fatal"]["title"].toString(), QStringLiteral("Ошибка"));
+
+    const DumpRun missing = RunDump({ m_dir.filePath("lumirra.ini") });
+    EXPECT_EQ(missing.code, cli::kExitBadInput);
+    EXPECT_EQ(missing.json["fatal"]["text"].toString(), "File \"lumirra.ini\" not found.");
+    EXPECT_EQ(missing.json["fatal"]["title"].toString(), "lumirra");
+
+    const DumpRun clamped = RunDump({ Write("[Settings]\nAmountOfSections=250\n") });
+    EXPECT_EQ(clamped.json["sections"].toArray().size(), 100);
+    EXPECT_TRUE(clamped.err.contains("above 100"));
+
+    EXPECT_EQ(RunDump({}).code, cli::kExitUsage);
+    EXPECT_EQ(RunDump({ Write(""), "--select", "x" }).code, cli::kExitUsage);
+    EXPECT_EQ(RunDump({ Write(""), "extra.ini" }).code, cli::kExitUsage);
+}
+
+} // namespace
