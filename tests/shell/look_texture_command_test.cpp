@@ -119,6 +119,11 @@ TEST(TextureCommand, BadUsageExitsTwoAndAnUnwritableFileOneLeavingNoFile)
         EXPECT_FALSE(QFile::exists(out));
     }
 
+    const Result help = RunTexture({ "--help" });
+    EXPECT_EQ(help.code, cli::kExitOk);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: menuforge-cli texture [options] OUT\n")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--tint-color <R,G,B>")));
+
     const Result r = RunTexture({ "--type", "1", "--size", "10x10", dir.filePath(QStringLiteral("no/such/t.bmp")) });
     EXPECT_EQ(r.code, cli::kExitBadInput);
     EXPECT_TRUE(r.err.contains(QStringLiteral("cannot write"))) << r.err.toStdString();
