@@ -73,31 +73,6 @@ void DibSurface::Release()
     m_width = m_height = m_bits = m_stride = m_colours = 0;
 }
 
-void DibSurface::SetPaletteEntry(int index, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
-{
-    if (!IsValid() || index < 0 || index >= m_colours)
-        return;
-    std::uint8_t* entry = m_buffer.data() + kHeaderSize + std::size_t(index) * 4;
-    entry[0] = blue;
-    entry[1] = green;
-    entry[2] = red;
-    entry[3] = 0;
-}
-
-void DibSurface::PutIndex(int x, int y, std::uint8_t index)
-{
-    if (!IsValid() || m_bits != 8 || x < 0 || y < 0 || x >= m_width || y >= m_height)
-        return;
-    RowFromBottom(m_height - 1 - y)[x] = index;
-}
-
-std::uint8_t DibSurface::IndexAt(int x, int y) const
-{
-    if (!IsValid() || m_bits != 8 || x < 0 || y < 0 || x >= m_width || y >= m_height)
-        return 0;
-    return RowFromBottom(m_height - 1 - y)[x];
-}
-
 std::uint32_t DibSurface::PaletteRgb(int index) const
 {
     if (!IsValid() || index < 0 || index >= m_colours)
@@ -111,6 +86,8 @@ void DibSurface::BlendPalette(std::uint8_t red, std::uint8_t green, std::uint8_t
     if (!IsValid())
         return;
     const int p = std::clamp(percent, 0, 100);
+    if (p == 0)
+        return; // every channel stays as it is
     const int target[3] = { blue, green, red }; // palette entries are stored blue first
     std::uint8_t* entry = m_buffer.data() + kHeaderSize;
     for (int i = 0; i < m_colours; ++i, entry += 4) {

@@ -37,9 +37,22 @@ public:
     bool IsValid() const { return !m_buffer.empty(); }
 
     // Sets one palette entry; ignored when index is not below ColourCount().
-    void SetPaletteEntry(int index, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+    void SetPaletteEntry(int index, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+    {
+        if (index < 0 || index >= m_colours)
+            return;
+        std::uint8_t* entry = m_buffer.data() + kHeaderSize + std::size_t(index) * 4;
+        entry[0] = blue;
+        entry[1] = green;
+        entry[2] = red;
+        entry[3] = 0;
+    }
     // Writes one 8-bit pixel, y counted from the top; ignored outside the bitmap.
-    void PutIndex(int x, int y, std::uint8_t index);
+    void PutIndex(int x, int y, std::uint8_t index)
+    {
+        if (m_bits == 8 && x >= 0 && y >= 0 && x < m_width && y < m_height)
+            RowFromBottom(m_height - 1 - y)[x] = index;
+    }
     // Moves every palette entry towards the colour: p = min(percent, 100), each channel becomes
     // (channel x (100 - p) + colour channel x p) / 100. Negative percents count as 0.
     void BlendPalette(std::uint8_t red, std::uint8_t green, std::uint8_t blue, int percent);
@@ -56,7 +69,12 @@ public:
     int ColourCount() const { return m_colours; }
 
     // The palette index at (x, y from the top) of an 8-bit surface; 0 outside the bitmap.
-    std::uint8_t IndexAt(int x, int y) const;
+    std::uint8_t IndexAt(int x, int y) const
+    {
+        if (m_bits == 8 && x >= 0 && y >= 0 && x < m_width && y < m_height)
+            return RowFromBottom(m_height - 1 - y)[x];
+        return 0;
+    }
     // Palette entry as 0x00RRGGBB; 0 when index is out of range.
     std::uint32_t PaletteRgb(int index) const;
 

@@ -86,8 +86,6 @@ public:
     Noise& operator=(const Noise&) = delete;
 
     int operator()() { return int((std::uint64_t(m_local.Draw()) * m_reciprocal) >> 32); }
-    // The stream itself, for draws that are not noise terms.
-    RandomStream& Stream() { return m_local; }
 
 private:
     RandomStream& m_shared;
@@ -95,8 +93,9 @@ private:
     std::uint64_t m_reciprocal;
 };
 
-void DrawHardBump(DibSurface& s, int g, Noise& noise)
+void DrawHardBump(DibSurface& s, int g, RandomStream& stream, int divisor)
 {
+    Noise noise(stream, divisor);
     const int w = s.Width();
     const int h = s.Height();
     const std::vector<int> bump
@@ -127,9 +126,8 @@ void DrawHardBump(DibSurface& s, int g, Noise& noise)
     }
 }
 
-void DrawMetal(DibSurface& s, int g, Noise& noise)
+void DrawMetal(DibSurface& s, int g, RandomStream& stream, int divisor)
 {
-    RandomStream& stream = noise.Stream();
     const int w = s.Width();
     const int h = s.Height();
     s.Fill(0);
@@ -145,6 +143,7 @@ void DrawMetal(DibSurface& s, int g, Noise& noise)
                 s.PutIndex(w - x0 + i, y0 - i, c);
         }
     }
+    Noise noise(stream, divisor); // after the strokes: their draws come first
     const int a8 = (215 - 2 * g) / 2;
     const std::vector<int> across = PerColumn(w, [&](int x) { return a8 * (w - x) / w; });
     const std::vector<int> up = PerRow(h, [&](int u) { return a8 * u / h; });
@@ -156,7 +155,12 @@ void DrawPattern(DibSurface& s, unsigned type, int g, RandomStream& stream)
 {
     const int w = s.Width();
     const int h = s.Height();
-    Noise noise(stream, RandomStream::kMaxDraw / std::max(1, 2 * g));
+    const int divisor = RandomStream::kMaxDraw / std::max(1, 2 * g);
+    if (type == 7)
+        return DrawHardBump(s, g, stream, divisor);
+    if (type == 8)
+        return DrawMetal(s, g, stream, divisor);
+    Noise noise(stream, divisor);
     const int a1 = (255 - 2 * g) / 2;
     const int a2 = 255 - 2 * g;
     // cube(t) scaled by (128 - g) / 128 around the middle of the palette, for t running over the rows or columns.
@@ -204,12 +208,6 @@ void DrawPattern(DibSurface& s, unsigned type, int g, RandomStream& stream)
         });
         break;
     }
-    case 7:
-        DrawHardBump(s, g, noise);
-        break;
-    case 8:
-        DrawMetal(s, g, noise);
-        break;
     default:
         VisitRows(s, [&](std::uint8_t& p, int, int) { Store(p, 128 + noise() - g); });
         break;
