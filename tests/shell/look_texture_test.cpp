@@ -252,6 +252,33 @@ TEST(Texture, SizesWithoutATextureLeaveEverySurfaceInvalidAndTheStreamUntouched)
     EXPECT_TRUE(GenerateTexture(tall, 40, 2, kMargin, Params(7, 8), kColours, stream));
 }
 
+TEST(Texture, EveryTypeAndGranularityIsSafeAtTinyAndExtremeSizes)
+{
+    // Run under the sanitizers, this catches overflow and out-of-bounds writes in the formulas' corners.
+    std::vector<std::pair<int, int>> sizes;
+    for (int w : { 1, 2, 3, 7, 64 })
+        for (int h : { 1, 2, 3, 7, 64 })
+            sizes.emplace_back(w, h);
+    sizes.insert(sizes.end(), { { kMaxTextureSide, 1 }, { 1, kMaxTextureSide }, { kMaxTextureSide, 2 } });
+    for (unsigned type = 0; type <= 9; ++type) {
+        for (int g : { 0, 1, 127, 128, 255 }) {
+            for (auto [w, h] : sizes) {
+                SCOPED_TRACE(testing::Message() << "type " << type << " g " << g << " " << w << "x" << h);
+                TextureSurfaces s;
+                RandomStream stream;
+                const bool made
+                    = GenerateTexture(s, w, h, kMargin, Params(type, g, 255, 255, { 1, 2, 3 }), kColours, stream);
+                ASSERT_EQ(made, !(type == 7 && h < 2));
+                if (made) {
+                    ASSERT_EQ(s.normal.Width(), w);
+                    ASSERT_EQ(s.normal.Height(), h);
+                    ASSERT_EQ(s.pressed.Buffer().size(), s.normal.Buffer().size());
+                }
+            }
+        }
+    }
+}
+
 // Golden digests: every type at a few sizes and parameter sets, each from a fresh stream. The baseline file
 // changes only through scripts/regen-texture-digests, whose diff is reviewed.
 namespace {
