@@ -1,9 +1,73 @@
 #include "configurator/core/config_writer.h"
 
+#include "common/core/atomic_file.h"
+
 #include <algorithm>
 #include <string>
 
 namespace {
+
+// Where the keys go: into an IniReader, or straight into file text.
+class Sink
+{
+public:
+    virtual ~Sink() = default;
+    virtual void SetValue(std::string_view section, std::string_view key, std::string_view value) = 0;
+};
+
+class ReaderSink final : public Sink
+{
+public:
+    explicit ReaderSink(IniReader& reader)
+        : m_reader(reader)
+    {
+    }
+    void SetValue(std::string_view section, std::string_view key, std::string_view value) override
+    {
+        m_reader.SetValue(section, key, value);
+    }
+
+private:
+    IniReader& m_reader;
+};
+
+// The text IniReader::ToText gives for the same calls. Every section is written in one run of keys, so a
+// header starts a section, and the empty line after each one closes it.
+class TextSink final : public Sink
+{
+public:
+    explicit TextSink(std::string& text)
+        : m_text(text)
+    {
+    }
+    ~TextSink() override { Close(); }
+    void SetValue(std::string_view section, std::string_view key, std::string_view value) override
+    {
+        if (!m_open || section != m_section) {
+            Close();
+            m_section = section;
+            m_open = true;
+            m_text += '[';
+            m_text += section;
+            m_text += "]\r\n";
+        }
+        m_text += key;
+        m_text += '=';
+        m_text += value;
+        m_text += "\r\n";
+    }
+    void Close()
+    {
+        if (m_open)
+            m_text += "\r\n";
+        m_open = false;
+    }
+
+private:
+    std::string& m_text;
+    std::string m_section;
+    bool m_open = false;
+};
 
 const char* YesNo(const std::string& flag)
 {
@@ -11,7 +75,7 @@ const char* YesNo(const std::string& flag)
     return flag == "Y" ? "Y" : "N";
 }
 
-void WriteButtons(const ProjectModel& m, IniReader& r, WriteOrder order)
+void WriteButtons(const ProjectModel& m, Sink& r, WriteOrder order)
 {
     for (int k = 0; k < ProjectModel::kButtonSlots; ++k) {
         const ButtonSlot& slot = m.Btn[static_cast<std::size_t>(k)];
@@ -36,7 +100,7 @@ void WriteButtons(const ProjectModel& m, IniReader& r, WriteOrder order)
     r.SetValue("Buttons", "ExitBtnInterval", m.ExitBtnInterval);
 }
 
-void WriteSections(const ProjectModel& m, IniReader& r)
+void WriteSections(const ProjectModel& m, Sink& r)
 {
     const MenuTree& tree = m.tree;
     std::string name;
@@ -63,9 +127,7 @@ void WriteSections(const ProjectModel& m, IniReader& r)
     }
 }
 
-} // namespace
-
-void FillConfigFile(ProjectModel& m, IniReader& r, WriteOrder order)
+void Fill(ProjectModel& m, Sink& r, WriteOrder order)
 {
     // Side effects first, so that the file and the model agree.
     for (const FontKey& font : kConfigFontOrder) {
@@ -74,7 +136,6 @@ void FillConfigFile(ProjectModel& m, IniReader& r, WriteOrder order)
     }
     m.StartPicTime = std::clamp(m.StartPicTime, 0, 99);
 
-    r.Clear();
     r.SetValue("Settings", "WindowHeader", m.WindowHeader);
     r.SetValue("Settings", "NameBig", m.NameBig);
     r.SetValue("Settings", "NameSmall", m.NameSmall);
@@ -120,10 +181,33 @@ void FillConfigFile(ProjectModel& m, IniReader& r, WriteOrder order)
     WriteSections(m, r);
 }
 
+} // namespace
+
+void FillConfigFile(ProjectModel& model, IniReader& reader, WriteOrder order)
+{
+    reader.Clear();
+    ReaderSink sink(reader);
+    Fill(model, sink, order);
+}
+
+std::string ConfigFileText(ProjectModel& model, WriteOrder order)
+{
+    std::string text;
+    text.reserve(4096 + static_cast<std::size_t>(model.tree.SectionCount()) * 64);
+    {
+        TextSink sink(text);
+        Fill(model, sink, order);
+    }
+    return text;
+}
+
 bool WriteConfigFile(ProjectModel& model, IniReader& reader, WriteOrder order)
 {
-    FillConfigFile(model, reader, order);
-    if (!reader.Save())
+    const std::string text = ConfigFileText(model, order);
+    // Only the reader's path, the save target, is used. The text is built directly rather than through the
+    // reader's indexes, and the reader's content is left alone: nothing reads it after a save (Open empties the
+    // reader before loading), and dropping a large loaded file would cost more than writing the new one.
+    if (!WriteFileAtomically(reader.Path(), text))
         return false;
     model.SaveState = DocState::Saved;
     return true;

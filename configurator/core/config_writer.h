@@ -6,6 +6,8 @@
 #include "common/core/ini_reader.h"
 #include "configurator/core/project_model.h"
 
+#include <string>
+
 // Save and Save As write the same keys; they differ only in the order of FlatButtons and Style
 // (Save: Style first; Save As: FlatButtons first).
 enum class WriteOrder { Save, SaveAs };
@@ -15,6 +17,11 @@ enum class WriteOrder { Save, SaveAs };
 // to three digits ("14" -> "014", "abc" -> "000") and the start picture time is clipped to 0..99.
 void FillConfigFile(ProjectModel& model, IniReader& reader, WriteOrder order);
 
-// FillConfigFile, then saves reader to reader.Path() through a temporary file, so a failed write leaves the old
-// file whole. On success SaveState becomes Saved; on failure it stays as it was. True when written.
+// The file text FillConfigFile followed by IniReader::ToText gives (same side effects on the model).
+std::string ConfigFileText(ProjectModel& model, WriteOrder order);
+
+// Writes ConfigFileText to reader.Path() through a temporary file, so a failed write leaves the old file whole.
+// Only reader.Path(), the save target, is used; the reader's content is not touched (Open empties the reader
+// before loading, so nothing of it reaches a later Open). On success SaveState becomes Saved; on failure it stays as it
+// was. True when written.
 bool WriteConfigFile(ProjectModel& model, IniReader& reader, WriteOrder order);

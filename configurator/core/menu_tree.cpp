@@ -33,8 +33,11 @@ void MenuTree::SetSectionCount(int count)
 
 void MenuTree::SetProgramCount(int section, int count)
 {
-    if (InPlaces(section, kMaxSections))
-        Place(section).programCount = std::clamp(count, 0, kMaxPrograms);
+    if (!InPlaces(section, kMaxSections))
+        return;
+    SectionPlace& place = Place(section);
+    place.programCount = std::clamp(count, 0, kMaxPrograms);
+    place.programs.reserve(static_cast<std::size_t>(place.programCount)); // filled next, one by one
 }
 
 const std::string& MenuTree::SectionName(int section) const

@@ -209,3 +209,19 @@ TEST(ConfigWriter, FailedWriteKeepsOldFileAndState)
     EXPECT_FALSE(WriteConfigFile(model, reader, WriteOrder::Save));
     EXPECT_EQ(model.SaveState, DocState::NoSave);
 }
+
+TEST(ConfigWriter, WrittenFileIsTheTextTheReaderWouldSave)
+{
+    ProjectModel model;
+    model.tree.AddSection("One");
+    model.tree.AddProgram(0, "P");
+    model.tree.AddSection("Two");
+    model.StartPicTime = 150;
+    ProjectModel copy = model;
+    for (const WriteOrder order : { WriteOrder::Save, WriteOrder::SaveAs }) {
+        IniReader reader;
+        FillConfigFile(model, reader, order);
+        EXPECT_EQ(ConfigFileText(copy, order), reader.ToText());
+    }
+    EXPECT_EQ(copy.StartPicTime, 99);
+}
