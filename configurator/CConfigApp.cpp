@@ -1,0 +1,18 @@
+#include "configurator/CConfigApp.h"
+
+#include "configurator/CConfigDlg.h"
+
+#include <QCoreApplication>
+
+CConfigApp::CConfigApp(platform::Services services)
+    : m_services(services)
+{
+}
+
+int CConfigApp::Run()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Menuforge"));
+    CConfigDlg window(m_services, QCoreApplication::applicationDirPath());
+    window.exec();
+    return 0;
+}

@@ -1,0 +1,193 @@
+#pragma once
+
+#include "common/core/ini_reader.h"
+#include "configurator/core/document_commands.h"
+#include "configurator/core/project_edit.h"
+#include "configurator/core/project_model.h"
+#include "platform/services.h"
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace Ui {
+class CConfigDlg;
+}
+class QAction;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+
+// The configurator's one window: the menu tree (sections and their programs), the current program's folder,
+// eight button targets and two comments, and every command of the tool through its menu bar and buttons.
+//
+// The window owns the ProjectModel and the IniReader of the file commands. It holds no format or document
+// logic: the tree edits, the selection of programs and the file commands are the core's (project_edit.h,
+// document_commands.h); the window moves values between the core and its controls, asks the questions and
+// words the core's messages in the interface language of the moment.
+//
+// The current program's fields (directory, targets, comments) are edit buffers: they reach the model only
+// through ApplyProgramSettings (button 1019, or the prompts that offer it). Typing in any of them marks both
+// the program and the project modified.
+//
+// Geometry: the template is 526 x 315 dialog units of an 8 point "MS Sans Serif" dialog, whose base units are
+// 6 x 13 pixels, so its client area is 789 x 512 pixels below the menu bar.
+//
+// Off Windows the window's system menu is a context menu on the window body with the same About item.
+class CConfigDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Menu command numbers; RunMenuCommand takes them.
+    enum Command {
+        kCmdNew = 57600,
+        kCmdWizard = 32796,
+        kCmdOpen = 57601,
+        kCmdOpenOld = 32789,
+        kCmdSave = 32782,
+        kCmdSaveAs = 57603,
+        kCmdView = 32773,
+        kCmdExit = 32774,
+        kCmdPrimarySettings = 32785,
+        kCmdFonts = 32787,
+        kCmdColors = 32788,
+        kCmdPictures = 32786,
+        kCmdMusic = 32794,
+        kCmdSwitchLanguage = 32793,
+        kCmdEnglishCurrent = 32791, // greyed item of the English menu
+        kCmdRussianCurrent = 32783, // greyed item of the Russian menu
+        kCmdHelp = 32777,
+        kCmdAbout = 32778,
+        kSysCmdAbout = 16,
+    };
+
+    // The settings dialogs, reached from buttons 1063 to 1068 and the Settings menu.
+    enum class SettingsDialog { Primary, Fonts, Colors, Pictures, Music };
+    // Runs one settings dialog on the model: it edits a copy of its values and writes them back on OK. Returns
+    // true on OK; the window then marks the project modified (and, after Primary settings, re-labels the eight
+    // target rows with the button captions).
+    using SettingsDialogRunner = std::function<bool(ProjectModel& model, platform::Services services, QWidget* parent)>;
+
+    // programFolder: the configurator's own folder, native, with or without a trailing separator.
+    CConfigDlg(platform::Services services, const QString& programFolder, QWidget* parent = nullptr);
+    ~CConfigDlg() override;
+
+    // Installs the dialog that a settings command opens. A command without one says that it is not available.
+    void SetSettingsDialog(SettingsDialog which, SettingsDialogRunner runner);
+
+    // Runs a menu command as if chosen, also one whose item is greyed (the Wizard then only says that it is not
+    // available). Unknown numbers do nothing.
+    void RunMenuCommand(int command);
+    // Runs a command of the window's system (context) menu; 16 to 31 open the About box.
+    void RunSystemCommand(int command);
+
+    // The menu bar as it stands (replaced by the language switch) and the system menu.
+    QMenuBar* MenuBar() const { return m_menuBar; }
+    // The action of a command in the current menu bar, or nullptr.
+    QAction* MenuAction(int command) const;
+    QMenu* SystemMenu() const { return m_systemMenu; }
+
+    const ProjectModel& Model() const { return m_model; }
+    ProjectModel& Model() { return m_model; }
+    const IniReader& Reader() const { return m_reader; }
+
+    // The edit buffers of the current program, as shown.
+    ProgramFields CurrentFields() const;
+
+    // The shell's executable name on this platform: "lumirra.exe" on Windows, "lumirra" elsewhere.
+    static QString ShellExecutableName();
+
+public slots:
+    // Esc and the dialog's own reject: the exit flow.
+    void reject() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Set-up.
+    void BuildMenus();
+    void BuildSystemMenu();
+    void SetUpControls();
+    void ConnectControls();
+    void Retranslate();
+
+    // Moving values between model, buffers and controls.
+    void Show();
+    void ShowProgramFields();
+    void RebuildSectionList(int select);
+    void RebuildProgramList(int select);
+    void SetProgramControlsEnabled(bool enabled);
+    void SetSlotLabels();
+    void MarkProgramModified();
+    void SetTitle();
+
+    // Editing.
+    void OnSectionSelected(int row);
+    void OnProgramSelected(int row);
+    bool RunSelectionPrompt();
+    void OnApplyProgramSettings();
+    void OnAddSection();
+    void OnAddProgram();
+    void OnRenameSection();
+    void OnRenameProgram();
+    void OnDeleteSection();
+    void OnDeleteProgram();
+    void DropCurrentProgram();
+    void OnMoveSection(int delta);
+    void OnMoveProgram(int delta);
+    void FinishEdit(const EditResult& result);
+    void OnBrowseProjectPath();
+    void OnBrowseDirectory();
+    void OnBrowseTarget(int slot);
+    void OnNoTarget(int slot);
+    void OnAppendToComment(int comment, const QString& text);
+
+    // Commands (CConfigDlg_commands.cpp).
+    AfterPrompt AskSaveChanges(PromptPurpose purpose);
+    SaveResult RunSave();
+    SaveResult RunSaveAs();
+    void OnOpen();
+    void OnOpenOld();
+    void AfterDocumentLoaded(bool refreshSlotLabels);
+    void OnNew();
+    bool RunExitFlow();
+    void OnSettings(SettingsDialog which);
+    void OnSwitchLanguage();
+    void OnTestRun();
+    void OnView();
+    void OnHelp();
+    void OnAbout(bool hideWhileOpen);
+    void ShowMessages(const std::vector<Message>& messages);
+    platform::Prompts::Answer Say(const QString& text, const QString& caption,
+                                  platform::Prompts::Buttons buttons = platform::Prompts::Buttons::Ok,
+                                  platform::Prompts::Icon icon = platform::Prompts::Icon::None);
+
+    std::unique_ptr<Ui::CConfigDlg> m_ui;
+    platform::Services m_services;
+    ProjectModel m_model;
+    IniReader m_reader;
+
+    QMenuBar* m_menuBar = nullptr;
+    QMenu* m_systemMenu = nullptr;
+    std::map<int, QAction*> m_actions;
+    std::map<SettingsDialog, SettingsDialogRunner> m_settingsDialogs;
+
+    // Edit buffers of the current program.
+    QString m_dir;
+    std::array<QString, 8> m_targets;
+    QString m_comment1;
+    QString m_comment2;
+
+    bool m_showing = false; // controls are being filled: their change signals are not edits
+    bool m_closing = false; // the exit flow has let the window go
+    bool m_rowChangedByPress = false; // the mouse press being handled changed a list's selection
+};

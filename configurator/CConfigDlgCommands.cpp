@@ -1,0 +1,327 @@
+// CConfigDlg: the menu commands (files, settings, language, test run, View, Help, About) and the messages.
+
+#include "common/text_codec.h"
+#include "common/widgets/CAboutDlg.h"
+#include "configurator/CConfigDlg.h"
+#include "configurator/editor_paths.h"
+#include "configurator/interface_language.h"
+#include "platform/paths.h"
+#include "ui_CConfigDlg.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr const char* kProgramName = "Menuforge";
+
+std::optional<std::string> ChosenPath(const QString& chosen)
+{
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(chosen).toStdString();
+}
+
+} // namespace
+
+void CConfigDlg::RunMenuCommand(int command)
+{
+    switch (command) {
+    case kCmdNew:
+        OnNew();
+        break;
+    case kCmdWizard:
+        Say(tr("Function is under construction."), QString::fromLatin1(kProgramName));
+        break;
+    case kCmdOpen:
+        OnOpen();
+        break;
+    case kCmdOpenOld:
+        OnOpenOld();
+        break;
+    case kCmdSave:
+        RunSave();
+        break;
+    case kCmdSaveAs:
+        RunSaveAs();
+        break;
+    case kCmdView:
+        OnView();
+        break;
+    case kCmdExit:
+        RunExitFlow();
+        break;
+    case kCmdPrimarySettings:
+        OnSettings(SettingsDialog::Primary);
+        break;
+    case kCmdFonts:
+        OnSettings(SettingsDialog::Fonts);
+        break;
+    case kCmdColors:
+        OnSettings(SettingsDialog::Colors);
+        break;
+    case kCmdPictures:
+        OnSettings(SettingsDialog::Pictures);
+        break;
+    case kCmdMusic:
+        OnSettings(SettingsDialog::Music);
+        break;
+    case kCmdSwitchLanguage:
+        OnSwitchLanguage();
+        break;
+    case kCmdHelp:
+        OnHelp();
+        break;
+    case kCmdAbout:
+        OnAbout(true);
+        break;
+    default:
+        break;
+    }
+}
+
+platform::Prompts::Answer CConfigDlg::Say(const QString& text, const QString& caption,
+                                          platform::Prompts::Buttons buttons, platform::Prompts::Icon icon)
+{
+    return m_services.prompts.Message(this, text, caption, buttons, icon);
+}
+
+void CConfigDlg::ShowMessages(const std::vector<Message>& messages)
+{
+    for (const Message& message : messages) {
+        const QString arg = message.args.empty() ? QString() : QString::fromStdString(message.args.front());
+        switch (message.code) {
+        case MessageCode::TooManyPrograms:
+            Say(QStringLiteral("Amount of programs in section > 100\nAmount of programs set to 100"),
+                QStringLiteral("Oops!"));
+            break;
+        case MessageCode::TooManySections:
+            Say(QStringLiteral("Amount of sections > 100\nAmount of sections set to 100"), QStringLiteral("Oops!"));
+            break;
+        case MessageCode::AddSectionNoName:
+            Say(tr("Please enter name of new section first!"), tr("Oops!"));
+            break;
+        case MessageCode::AddProgramNoName:
+            Say(tr("Please enter name of new programm first!"), tr("Oops!"));
+            break;
+        case MessageCode::RenameSectionNoName:
+            Say(tr("Please enter new section name!"), tr("Oops!"));
+            break;
+        case MessageCode::RenameProgramNoName:
+            Say(tr("Please enter new program name!"), tr("Oops!"));
+            break;
+        case MessageCode::SectionLimit:
+            Say(tr("Can not add section: a menu holds at most 100 sections."), tr("Oops!"));
+            break;
+        case MessageCode::ProgramLimit:
+            Say(tr("Can not add program: a section holds at most 100 programs."), tr("Oops!"));
+            break;
+        case MessageCode::AskSaveChanges:
+            Say(tr("Fail is modified. Save it?"), tr("Ехit"), platform::Prompts::Buttons::YesNoCancel);
+            break;
+        case MessageCode::WriteFailed:
+            Say(tr("Can not write file \"%1\". The file was not changed.").arg(arg), tr("Error"),
+                platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
+            break;
+        }
+    }
+}
+
+// ---- saving and the unsaved-changes prompt ----
+
+AfterPrompt CConfigDlg::AskSaveChanges(PromptPurpose purpose)
+{
+    SavePromptSteps steps;
+    steps.ask = [this] {
+        switch (Say(tr("Fail is modified. Save it?"), tr("Ехit"), platform::Prompts::Buttons::YesNoCancel)) {
+        case platform::Prompts::Answer::Yes:
+            return SaveAnswer::Yes;
+        case platform::Prompts::Answer::No:
+            return SaveAnswer::No;
+        default:
+            return SaveAnswer::Cancel;
+        }
+    };
+    steps.applyProgramSettings = [this] {
+        ApplyProgramSettings(m_model, CurrentFields());
+        RebuildProgramList(m_model.currentProgram);
+    };
+    steps.saveAs = [this] { return RunSaveAs(); };
+    const AfterPrompt next = ::AskSaveChanges(m_model, purpose, steps);
+    Show();
+    return next;
+}
+
+SaveResult CConfigDlg::RunSave()
+{
+    std::vector<Message> messages;
+    const SaveResult result = SaveDocument(m_model, m_reader, messages);
+    ShowMessages(messages);
+    Show();
+    return result;
+}
+
+SaveResult CConfigDlg::RunSaveAs()
+{
+    const QString chosen
+        = m_services.prompts.SaveFile(this, tr("Save As"), QString(), tr("Inf files (*.ini)"), QStringLiteral("ini"));
+    std::vector<Message> messages;
+    const SaveResult result = SaveDocumentAs(m_model, m_reader, ChosenPath(chosen), messages);
+    ShowMessages(messages);
+    Show();
+    return result;
+}
+
+// ---- opening ----
+
+void CConfigDlg::OnOpen()
+{
+    if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
+        return;
+    const QString chosen = m_services.prompts.OpenFile(this, tr("Open"), QString::fromStdString(m_model.ProjectPath),
+                                                       tr("Autorun-config file (*.ini);;All files (*.*)"));
+    std::vector<Message> messages;
+    if (!OpenDocument(m_model, m_reader, ChosenPath(chosen), messages))
+        return;
+    ShowMessages(messages);
+    AfterDocumentLoaded(true);
+}
+
+void CConfigDlg::OnOpenOld()
+{
+    if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
+        return;
+    const QString chosen
+        = m_services.prompts.OpenFile(this, tr("Open"), QString(), tr("Autorun-config file (*.ini);;All files (*.*)"));
+    std::vector<Message> messages;
+    if (!OpenLegacyDocument(m_model, m_reader, ChosenPath(chosen), messages))
+        return;
+    ShowMessages(messages);
+    // The old format holds no button captions: the row labels stay as they are.
+    AfterDocumentLoaded(false);
+}
+
+void CConfigDlg::AfterDocumentLoaded(bool refreshSlotLabels)
+{
+    SetTitle();
+    if (refreshSlotLabels)
+        SetSlotLabels();
+    RebuildSectionList(-1);
+    RebuildProgramList(-1);
+    DropCurrentProgram();
+    Show();
+}
+
+// ---- New and Exit ----
+
+void CConfigDlg::OnNew()
+{
+    m_services.shell.StartProcess(QCoreApplication::applicationFilePath(), {}, QString());
+    RunExitFlow();
+}
+
+bool CConfigDlg::RunExitFlow()
+{
+    if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
+        return false;
+    m_closing = true;
+    QDialog::done(QDialog::Accepted);
+    return true;
+}
+
+// ---- settings and language ----
+
+void CConfigDlg::OnSettings(SettingsDialog which)
+{
+    const auto found = m_settingsDialogs.find(which);
+    if (found == m_settingsDialogs.end() || !found->second) {
+        Say(tr("Function is under construction."), QString::fromLatin1(kProgramName));
+        return;
+    }
+    if (found->second(m_model, m_services, this))
+        m_model.SaveState = DocState::NoSave;
+    if (which == SettingsDialog::Primary)
+        SetSlotLabels();
+    Show();
+}
+
+void CConfigDlg::OnSwitchLanguage()
+{
+    // Every supported system takes both languages, so the switch is never refused.
+    m_model.UiLanguage
+        = m_model.UiLanguage == InterfaceLanguage::Russian ? InterfaceLanguage::English : InterfaceLanguage::Russian;
+    ApplyInterfaceLanguage(m_model.UiLanguage);
+    // Without a translator change (no Russian translation built) the texts are set all the same.
+    Retranslate();
+    Show();
+}
+
+// ---- test run, View, Help, About ----
+
+void CConfigDlg::OnTestRun()
+{
+    if (AskSaveChanges(PromptPurpose::KeepsDocument) == AfterPrompt::Stop)
+        return;
+    const QString projectPath = QString::fromStdString(m_model.ProjectPath);
+    if (projectPath.isEmpty()) {
+        Say(tr("Please enter \"Proect path to disk folders\" first!", "test run"), QStringLiteral("Oops!"));
+        return;
+    }
+    const QString programFolder = QString::fromStdString(m_model.ProgramFolder);
+    const QString name = ShellExecutableName();
+    const QString shell = platform::paths::Resolve(projectPath, name);
+    if (!QFileInfo(shell).isFile()) {
+        // The project has no shell of its own yet: offer the one that comes with the configurator.
+        const QString shipped = QDir(programFolder).filePath(name);
+        if (!QFileInfo(shipped).isFile()) {
+            Say(tr("There is no \"%1\" in the project folder \"%2\", and none comes with the configurator to copy "
+                   "there.")
+                    .arg(name, projectPath),
+                tr("Oops!", "browse"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
+            return;
+        }
+        const auto answer = Say(tr("There is no \"%1\" in the project folder \"%2\".\nCopy the one that comes "
+                                   "with the configurator there and start it?")
+                                    .arg(name, projectPath),
+                                QString::fromLatin1(kProgramName), platform::Prompts::Buttons::YesNo,
+                                platform::Prompts::Icon::Question);
+        if (answer != platform::Prompts::Answer::Yes)
+            return;
+        const QString target = QDir(platform::paths::ToNative(projectPath)).filePath(name);
+        if (!QFile::copy(shipped, target)) {
+            Say(tr("Can not copy \"%1\" to \"%2\".").arg(shipped, target), tr("Error"), platform::Prompts::Buttons::Ok,
+                platform::Prompts::Icon::Warning);
+            return;
+        }
+        QFile::setPermissions(target, QFile::permissions(shipped));
+        m_services.shell.StartProcess(target, {}, programFolder);
+        return;
+    }
+    m_services.shell.StartProcess(shell, {}, programFolder);
+}
+
+void CConfigDlg::OnView()
+{
+    const QString chosen = m_services.prompts.OpenFile(this, tr("Open"), QString(),
+                                                       QStringLiteral("Файл настройки (*.ini);;Все файлы (*.*)"));
+    if (chosen.isEmpty())
+        return;
+    m_services.shell.EditText(chosen);
+}
+
+void CConfigDlg::OnHelp()
+{
+    const QString page = QString::fromStdString(m_model.ProgramFolder) + QStringLiteral("lumirra.htm");
+    m_services.shell.OpenWithDefaultAction(page, QString());
+}
+
+void CConfigDlg::OnAbout(bool hideWhileOpen)
+{
+    if (hideWhileOpen)
+        hide();
+    CAboutDlg::Run(m_services, CAboutDlg::Program::Configurator, hideWhileOpen ? nullptr : this);
+    if (hideWhileOpen)
+        show();
+}

@@ -1,0 +1,21 @@
+#include "configurator/CConfigApp.h"
+#include "platform/QtEnvironment.h"
+#include "platform/QtPrompts.h"
+#include "platform/QtSystemShell.h"
+#include "platform/media/QtMediaControl.h"
+#include "resources/resources.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    InitResources();
+
+    platform::QtSystemShell shell;
+    platform::QtMediaControl media;
+    platform::QtPrompts prompts;
+    platform::QtEnvironment environment;
+    const platform::Services services{ shell, media, prompts, environment };
+    return CConfigApp(services).Run();
+}

@@ -1,0 +1,298 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>CConfigDlg</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>&amp;Wizard</source>
+        <translation>Мастер настроек</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Open ol&amp;d config</source>
+        <translation>Открыть старый *.inf</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>&amp;Primary settings</source>
+        <translation>Главные настройки</translation>
+    </message>
+    <message>
+        <source>&amp;Fonts</source>
+        <translation>Шрифты</translation>
+    </message>
+    <message>
+        <source>&amp;Colors</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>P&amp;ictures</source>
+        <translation>Картинки</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>Музыка</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>&amp;Русский</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>menu</comment>
+        <translation>Помощь</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>item</comment>
+        <translation>Просмотр файла помощи</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>О программе...</translation>
+    </message>
+    <message>
+        <source>&amp;About Menuforge...</source>
+        <translation>О программе Menuforge...</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Разделы</translation>
+    </message>
+    <message>
+        <source>Programs in sections</source>
+        <translation>Программы</translation>
+    </message>
+    <message>
+        <source>Section name</source>
+        <translation>Имя раздела</translation>
+    </message>
+    <message>
+        <source>Programm name (in current section)</source>
+        <translation>Имя программы (в текущем разделе)</translation>
+    </message>
+    <message>
+        <source>Amount of sections</source>
+        <translation>Количество разделов</translation>
+    </message>
+    <message>
+        <source>Amount of programs in current section</source>
+        <translation>Количество программ в разделе</translation>
+    </message>
+    <message>
+        <source>Proect path to disk folders (ENTER FIRST)</source>
+        <translation>Проектный путь к каталогам (ВВЕСТИ В ПЕРВУЮ ОЧЕРЕДЬ)</translation>
+    </message>
+    <message>
+        <source>Current programm settings</source>
+        <translation>Настройки текущей программы</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Каталог</translation>
+    </message>
+    <message>
+        <source>Commentary 1</source>
+        <translation>Комментарий 1</translation>
+    </message>
+    <message>
+        <source>Commentary 2</source>
+        <translation>Комментарий 2</translation>
+    </message>
+    <message>
+        <source>Save this settings</source>
+        <translation>Сохранить настройки программы</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Primary settings</source>
+        <translation>Главные настройки</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Шрифты</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Картинки</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Музыка</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>Start &quot;Lumirra&quot;</source>
+        <translation>Запустить
+&quot;Lumirra&quot;</translation>
+    </message>
+    <message>
+        <source>Parametrs of current programm is modified. Save it?</source>
+        <translation>Параметры текущей программы были изменены. Сохранить?</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Сохранение параметров</translation>
+    </message>
+    <message>
+        <source>Please enter name of new section first!</source>
+        <translation>Введите пожалуйста название нового раздела!</translation>
+    </message>
+    <message>
+        <source>Please enter name of new programm first!</source>
+        <translation>Введите пожалуйста название новой программы!</translation>
+    </message>
+    <message>
+        <source>Please enter new section name!</source>
+        <translation>Введите пожалуйста новое название раздела!</translation>
+    </message>
+    <message>
+        <source>Please enter new program name!</source>
+        <translation>Введите пожалуйста новое название программы!</translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <comment>browse</comment>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>Can not add section: a menu holds at most 100 sections.</source>
+        <translation>Нельзя добавить раздел: в меню может быть не больше 100 разделов.</translation>
+    </message>
+    <message>
+        <source>Can not add program: a section holds at most 100 programs.</source>
+        <translation>Нельзя добавить программу: в разделе может быть не больше 100 программ.</translation>
+    </message>
+    <message>
+        <source>Fail is modified. Save it?</source>
+        <translation>Файл был изменен. Сохранить?</translation>
+    </message>
+    <message>
+        <source>Ехit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Can not write file &quot;%1&quot;. The file was not changed.</source>
+        <translation>Не удалось записать файл &quot;%1&quot;. Файл не изменен.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Function is under construction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse project path to disk folders:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter &quot;Proect path to disk folders&quot; first!</source>
+        <translation>Пожалуйста введите сначала путь для Вашего проекта</translation>
+    </message>
+    <message>
+        <source>Please enter &quot;Proect path to disk folders&quot; first!</source>
+        <comment>test run</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter directory for current programm first.</source>
+        <translation>Пожалуйста введите сначала папку для текущей программы.</translation>
+    </message>
+    <message>
+        <source>Please choose a file inside the folder &quot;%1&quot;.</source>
+        <translation>Пожалуйста выберите файл внутри папки &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Directory (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inf files (*.ini)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autorun-config file (*.ini);;All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no &quot;%1&quot; in the project folder &quot;%2&quot;, and none comes with the configurator to copy there.</source>
+        <translation>В папке проекта &quot;%2&quot; нет файла &quot;%1&quot;, и с программой настройки не поставляется оболочка, которую можно туда скопировать.</translation>
+    </message>
+    <message>
+        <source>There is no &quot;%1&quot; in the project folder &quot;%2&quot;.
+Copy the one that comes with the configurator there and start it?</source>
+        <translation>В папке проекта &quot;%2&quot; нет файла &quot;%1&quot;.
+Скопировать туда оболочку, поставляемую с программой настройки, и запустить её?</translation>
+    </message>
+    <message>
+        <source>Can not copy &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>Не удалось скопировать &quot;%1&quot; в &quot;%2&quot;.</translation>
+    </message>
+</context>
+</TS>
