@@ -4,12 +4,15 @@
 #include "common/widgets/control_lookup.h"
 #include "platform/paths.h"
 #include "resources/resources.h"
-#include "shell/CStretchedPictureDlg.h"
+#include "shell/CSplashDlg.h"
+#include "shell/CTextureButton.h"
+#include "shell/CWelcomeDlg.h"
 #include "shell/core/clock_text.h"
 #include "shell/core/icon_table.h"
 #include "shell/core/layout_pass.h"
 #include "shell/core/run_action.h"
 #include "shell/core/shell_loader.h"
+#include "shell/core/texture_style.h"
 #include "ui_CShellDlg.h"
 
 #include <QCoreApplication>
@@ -42,8 +45,9 @@ constexpr int kExitButton = 1006;
 // Largest magnitude of a size or gap handed to the layout arithmetic (the file's fields hold four digits).
 constexpr int kLayoutBound = 9999;
 
-// The welcome text is at most this long.
-constexpr qint64 kWelcomeLimit = 65536;
+// A button bigger than this many pixels keeps a plain face: its texture would cost more memory than any
+// screen can show.
+constexpr qint64 kMaxTexturedArea = qint64{ 1 } << 20;
 
 QColor ToColor(const config::RgbTriple& rgb)
 {
@@ -77,20 +81,6 @@ QString PaneText(const std::string& expanded)
     QString text = text_codec::Decode(expanded);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
-}
-
-// The first kWelcomeLimit bytes may end inside a UTF-8 sequence; drop that piece so the text still reads as
-// UTF-8 instead of falling back to Windows-1251 as a whole.
-QString DecodeWelcome(QByteArray bytes)
-{
-    if (bytes.size() == kWelcomeLimit && !text_codec::IsValidUtf8(bytes.toStdString())) {
-        for (int cut = 1; cut <= 3 && cut < bytes.size(); ++cut) {
-            const QByteArray shorter = bytes.left(bytes.size() - cut);
-            if (text_codec::IsValidUtf8(shorter.toStdString()))
-                return text_codec::Decode(shorter.toStdString());
-        }
-    }
-    return text_codec::Decode(bytes.toStdString());
 }
 
 } // namespace
@@ -233,26 +223,30 @@ void CShellDlg::FillControls()
             m_ui->sectionsList->addItem(text_codec::Decode(section.title));
     }
 
+    const QColor captionColor = ToColor(m_model.colors[shell::kButtonsText]);
+    for (int id : kTexturedButtonOrder) {
+        auto* button = FindControl<CTextureButton>(this, id);
+        button->SetCaptionColor(captionColor);
+        button->SetFlat(m_model.flat);
+    }
     for (int k = 0; k < shell::kSlotCount; ++k) {
-        auto* button = FindControl<QPushButton>(this, kSlotIds[k]);
+        auto* button = FindControl<CTextureButton>(this, kSlotIds[k]);
         const shell::ButtonSlot& slot = m_model.buttonSlots[k];
         button->setEnabled(false);
         button->setVisible(slot.visible);
         if (!slot.visible)
             continue;
         button->setText(text_codec::Decode(slot.caption));
-        button->setIcon(ShellIcon(slot.iconResource));
+        if (slot.iconResource != 0)
+            button->AssignIcon(slot.iconResource, CTextureButton::kIconLeft);
     }
     if (m_model.exitBtn.visible) {
         m_ui->exitButton->setText(text_codec::Decode(m_model.exitBtn.caption));
-        m_ui->exitButton->setIcon(ShellIcon(m_model.exitBtn.iconResource));
+        if (m_model.exitBtn.iconResource != 0)
+            m_ui->exitButton->AssignIcon(m_model.exitBtn.iconResource, CTextureButton::kIconLeft);
         m_ui->exitButton->show();
     }
     m_ui->fullScreenButton->setVisible(m_model.fsButtonVisible);
-
-    const QList<QPushButton*> buttons = findChildren<QPushButton*>();
-    for (QPushButton* button : buttons)
-        button->setFlat(m_model.flat);
 
     if (m_model.SectionCount() == 1)
         m_ui->sectionsList->hide();
@@ -263,17 +257,13 @@ bool CShellDlg::RunWelcomeStep()
     if (!m_model.welcome)
         return true;
     const shell::WelcomeSettings& welcome = *m_model.welcome;
-    const QString path = platform::paths::Resolve(QString(), InShellFolder(welcome.file));
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    WelcomeRequest request;
+    if (!CWelcomeDlg::ReadWelcomeText(InShellFolder(welcome.file), request.text)) {
         m_services.prompts.Message(this, QStringLiteral("Can not open file ") + text_codec::Decode(welcome.file),
                                    QStringLiteral("Error"), platform::Prompts::Buttons::Ok,
                                    platform::Prompts::Icon::None);
         return true;
     }
-
-    WelcomeRequest request;
-    request.text = DecodeWelcome(file.read(kWelcomeLimit));
     request.header = text_codec::Decode(welcome.header);
     request.size = QSize(m_model.welcomeXY.x, m_model.welcomeXY.y);
     request.okCaption = text_codec::Decode(welcome.ok);
@@ -479,7 +469,7 @@ void CShellDlg::LayoutPass()
 
     const shell::WindowButton& mode = m_fullScreen ? m_model.minBtn : m_model.maxBtn;
     if (mode.iconResource != 0)
-        m_ui->fullScreenButton->setIcon(ShellIcon(mode.iconResource));
+        m_ui->fullScreenButton->AssignIcon(mode.iconResource, CTextureButton::kIconLeft);
     m_ui->fullScreenButton->setText(text_codec::Decode(mode.caption));
 
     // The outer size is what the configuration gives; the client area is as big, since the frame is the
@@ -489,32 +479,37 @@ void CShellDlg::LayoutPass()
         if (QWidget* control = Control(id))
             control->setGeometry(rect.x, rect.y, std::max(rect.width, 0), std::max(rect.height, 0));
     }
+    // Textures are made for the final sizes, in a fixed order: all ten buttons draw from one random stream.
+    if (const auto style = TextureStyleFor(m_model.style)) {
+        for (int id : kTexturedButtonOrder) {
+            auto* button = FindControl<CTextureButton>(this, id);
+            if (qint64{ button->width() } * button->height() <= kMaxTexturedArea)
+                button->GenerateTexture(*style);
+        }
+    }
     update();
 }
 
 void CShellDlg::RunStartPicture(const QString& picturePath, int seconds, const QString& tunePath)
 {
-    if (!tunePath.isEmpty()) {
-        for (const std::string& command : shell::StartTuneCommands(tunePath.toStdString()))
-            m_services.media.SendString(FromUtf8(command));
-    }
-    CStretchedPictureDlg picture(picturePath, seconds);
-    picture.exec();
-    if (!tunePath.isEmpty()) {
-        for (const std::string& command : shell::StopTuneCommands())
-            m_services.media.SendString(FromUtf8(command));
-    }
+    CSplashDlg::Show(m_services, picturePath, seconds, tunePath.isEmpty(), tunePath, this);
 }
 
 bool CShellDlg::RunWelcome(const WelcomeRequest& request)
 {
-    const auto buttons = request.licence ? platform::Prompts::Buttons::OkCancel : platform::Prompts::Buttons::Ok;
-    return m_services.prompts.Message(this, request.text, request.header, buttons, platform::Prompts::Icon::None)
-        == platform::Prompts::Answer::Ok;
+    CWelcomeDlg::Settings settings;
+    settings.text = request.text;
+    settings.header = request.header;
+    settings.size = request.size;
+    settings.okCaption = request.okCaption;
+    settings.cancelCaption = request.cancelCaption;
+    settings.style = request.style;
+    settings.buttonsText = request.buttonsText;
+    settings.licence = request.licence;
+    return CWelcomeDlg::Run(m_services, settings, this);
 }
 
 void CShellDlg::ShowPicture(const QString& picturePath, int seconds)
 {
-    CStretchedPictureDlg picture(picturePath, seconds);
-    picture.exec();
+    CSplashDlg::Show(m_services, picturePath, seconds, true, QString(), this);
 }

@@ -1,6 +1,8 @@
 #include "resources/resources.h"
 #include "shell/CShellDlg.h"
-#include "shell/CStretchedPictureDlg.h"
+#include "shell/CSplashDlg.h"
+#include "shell/CTextureButton.h"
+#include "shell/CWelcomeDlg.h"
 #include "tests/support/FakeServices.h"
 
 #include <QApplication>
@@ -52,6 +54,7 @@ private slots:
     void tooManyProgramsEndsAfterTheStartPicture();
     void startPictureThenWelcomeThenMenu();
     void declinedWelcomeEndsTheShell();
+    void realStartPictureAndWelcomeWindows();
     void unreadableWelcomeFileIsReportedAndSkipped();
     void controlsCarryTheirNumbers();
     void startShowsTheConfiguredMenu();
@@ -179,7 +182,7 @@ void ShellWindowTest::startPictureThenWelcomeThenMenu()
     QVERIFY(m_shell->Start());
     const QStringList expected = {
         QStringLiteral("start picture %1pics\\start.png 5 %1music\\start.mid").arg(m_folder),
-        QStringLiteral("welcome Terms\r\nпункт|Agreement|Accept|Decline|licence|480x360"),
+        QStringLiteral("welcome Terms\nпункт|Agreement|Accept|Decline|licence|480x360"),
     };
     QCOMPARE(m_events, expected);
 }
@@ -195,6 +198,44 @@ void ShellWindowTest::declinedWelcomeEndsTheShell()
     QCOMPARE(m_shell->ExitCode(), 0);
     QCOMPARE(m_events.size(), 1);
     QCOMPARE(m_events[0], QStringLiteral("welcome Hello|Refuse|||normal|0x0"));
+}
+
+void ShellWindowTest::realStartPictureAndWelcomeWindows()
+{
+    QFile welcome(m_disc->filePath(QStringLiteral("terms.txt")));
+    QVERIFY(welcome.open(QIODevice::WriteOnly));
+    welcome.write("Terms");
+    welcome.close();
+    QImage start(20, 10, QImage::Format_RGB32);
+    start.fill(Qt::blue);
+    QVERIFY(start.save(m_disc->filePath(QStringLiteral("start.png"))));
+    MakeShell("[Pictures]\nStartPic=start.png,02\n[Music]\nStartMus=tune.mid\n[Messages]\nWelcomeWindow=terms.txt\n"
+              "WelcomeFunc=License\n");
+    m_shell->SetStartPictureHook(nullptr);
+    m_shell->SetWelcomeHook(nullptr);
+
+    // Close each window as it comes up: the start picture first, then decline the licence.
+    QStringList windows;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            if (auto* splash = qobject_cast<CSplashDlg*>(window)) {
+                windows << QStringLiteral("splash");
+                splash->done(QDialog::Accepted);
+            } else if (auto* licence = qobject_cast<CWelcomeDlg*>(window)) {
+                windows << QStringLiteral("welcome");
+                licence->reject();
+            }
+        }
+    });
+    closer.start(10);
+    QVERIFY(!m_shell->Start());
+    QCOMPARE(windows, (QStringList{ "splash", "welcome" }));
+    const QStringList commands = m_services->media.Commands();
+    QVERIFY(!commands.isEmpty());
+    QVERIFY2(commands.front().contains(m_folder + QStringLiteral("tune.mid")), qPrintable(commands.join('|')));
 }
 
 void ShellWindowTest::unreadableWelcomeFileIsReportedAndSkipped()
@@ -242,7 +283,7 @@ void ShellWindowTest::startShowsTheConfiguredMenu()
         if (k < 4)
             QCOMPARE(button->text(), captions[k]);
     }
-    QVERIFY(!Control<QPushButton>(1002)->icon().isNull()); // 011 -> 133
+    QVERIFY(Control<CTextureButton>(1002)->HasIcon()); // 011 -> 133
     QVERIFY(Control<QPushButton>(1006)->isVisible());
     QCOMPARE(Control<QPushButton>(1006)->text(), QStringLiteral("Exit"));
     QVERIFY(Control<QPushButton>(1023)->isVisible());
@@ -383,20 +424,18 @@ void ShellWindowTest::pictureButtonOpensThePictureWindow()
     m_shell->show();
     ClickRow(1001, 0);
 
-    QString shownPath;
-    QSize shownSize;
+    QRect placement;
     QTimer::singleShot(0, this, [&] {
-        auto* picture = qobject_cast<CStretchedPictureDlg*>(QApplication::activeModalWidget());
-        if (picture) {
-            shownPath = picture->PicturePath();
-            shownSize = picture->Picture().size();
-            picture->accept();
+        if (auto* picture = qobject_cast<CSplashDlg*>(QApplication::activeModalWidget())) {
+            placement = picture->Placement();
+            picture->done(QDialog::Accepted);
         }
     });
     QTest::mouseClick(Control(1004), Qt::LeftButton);
-    // Found with the case the disc really has.
-    QCOMPARE(shownPath, m_disc->filePath(QStringLiteral("soft/my tool/Shot1.JPG")));
-    QCOMPARE(shownSize, QSize(40, 30));
+    // Found with the case the disc really has: a picture smaller than the screen keeps its own size.
+    QCOMPARE(placement.size(), QSize(40, 30));
+    // A picture window plays no music.
+    QVERIFY(m_services->media.Commands().isEmpty());
 }
 
 void ShellWindowTest::commentPanesAreReadOnlyButCopyable()
@@ -546,10 +585,13 @@ void ShellWindowTest::hostileConfigurationsNeverCrash_data()
                                               "[Settings]\nAmountOfSections=2\nSelSectionNum=2\n")
                                 << true;
     QTest::newRow("huge and negative sizes")
-        << QByteArray("[Window]\nWindowXY=9999,9999\nCommentWindowY=-500\n[Buttons]\nBtnsXY=9999,-999\n"
+        << QByteArray("[Window]\nWindowXY=9999,9999\nCommentWindowY=-500\n[Buttons]\nBtnsXY=9999,9999\nStyle=metal\n"
                       "BtnsYInterval=-99999\nExitBtnInterval=2147483647\n[Fonts]\nBigNameFont=X,999\n"
                       "[Settings]\nAmountOfSections=9999\nSelSectionNum=100\n")
         << true;
+    QTest::newRow("negative sizes") << QByteArray("[Window]\nWindowXY=-999,-999\n[Buttons]\nBtnsXY=-100,-100\n"
+                                                  "Style=NOISE\n[Settings]\nAmountOfSections=-5\n")
+                                    << true;
     QTest::newRow("huge program count") << QByteArray("[Settings]\nAmountOfSections=1\n[Section_1]\n"
                                                       "AmountOfProgs=2147483647\n")
                                         << false;
