@@ -266,7 +266,8 @@ void CConfigDlg::OnTestRun()
         return;
     const QString projectPath = QString::fromStdString(m_model.ProjectPath);
     if (projectPath.isEmpty()) {
-        Say(tr("Please enter \"Proect path to disk folders\" first!", "test run"), QStringLiteral("Oops!"));
+        // This one message has no Russian form.
+        Say(QStringLiteral("Please enter \"Proect path to disk folders\" first!"), QStringLiteral("Oops!"));
         return;
     }
     const QString programFolder = QString::fromStdString(m_model.ProgramFolder);

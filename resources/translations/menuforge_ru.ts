@@ -244,11 +244,6 @@
         <translation>Пожалуйста введите сначала путь для Вашего проекта</translation>
     </message>
     <message>
-        <source>Please enter &quot;Proect path to disk folders&quot; first!</source>
-        <comment>test run</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please enter directory for current programm first.</source>
         <translation>Пожалуйста введите сначала папку для текущей программы.</translation>
     </message>

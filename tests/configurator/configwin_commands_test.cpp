@@ -1,0 +1,457 @@
+// The editor window's commands: language switch, exit flow, New, file commands, test run, View, Help, About,
+// and a menu built through the window and read back by the shell's own loader.
+
+#include "common/text_codec.h"
+#include "configwin_editor_fixture.h"
+#include "shell/core/shell_loader.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+// Control numbers of the 21 texts the language switch sets, with their English texts.
+const std::pair<int, const char*> kEnglishTexts[] = {
+    { 1122, "Sections" },
+    { 1113, "Programs in sections" },
+    { 1114, "Section name" },
+    { 1115, "Programm name (in current section)" },
+    { 1116, "Amount of sections" },
+    { 1117, "Amount of programs in current section" },
+    { 1062, "Proect path to disk folders (ENTER FIRST)" },
+    { 1118, "Current programm settings" },
+    { 1119, "Directory" },
+    { 1120, "Commentary 1" },
+    { 1121, "Commentary 2" },
+    { 1019, "Save this settings" },
+    { 1123, "Settings" },
+    { 1063, "Primary settings" },
+    { 1064, "Fonts" },
+    { 1066, "Colors" },
+    { 1067, "Pictures" },
+    { 1068, "Music" },
+    { 1188, "Separator" },
+    { 1189, "Separator" },
+    { 1065, "Start \"Lumirra\"" },
+};
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+class CommandsTest : public EditorFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init() { MakeWindow(); }
+    void cleanup() { DropWindow(); }
+
+    void languageSwitchTwiceGivesBackTheStart();
+    void exitFlow_data();
+    void exitFlow();
+    void newStartsASecondInstanceThenExits();
+    void saveAsKeepsTitleAndOpenRenamesTheDocument();
+    void testRun_data();
+    void testRun();
+    void testRunOffersTheShippedShell();
+    void viewHelpAndWizard();
+    void aboutFromMenuHidesTheWindow();
+    void menuBuiltInTheWindowReadsBackInTheShell();
+
+private:
+    // Texts of the 21 controls, the menu bar and its items, in order.
+    QStringList Snapshot();
+    void Trigger(int how);
+    QString Native(const QString& name) { return QDir::toNativeSeparators(m_folder->filePath(name)); }
+};
+
+QStringList CommandsTest::Snapshot()
+{
+    QStringList texts;
+    for (const auto& [id, english] : kEnglishTexts)
+        texts << Text(id);
+    for (QAction* menu : m_dlg->MenuBar()->actions()) {
+        texts << menu->text();
+        for (QAction* item : menu->menu()->actions())
+            texts << QStringLiteral("%1|%2|%3")
+                         .arg(item->text())
+                         .arg(item->property("commandId").toInt())
+                         .arg(item->isEnabled());
+    }
+    return texts;
+}
+
+void CommandsTest::languageSwitchTwiceGivesBackTheStart()
+{
+    AddSection(QStringLiteral("S"));
+    ClickRow(1003, 0);
+    const QStringList start = Snapshot();
+    const DocState saveState = m_dlg->Model().SaveState;
+
+    // The Russian start: its Language menu offers English and greys Russian.
+    QCOMPARE(m_dlg->MenuAction(CConfigDlg::kCmdSwitchLanguage)->text(), QStringLiteral("English"));
+    QAction* russian = m_dlg->MenuAction(CConfigDlg::kCmdRussianCurrent);
+    QVERIFY(russian && !russian->isEnabled());
+    QCOMPARE(russian->text(), QStringLiteral("Русский"));
+    QCOMPARE(m_dlg->MenuAction(CConfigDlg::kCmdOpenOld)->text(), QStringLiteral("Открыть старый *.inf"));
+    QCOMPARE(m_dlg->MenuAction(CConfigDlg::kCmdHelp)->text(), QStringLiteral("Просмотр файла помощи"));
+    QCOMPARE(m_dlg->MenuBar()->actions().last()->text(), QStringLiteral("Помощь"));
+    QVERIFY(!m_dlg->MenuAction(CConfigDlg::kCmdWizard)->isEnabled());
+
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSwitchLanguage);
+    QCOMPARE(m_dlg->Model().UiLanguage, InterfaceLanguage::English);
+    for (const auto& [id, english] : kEnglishTexts)
+        QCOMPARE(Text(id), QString::fromUtf8(english));
+    QCOMPARE(m_dlg->MenuAction(CConfigDlg::kCmdSwitchLanguage)->text(), QStringLiteral("&Русский"));
+    QAction* english = m_dlg->MenuAction(CConfigDlg::kCmdEnglishCurrent);
+    QVERIFY(english && !english->isEnabled());
+    QCOMPARE(english->text(), QStringLiteral("&English"));
+    QVERIFY(m_dlg->MenuAction(CConfigDlg::kCmdRussianCurrent) == nullptr);
+    QCOMPARE(m_dlg->MenuAction(CConfigDlg::kCmdOpenOld)->text(), QStringLiteral("Open ol&d config"));
+    QCOMPARE(m_dlg->MenuAction(CConfigDlg::kCmdHelp)->text(), QStringLiteral("&Help"));
+    QCOMPARE(m_dlg->MenuAction(CConfigDlg::kCmdAbout)->text(), QStringLiteral("&About"));
+    QVERIFY(!m_dlg->MenuAction(CConfigDlg::kCmdWizard)->isEnabled());
+    // What the language does not touch.
+    QCOMPARE(Text(1106), QStringLiteral("Button 1"));
+    QCOMPARE(Text(1043), QStringLiteral("N"));
+    QCOMPARE(Text(1007), QStringLiteral("1"));
+    QCOMPARE(Control<QListWidget>(1003)->currentRow(), 0);
+    QCOMPARE(m_dlg->Model().SaveState, saveState);
+
+    // Messages are worded when shown.
+    m_services->prompts.QueueAnswer(Answer::Ok);
+    Click(1016);
+    QCOMPARE(m_services->prompts.Recorded().last().text, QStringLiteral("Please enter name of new section first!"));
+
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSwitchLanguage);
+    QCOMPARE(m_dlg->Model().UiLanguage, InterfaceLanguage::Russian);
+    QCOMPARE(Snapshot(), start);
+}
+
+void CommandsTest::Trigger(int how)
+{
+    switch (how) {
+    case 0:
+        QTest::keyClick(m_dlg.get(), Qt::Key_Escape);
+        break;
+    case 1:
+        m_dlg->close();
+        break;
+    default:
+        m_dlg->MenuAction(CConfigDlg::kCmdExit)->trigger();
+        break;
+    }
+}
+
+void CommandsTest::exitFlow_data()
+{
+    QTest::addColumn<int>("how"); // 0 Esc, 1 close box, 2 File Exit
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer"); // Yes, No, Cancel
+    QTest::addColumn<bool>("saveAsWrites");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Esc, nothing modified") << 0 << false << -1 << false << true;
+    QTest::newRow("close box, Cancel") << 1 << true << int(Answer::Cancel) << false << false;
+    QTest::newRow("File Exit, No") << 2 << true << int(Answer::No) << false << true;
+    QTest::newRow("Esc, Yes, Save As cancelled keeps the changes") << 0 << true << int(Answer::Yes) << false << false;
+    QTest::newRow("close box, Yes, Save As written") << 1 << true << int(Answer::Yes) << true << true;
+}
+
+void CommandsTest::exitFlow()
+{
+    QFETCH(int, how);
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(bool, saveAsWrites);
+    QFETCH(bool, closes);
+    AddSection(QStringLiteral("S"));
+    ClickRow(1003, 0);
+    AddProgram(QStringLiteral("P"));
+    ClickRow(1004, 0);
+    m_dlg->Model().SaveState = DocState::Saved;
+    const QString saved = Native(QStringLiteral("saved.ini"));
+    if (modified)
+        Type(1038, QStringLiteral("typed.exe")); // target 6
+    if (answer >= 0)
+        m_services->prompts.QueueAnswer(Answer(answer));
+    if (answer == int(Answer::Yes))
+        m_services->prompts.QueueFile(saveAsWrites ? saved : QString());
+
+    Trigger(how);
+    QCOMPARE(m_dlg->isVisible(), !closes);
+    if (answer >= 0) {
+        const FakePrompts::Prompt& prompt = m_services->prompts.Recorded().first();
+        QCOMPARE(prompt.text, QStringLiteral("Файл был изменен. Сохранить?"));
+        QCOMPARE(prompt.caption, QStringLiteral("Выход"));
+        QCOMPARE(prompt.buttons, platform::Prompts::Buttons::YesNoCancel);
+    } else {
+        QVERIFY(m_services->prompts.Recorded().isEmpty());
+    }
+    if (answer == int(Answer::Yes)) {
+        const FakePrompts::Prompt& dialog = m_services->prompts.Recorded().at(1);
+        QCOMPARE(dialog.kind, QStringLiteral("SaveFile"));
+        QCOMPARE(dialog.filter, QStringLiteral("Inf files (*.ini)"));
+        QCOMPARE(dialog.defaultSuffix, QStringLiteral("ini"));
+        // Yes applied the program's unapplied edits first.
+        QCOMPARE(m_dlg->Model().tree.Program(0, 0).targets[5], "typed.exe");
+        QCOMPARE(QFile::exists(saved), saveAsWrites);
+        QCOMPARE(m_dlg->Model().SaveState, saveAsWrites ? DocState::Saved : DocState::NoSave);
+    }
+    if (answer == int(Answer::No)) {
+        QCOMPARE(m_dlg->Model().SaveState, DocState::Saved);
+        QCOMPARE(m_dlg->Model().ProgramSaveState, DocState::Saved);
+    }
+}
+
+void CommandsTest::newStartsASecondInstanceThenExits()
+{
+    AddSection(QStringLiteral("S"));
+    m_services->prompts.QueueAnswer(Answer::Cancel);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdNew);
+    const QList<FakeSystemShell::Call> started{ { QStringLiteral("StartProcess"),
+                                                  { QCoreApplication::applicationFilePath(), QString() } } };
+    QCOMPARE(m_services->shell.Calls(), started);
+    QVERIFY(m_dlg->isVisible()); // Cancel: this window stays beside the new one
+
+    m_services->prompts.QueueAnswer(Answer::No);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdNew);
+    QCOMPARE(m_services->shell.Calls().size(), 2);
+    QVERIFY(!m_dlg->isVisible());
+}
+
+void CommandsTest::saveAsKeepsTitleAndOpenRenamesTheDocument()
+{
+    const QString title = m_dlg->windowTitle();
+    AddSection(QStringLiteral("Office"));
+    const QString first = Native(QStringLiteral("first.ini"));
+    m_services->prompts.QueueFile(first);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSaveAs);
+    QVERIFY(QFile::exists(first));
+    QCOMPARE(m_dlg->windowTitle(), title);
+    QCOMPARE(m_dlg->Model().SaveState, DocState::Saved);
+    // Still the unnamed document: Save now writes to the file Save As chose.
+    AddSection(QStringLiteral("Games"));
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSave);
+    QFile written(first);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains("SecName=Games"));
+
+    // Open: the document takes the file's name and folder; the captions label the target rows.
+    QByteArray other = "[Settings]\r\nAmountOfSections=1\r\n[Buttons]\r\nBtn1=Setup,011,S\r\nBtn2=N\r\n"
+                       "[Section_1]\r\nSecName=Tools\r\nAmountOfProgs=1\r\nName_1=Zip\r\n";
+    const QString otherPath = Native(QStringLiteral("other.ini"));
+    WriteFile(otherPath, other);
+    m_services->prompts.QueueFile(otherPath);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdOpen);
+    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + otherPath);
+    QCOMPARE(Text(1035), QDir::toNativeSeparators(m_folder->path()) + QDir::separator());
+    QCOMPARE(Items(1003), QStringList{ "Tools" });
+    QVERIFY(Control<QListWidget>(1003)->selectedItems().isEmpty());
+    QVERIFY(Items(1004).isEmpty());
+    QCOMPARE(Text(1106), QStringLiteral("Setup"));
+    QCOMPARE(Text(1107), QStringLiteral("N"));
+    QCOMPARE(Text(1007), QStringLiteral("1"));
+    QCOMPARE(m_dlg->Model().SaveState, DocState::Saved);
+
+    // Cancel in the Open dialog changes nothing.
+    m_services->prompts.QueueFile(QString());
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdOpen);
+    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + otherPath);
+}
+
+void CommandsTest::testRun_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("saved project") << false << -1 << true;
+    QTest::newRow("No starts at once") << true << int(Answer::No) << true;
+    QTest::newRow("Yes, Save As cancelled, still starts") << true << int(Answer::Yes) << true;
+    QTest::newRow("Cancel starts nothing") << true << int(Answer::Cancel) << false;
+}
+
+void CommandsTest::testRun()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(bool, starts);
+    QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("disc")));
+    const QString project = Native(QStringLiteral("disc")) + QDir::separator();
+    const QString shell = project + CConfigDlg::ShellExecutableName();
+    WriteFile(shell, "shell");
+    Type(1035, project);
+    if (modified)
+        AddSection(QStringLiteral("S"));
+    if (answer >= 0)
+        m_services->prompts.QueueAnswer(Answer(answer));
+    if (answer == int(Answer::Yes))
+        m_services->prompts.QueueFile(QString());
+
+    Click(1065);
+    if (!starts) {
+        QVERIFY(m_services->shell.Calls().isEmpty());
+        return;
+    }
+    // The shell of the project folder, no arguments, the configurator's folder as working folder.
+    const QString programFolder = QDir::toNativeSeparators(m_folder->path()) + QDir::separator();
+    const QList<FakeSystemShell::Call> started{ { QStringLiteral("StartProcess"), { shell, programFolder } } };
+    QCOMPARE(m_services->shell.Calls(), started);
+    if (answer == int(Answer::No)) {
+        QCOMPARE(m_dlg->Model().SaveState, DocState::Saved);
+        QCOMPARE(m_dlg->Model().ProgramSaveState, DocState::Saved);
+    }
+}
+
+void CommandsTest::testRunOffersTheShippedShell()
+{
+    // No project path: the message is English in the Russian interface too.
+    m_services->prompts.QueueAnswer(Answer::Ok);
+    Click(1065);
+    QCOMPARE(m_services->prompts.Recorded().last().text,
+             QStringLiteral("Please enter \"Proect path to disk folders\" first!"));
+    QCOMPARE(m_services->prompts.Recorded().last().caption, QStringLiteral("Oops!"));
+
+    QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("disc")));
+    const QString project = Native(QStringLiteral("disc")) + QDir::separator();
+    Type(1035, project);
+    // Neither the project nor the configurator's folder has a shell: say so, start nothing.
+    m_services->prompts.QueueAnswer(Answer::Ok);
+    Click(1065);
+    QVERIFY(m_services->prompts.Recorded().last().text.contains(CConfigDlg::ShellExecutableName()));
+    QVERIFY(m_services->shell.Calls().isEmpty());
+
+    // The configurator's folder has one: No copies nothing, Yes copies it and starts the copy.
+    WriteFile(Native(CConfigDlg::ShellExecutableName()), "shipped shell");
+    m_services->prompts.QueueAnswer(Answer::No);
+    Click(1065);
+    QCOMPARE(m_services->prompts.Recorded().last().buttons, platform::Prompts::Buttons::YesNo);
+    QVERIFY(!QFile::exists(project + CConfigDlg::ShellExecutableName()));
+    QVERIFY(m_services->shell.Calls().isEmpty());
+
+    m_services->prompts.QueueAnswer(Answer::Yes);
+    Click(1065);
+    const QString copy = project + CConfigDlg::ShellExecutableName();
+    QFile copied(copy);
+    QVERIFY(copied.open(QIODevice::ReadOnly));
+    QCOMPARE(copied.readAll(), QByteArray("shipped shell"));
+    QCOMPARE(m_services->shell.Calls().size(), 1);
+    QCOMPARE(m_services->shell.Calls().first().arguments.first(), copy);
+}
+
+void CommandsTest::viewHelpAndWizard()
+{
+    m_services->prompts.QueueFile(QString());
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdView);
+    QCOMPARE(m_services->prompts.Recorded().last().filter, QStringLiteral("Файл настройки (*.ini);;Все файлы (*.*)"));
+    QVERIFY(m_services->shell.Calls().isEmpty());
+
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSwitchLanguage);
+    const QString file = QStringLiteral("/some where/menu file.ini");
+    m_services->prompts.QueueFile(file);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdView);
+    QCOMPARE(m_services->prompts.Recorded().last().filter, QStringLiteral("Файл настройки (*.ini);;Все файлы (*.*)"));
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdHelp);
+    const QString page = QDir::toNativeSeparators(m_folder->path()) + QDir::separator() + "lumirra.htm";
+    const QList<FakeSystemShell::Call> calls{ { QStringLiteral("EditText"), { file } },
+                                              { QStringLiteral("OpenWithDefaultAction"), { page, QString() } } };
+    QCOMPARE(m_services->shell.Calls(), calls);
+
+    // The Wizard item is greyed; should its command arrive all the same, it only says so.
+    m_services->prompts.QueueAnswer(Answer::Ok);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdWizard);
+    QCOMPARE(m_services->prompts.Recorded().last().text, QStringLiteral("Function is under construction."));
+    QCOMPARE(m_services->prompts.Recorded().last().caption, QStringLiteral("Menuforge"));
+    QCOMPARE(m_dlg->Model().SaveState, DocState::Saved);
+}
+
+void CommandsTest::aboutFromMenuHidesTheWindow()
+{
+    bool mainVisibleDuringBox = true;
+    QString boxTitle;
+    auto closeBox = [&] {
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            boxTitle = box->windowTitle();
+            mainVisibleDuringBox = m_dlg->isVisible();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+    };
+    closeBox();
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdAbout);
+    QCOMPARE(boxTitle, QStringLiteral("About"));
+    QVERIFY(!mainVisibleDuringBox);
+    QVERIFY(m_dlg->isVisible());
+
+    // The system menu's item leaves the window visible.
+    QAction* item = m_dlg->SystemMenu()->actions().last();
+    QCOMPARE(item->property("commandId").toInt(), int(CConfigDlg::kSysCmdAbout));
+    QCOMPARE(item->text(), QStringLiteral("О программе Menuforge..."));
+    closeBox();
+    item->trigger();
+    QVERIFY(mainVisibleDuringBox);
+}
+
+void CommandsTest::menuBuiltInTheWindowReadsBackInTheShell()
+{
+    QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("disc/soft/viewer")));
+    const QString project = Native(QStringLiteral("disc")) + QDir::separator();
+    Type(1035, project);
+    m_dlg->Model().Btn[0] = { "Setup", "011", "S" };
+    m_dlg->Model().Btn[1] = { "Folder", "021", "O" };
+    m_dlg->Model().Msg[0] = "Shared text";
+
+    AddSection(QStringLiteral("Graphics"));
+    Click(1188);
+    Click(1016);
+    ClickRow(1003, 0);
+    AddProgram(QStringLiteral("Viewer"));
+    // Typing cannot reach Cyrillic keys offscreen; the entry takes the text as a paste would.
+    Control<QLineEdit>(1025)->setText(QStringLiteral("Кириллица"));
+    Click(1026);
+    ClickRow(1004, 0);
+    m_services->prompts.QueueFile(project + QDir::toNativeSeparators("soft/viewer/setup.exe"));
+    Click(1020);
+    m_services->prompts.QueueFile(project + QDir::toNativeSeparators("soft/viewer/setup.exe"));
+    Click(1021);
+    for (int id : { 1044, 1045, 1046, 1048, 1050, 1053 })
+        Click(id);
+    Type(1010, QStringLiteral("soft\\viewer\\"));
+    QTest::keyClicks(Control(1012), QStringLiteral("Looks at pictures."));
+    Click(1088);
+    Click(1193);
+    Click(1019);
+
+    const QString ini = project + "lumirra.ini";
+    m_services->prompts.QueueFile(ini);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSaveAs);
+
+    const shell::LoadResult loaded = shell::LoadShellConfig(ini.toStdString(), "lumirra.ini", "lumirra");
+    QVERIFY(!loaded.fatal);
+    const shell::ShellModel& model = loaded.model;
+    QCOMPARE(model.SectionCount(), 2);
+    QCOMPARE(model.sections[0].title, "Graphics");
+    QCOMPARE(model.sections[1].title, "----------------"); // the separator shows the Separator text
+    QCOMPARE(int(model.sections[0].programs.size()), 2);
+    const shell::ProgramEntry& viewer = model.sections[0].programs[0];
+    QCOMPARE(viewer.name, "Viewer");
+    QCOMPARE(viewer.folder, "soft\\viewer\\");
+    QCOMPARE(viewer.targets[0], "setup.exe");
+    QCOMPARE(viewer.targets[1], "");
+    QCOMPARE(viewer.targets[2], "N");
+    QCOMPARE(viewer.comment1, "Looks at pictures.<BR>Shared text");
+    QCOMPARE(text_codec::Decode(model.sections[0].programs[1].name), QStringLiteral("Кириллица"));
+}
+
+QTEST_MAIN(CommandsTest)
+#include "configwin_commands_test.moc"
