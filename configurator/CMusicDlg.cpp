@@ -1,10 +1,10 @@
 #include "configurator/CMusicDlg.h"
 
 #include "common/widgets/control_lookup.h"
+#include "configurator/CIconButton.h"
 #include "configurator/dialog_validation.h"
 #include "platform/media/track_length.h"
 #include "platform/paths.h"
-#include "resources/resources.h"
 #include "ui_CMusicDlg.h"
 
 #include <QLineEdit>
@@ -44,9 +44,9 @@ CMusicDlg::CMusicDlg(platform::Services services, const ProjectModel& model, QWi
             m_lengths[row] = FindControl<QLineEdit>(this, kLengthIds[row]);
             dialog_validation::LimitEdit(m_lengths[row], kLengthChars, dialog_validation::EditKind::Digits);
         }
-        auto* browse = FindControl<QToolButton>(this, kBrowseIds[row]);
-        browse->setIcon(ConfiguratorIcon(kBrowseIcon));
-        connect(browse, &QToolButton::clicked, this, [this, row] { Browse(row); });
+        auto* browse = FindControl<CIconButton>(this, kBrowseIds[row]);
+        browse->LoadIcons(kBrowseIcon);
+        connect(browse, &CIconButton::clicked, this, [this, row] { Browse(row); });
         m_play[row] = findChild<QToolButton*>(QStringLiteral("play%1").arg(row));
         m_play[row]->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
         m_play[row]->setToolTip(tr("Listen"));
@@ -59,7 +59,7 @@ CMusicDlg::CMusicDlg(platform::Services services, const ProjectModel& model, QWi
         ShowText(m_lengths[k + 1], ToUi(model.BkgMus[k].length));
     }
 
-    connect(m_ui->button1187, &QToolButton::clicked, this, [this] { m_files[1]->setText(QStringLiteral("N")); });
+    connect(m_ui->button1187, &CIconButton::clicked, this, [this] { m_files[1]->setText(QStringLiteral("N")); });
     connect(m_ui->okButton, &QPushButton::clicked, this, &CMusicDlg::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CMusicDlg::reject);
 }

@@ -1,15 +1,14 @@
 #include "configurator/CPicturesDlg.h"
 
+#include "configurator/CIconButton.h"
 #include "configurator/dialog_validation.h"
 #include "platform/paths.h"
-#include "resources/resources.h"
 #include "ui_CPicturesDlg.h"
 
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 using dialog_validation::ShowText;
 using dialog_validation::StoreText;
@@ -30,8 +29,8 @@ CPicturesDlg::CPicturesDlg(platform::Services services, const ProjectModel& mode
     , m_projectPath(ToUi(model.ProjectPath))
 {
     m_ui->setupUi(this);
-    m_ui->button1030->setIcon(ConfiguratorIcon(kBrowseIcon));
-    m_ui->button1031->setIcon(ConfiguratorIcon(kBrowseIcon));
+    m_ui->button1030->LoadIcons(kBrowseIcon);
+    m_ui->button1031->LoadIcons(kBrowseIcon);
     dialog_validation::LimitEdit(m_ui->edit1064, kScreenShotTimeLength, dialog_validation::EditKind::Digits);
 
     connect(m_ui->edit1005, &QLineEdit::textChanged, this,
@@ -46,10 +45,10 @@ CPicturesDlg::CPicturesDlg(platform::Services services, const ProjectModel& mode
     // The time is checked at every change; the field keeps what was typed.
     connect(m_ui->edit1008, &QLineEdit::textEdited, this,
             [this] { dialog_validation::ReadInteger(m_services.prompts, this, m_ui->edit1008, 0, kLongestTime); });
-    connect(m_ui->button1030, &QToolButton::clicked, this, [this] { Browse(m_ui->edit1005); });
-    connect(m_ui->button1031, &QToolButton::clicked, this, [this] { Browse(m_ui->edit1006); });
-    connect(m_ui->button1048, &QToolButton::clicked, this, [this] { m_ui->edit1005->setText(QStringLiteral("N")); });
-    connect(m_ui->button1049, &QToolButton::clicked, this, [this] { m_ui->edit1006->setText(QStringLiteral("N")); });
+    connect(m_ui->button1030, &CIconButton::clicked, this, [this] { Browse(m_ui->edit1005); });
+    connect(m_ui->button1031, &CIconButton::clicked, this, [this] { Browse(m_ui->edit1006); });
+    connect(m_ui->button1048, &CIconButton::clicked, this, [this] { m_ui->edit1005->setText(QStringLiteral("N")); });
+    connect(m_ui->button1049, &CIconButton::clicked, this, [this] { m_ui->edit1006->setText(QStringLiteral("N")); });
     connect(m_ui->okButton, &QPushButton::clicked, this, &CPicturesDlg::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CPicturesDlg::reject);
 }

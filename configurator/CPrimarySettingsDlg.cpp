@@ -163,8 +163,8 @@ void CPrimarySettingsDlg::ConnectControls()
     for (int k = 0; k < ProjectModel::kButtonSlots; ++k) {
         connect(m_inUse[k], &QCheckBox::clicked, this, [this, k](bool checked) { SetSlotInUse(k, checked); });
         for (int a = 0; a < 4; ++a) {
-            auto* button = FindControl<QPushButton>(this, kActionIds[k][a]);
-            connect(button, &QPushButton::clicked, this,
+            auto* button = FindControl<QAbstractButton>(this, kActionIds[k][a]);
+            connect(button, &QAbstractButton::clicked, this,
                     [this, k, a] { m_letters[k]->setText(QString::fromLatin1(kActionLetters[a])); });
         }
     }

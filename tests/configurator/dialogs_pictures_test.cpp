@@ -1,0 +1,220 @@
+// The pictures dialog driven offscreen: opening values, browsing inside the project folder, the "N" buttons,
+// the time field checked at every change, thumbnails, OK and Cancel, and the Russian texts.
+
+#include "configurator/CPicturesDlg.h"
+#include "dialogs_test_support.h"
+#include "tests/support/FakeServices.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+using dialogs_test::TypeInto;
+
+class TestPicturesDlg : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeServices> m_fakes;
+    ProjectModel m_model;
+    std::unique_ptr<CPicturesDlg> m_dialog;
+    std::unique_ptr<QTemporaryDir> m_folder;
+
+    void Open()
+    {
+        m_dialog = std::make_unique<CPicturesDlg>(m_fakes->All(), m_model);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    }
+    QLineEdit* Edit(int id) { return FindControl<QLineEdit>(m_dialog.get(), id); }
+    void Click(int id)
+    {
+        auto* button = FindControl<QAbstractButton>(m_dialog.get(), id);
+        QVERIFY2(button != nullptr, qPrintable(QString::number(id)));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QString ProjectFolder() const { return m_folder->path() + QLatin1Char('/'); }
+    QString MakePicture(const QString& relative)
+    {
+        const QString path = m_folder->filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        image.save(path, "PNG");
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        m_fakes = std::make_unique<FakeServices>();
+        m_model = MakeStartupModel("/tmp/tool/");
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+    }
+    void cleanup()
+    {
+        m_dialog.reset();
+        QCOMPARE(m_fakes->prompts.UnexpectedCount(), 0);
+        QCOMPARE(m_fakes->prompts.PendingAnswers(), 0);
+    }
+
+    void opensWithTheProjectValues()
+    {
+        Open();
+        QCOMPARE(Edit(1005)->text(), QStringLiteral("N"));
+        QCOMPARE(Edit(1008)->text(), QStringLiteral("0"));
+        QCOMPARE(Edit(1006)->text(), QStringLiteral("N"));
+        QCOMPARE(Edit(1064)->text(), QStringLiteral("3"));
+        QVERIFY(m_dialog->findChild<QLabel*>("startThumbnail")->pixmap().isNull());
+    }
+
+    void browseStoresThePathInsideTheProject()
+    {
+        m_model.ProjectPath = ProjectFolder().toStdString();
+        const QString picture = MakePicture("pics/start.png");
+        Open();
+        m_fakes->prompts.QueueFile(picture);
+        Click(1030);
+        const FakePrompts::Prompt open = m_fakes->prompts.Recorded().last();
+        QCOMPARE(open.kind, QStringLiteral("OpenFile"));
+        QCOMPARE(QDir(open.folder), QDir(m_folder->path()));
+        QCOMPARE(Edit(1005)->text(), QStringLiteral("pics\\start.png"));
+        QCOMPARE(Edit(1006)->text(), QStringLiteral("N"));
+        QVERIFY(!m_dialog->findChild<QLabel*>("startThumbnail")->pixmap().isNull());
+
+        m_fakes->prompts.QueueFile(MakePicture("logo.png"));
+        Click(1031);
+        QCOMPARE(Edit(1006)->text(), QStringLiteral("logo.png"));
+        QVERIFY(!m_dialog->findChild<QLabel*>("logoThumbnail")->pixmap().isNull());
+
+        m_fakes->prompts.QueueFile(QString()); // cancelled: nothing changes
+        Click(1031);
+        QCOMPARE(Edit(1006)->text(), QStringLiteral("logo.png"));
+
+        Click(1048);
+        QCOMPARE(Edit(1005)->text(), QStringLiteral("N"));
+        QVERIFY(m_dialog->findChild<QLabel*>("startThumbnail")->pixmap().isNull());
+        Click(1049);
+        QCOMPARE(Edit(1006)->text(), QStringLiteral("N"));
+    }
+
+    void browseNeedsAProjectFolder()
+    {
+        Open();
+        m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+        Click(1030);
+        QCOMPARE(m_fakes->prompts.Recorded().size(), 1);
+        QCOMPARE(m_fakes->prompts.Recorded()[0].text,
+                 QStringLiteral("Please enter directory for current project first."));
+        QCOMPARE(m_fakes->prompts.Recorded()[0].caption, QStringLiteral("Oops!"));
+        QCOMPARE(Edit(1005)->text(), QStringLiteral("N"));
+    }
+
+    void aFileOutsideTheProjectIsRefused()
+    {
+        QTemporaryDir elsewhere;
+        m_model.ProjectPath = ProjectFolder().toStdString();
+        Open();
+        m_fakes->prompts.QueueFile(elsewhere.filePath("start.png"));
+        m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+        Click(1030);
+        QCOMPARE(m_fakes->prompts.Recorded().last().caption, QStringLiteral("Oops!"));
+        QVERIFY(m_fakes->prompts.Recorded().last().text.contains(elsewhere.filePath("start.png")));
+        QCOMPARE(Edit(1005)->text(), QStringLiteral("N"));
+    }
+
+    void timeIsCheckedAtEveryChange()
+    {
+        Open();
+        TypeInto(Edit(1008), QStringLiteral("3")); // "03"
+        QVERIFY(m_fakes->prompts.Recorded().isEmpty());
+        Edit(1008)->selectAll();
+        m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+        QTest::keyClick(Edit(1008), Qt::Key_Delete);
+        QCOMPARE(m_fakes->prompts.Recorded().last().text, QStringLiteral("Please enter an integer."));
+        TypeInto(Edit(1008), QStringLiteral("4"));
+        m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+        TypeInto(Edit(1008), QStringLiteral("5"));
+        QCOMPARE(m_fakes->prompts.Recorded().last().text, QStringLiteral("Please enter an integer between 0 and 30."));
+        QCOMPARE(Edit(1008)->text(), QStringLiteral("45"));
+
+        m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+        Click(1);
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(m_fakes->prompts.Recorded().size(), 3);
+        // The failed field has the focus with its text selected, as after every such message.
+        QVERIFY(Edit(1008)->hasFocus());
+        QCOMPARE(Edit(1008)->selectedText(), QStringLiteral("45"));
+        QTest::keyClick(Edit(1008), Qt::Key_End);
+        QTest::keyClick(Edit(1008), Qt::Key_Backspace); // "4"
+        Click(1);
+        QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+        m_dialog->ApplyTo(m_model);
+        QCOMPARE(m_model.StartPicTime, 4);
+    }
+
+    void screenShotTimeTakesTwoDigits()
+    {
+        Open();
+        TypeInto(Edit(1064), QStringLiteral("x05"));
+        QCOMPARE(Edit(1064)->text(), QStringLiteral("30"));
+    }
+
+    void runCopiesBackOnlyOnOk()
+    {
+        m_model.ProjectPath = ProjectFolder().toStdString();
+        const QString picture = MakePicture("a b/start.png");
+        m_fakes->prompts.QueueFile(picture);
+        dialogs_test::WhenModalShown([](QDialog* d) {
+            QTest::mouseClick(FindControl<QAbstractButton>(d, 1030), Qt::LeftButton);
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        QVERIFY(!CPicturesDlg::Run(m_fakes->All(), m_model, nullptr));
+        QVERIFY(dialogs_test::AllDriversRan());
+        QCOMPARE(m_model.StartPicFile, std::string("N"));
+        QCOMPARE(m_model.SaveState, DocState::Saved);
+
+        m_fakes->prompts.QueueFile(picture);
+        dialogs_test::WhenModalShown([](QDialog* d) {
+            QTest::mouseClick(FindControl<QAbstractButton>(d, 1030), Qt::LeftButton);
+            auto* time = FindControl<QLineEdit>(d, 1008);
+            time->selectAll();
+            QTest::keyClicks(time, "12");
+            QTest::mouseClick(FindControl<QPushButton>(d, 1), Qt::LeftButton);
+        });
+        QVERIFY(CPicturesDlg::Run(m_fakes->All(), m_model, nullptr));
+        QCOMPARE(m_model.StartPicFile, std::string("a b\\start.png"));
+        QCOMPARE(m_model.StartPicTime, 12);
+        QCOMPARE(m_model.Logotip, std::string("N"));
+        QCOMPARE(m_model.SaveState, DocState::NoSave);
+    }
+
+    void russianTexts()
+    {
+        QTranslator russian;
+        QVERIFY(dialogs_test::InstallRussian(russian));
+        Open();
+        QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Настройки картинок"));
+        QCOMPARE(FindControl<QLabel>(m_dialog.get(), 1125)->text(), QStringLiteral("сек  (max. 30)"));
+        QCOMPARE(FindControl<QLabel>(m_dialog.get(), 1126)->text(), QStringLiteral("Логотип"));
+        QCOMPARE(FindControl<QLabel>(m_dialog.get(), 1142)->text(), QStringLiteral("Screen shot time"));
+        m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+        Click(1031);
+        QCOMPARE(m_fakes->prompts.Recorded().last().text,
+                 QStringLiteral("Please enter directory for current project first."));
+        m_dialog.reset();
+        QCoreApplication::removeTranslator(&russian);
+        Open();
+        QCOMPARE(FindControl<QLabel>(m_dialog.get(), 1125)->text(), QStringLiteral("sec  (max. 30)"));
+    }
+};
+
+QTEST_MAIN(TestPicturesDlg)
+#include "dialogs_pictures_test.moc"
