@@ -73,7 +73,7 @@ TEST(ConfigReader, SettingsWindowAndSwitches)
 TEST(ConfigReader, Buttons)
 {
     RunCases({
-        { "button spec split",
+        { "button value split at the first comma",
           "[Buttons]\nBtn3=Setup,011,S\nBtn4=Read me, now,003,T\n",
           {},
           [](const ProjectModel& m) {
