@@ -2,7 +2,12 @@
 
 #include "common/text_codec.h"
 #include "common/widgets/control_lookup.h"
+#include "configurator/CColorsDlg.h"
+#include "configurator/CFontsDlg.h"
 #include "configurator/CIconButton.h"
+#include "configurator/CMusicDlg.h"
+#include "configurator/CPicturesDlg.h"
+#include "configurator/CPrimarySettingsDlg.h"
 #include "configurator/editor_paths.h"
 #include "configurator/interface_language.h"
 #include "platform/paths.h"
@@ -72,6 +77,18 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
     Retranslate();
     SetTitle();
     ConnectControls();
+    m_settingsDialogs[SettingsDialog::Primary] = [](ProjectModel& model, platform::Services s, QWidget* parent) {
+        return CPrimarySettingsDlg::Run(s, model, parent);
+    };
+    m_settingsDialogs[SettingsDialog::Fonts]
+        = [](ProjectModel& model, platform::Services s, QWidget* parent) { return CFontsDlg::Run(s, model, parent); };
+    m_settingsDialogs[SettingsDialog::Colors]
+        = [](ProjectModel& model, platform::Services s, QWidget* parent) { return CColorsDlg::Run(s, model, parent); };
+    m_settingsDialogs[SettingsDialog::Pictures] = [](ProjectModel& model, platform::Services s, QWidget* parent) {
+        return CPicturesDlg::Run(s, model, parent);
+    };
+    m_settingsDialogs[SettingsDialog::Music]
+        = [](ProjectModel& model, platform::Services s, QWidget* parent) { return CMusicDlg::Run(s, model, parent); };
     // 8.
     Show();
 }

@@ -76,7 +76,8 @@ public:
     CConfigDlg(platform::Services services, const QString& programFolder, QWidget* parent = nullptr);
     ~CConfigDlg() override;
 
-    // Installs the dialog that a settings command opens. A command without one says that it is not available.
+    // Replaces the dialog that a settings command opens (the window starts with the five settings dialogs of
+    // the configurator). A command without one says that it is not available.
     void SetSettingsDialog(SettingsDialog which, SettingsDialogRunner runner);
 
     // Runs a menu command as if chosen, also one whose item is greyed (the Wizard then only says that it is not

@@ -11,9 +11,11 @@ namespace {
 
 struct Translators
 {
-    QTranslator ours;
+    QTranslator ours; // the main window and its messages
+    QTranslator dialogs; // the settings dialogs
     QTranslator qt;
     bool oursLoaded = false;
+    bool dialogsLoaded = false;
     bool qtLoaded = false;
     bool installed = false;
 };
@@ -23,6 +25,7 @@ Translators& Russian()
     static std::unique_ptr<Translators> translators = [] {
         auto t = std::make_unique<Translators>();
         t->oursLoaded = t->ours.load(QStringLiteral(":/i18n/menuforge_ru.qm"));
+        t->dialogsLoaded = t->dialogs.load(QStringLiteral(":/i18n/dialogs_ru.qm"));
         // Qt's own texts: from the Qt installation, or from a "translations" folder shipped beside the program.
         t->qtLoaded = t->qt.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
             || t->qt.load(QStringLiteral("qtbase_ru"),
@@ -43,10 +46,13 @@ void ApplyInterfaceLanguage(InterfaceLanguage language)
     if (wantRussian) {
         if (russian.qtLoaded)
             QCoreApplication::installTranslator(&russian.qt);
+        if (russian.dialogsLoaded)
+            QCoreApplication::installTranslator(&russian.dialogs);
         if (russian.oursLoaded)
             QCoreApplication::installTranslator(&russian.ours);
     } else {
         QCoreApplication::removeTranslator(&russian.ours);
+        QCoreApplication::removeTranslator(&russian.dialogs);
         QCoreApplication::removeTranslator(&russian.qt);
     }
     russian.installed = wantRussian;

@@ -65,6 +65,7 @@ private slots:
     void testRun();
     void testRunOffersTheShippedShell();
     void viewHelpAndWizard();
+    void settingsDialogsHandBackTheirValues();
     void aboutFromMenuHidesTheWindow();
     void menuBuiltInTheWindowReadsBackInTheShell();
 
@@ -372,6 +373,32 @@ void CommandsTest::viewHelpAndWizard()
     QCOMPARE(m_services->prompts.Recorded().last().text, QStringLiteral("Function is under construction."));
     QCOMPARE(m_services->prompts.Recorded().last().caption, QStringLiteral("Menuforge"));
     QCOMPARE(m_dlg->Model().SaveState, DocState::Saved);
+}
+
+void CommandsTest::settingsDialogsHandBackTheirValues()
+{
+    bool ok = false;
+    int runs = 0;
+    m_dlg->SetSettingsDialog(CConfigDlg::SettingsDialog::Primary,
+                             [&](ProjectModel& model, platform::Services, QWidget* parent) {
+                                 ++runs;
+                                 if (parent != m_dlg.get())
+                                     return false;
+                                 if (ok)
+                                     model.Btn[2].caption = "Read me";
+                                 return ok;
+                             });
+    Click(1063);
+    QCOMPARE(runs, 1);
+    QCOMPARE(m_dlg->Model().SaveState, DocState::Saved);
+    // The row labels show the captions once the dialog has closed, cancelled or not.
+    QCOMPARE(Text(1108), QString());
+
+    ok = true;
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdPrimarySettings);
+    QCOMPARE(runs, 2);
+    QCOMPARE(m_dlg->Model().SaveState, DocState::NoSave);
+    QCOMPARE(Text(1108), QStringLiteral("Read me"));
 }
 
 void CommandsTest::aboutFromMenuHidesTheWindow()
