@@ -4,6 +4,7 @@
 #include "shell/core/icon_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace shell {
@@ -19,8 +20,42 @@ std::string Upper(std::string text)
 
 std::string Numbered(std::string_view name, int number)
 {
-    return std::string(name) + std::to_string(number);
+    std::string key(name);
+    key += std::to_string(number);
+    return key;
 }
+
+// Reads the keys of one section, finding the section once instead of on every lookup. A missing section or
+// key reads as "", as with IniReader::GetValue.
+class SectionReader
+{
+public:
+    SectionReader(const IniReader& reader, std::string_view section)
+        : m_reader(reader)
+        , m_index(reader.FindSection(section))
+    {
+    }
+
+    const std::string& Get(std::string_view key) const
+    {
+        static const std::string kEmpty;
+        const int keyIndex = m_reader.FindName(m_index, key);
+        return keyIndex < 0 ? kEmpty : m_reader.Value(m_index, keyIndex);
+    }
+
+    // The value of the key made of name and suffix ("Btn3" "_12").
+    const std::string& Get(std::string_view name, std::string_view suffix)
+    {
+        m_key.assign(name);
+        m_key += suffix;
+        return Get(m_key);
+    }
+
+private:
+    const IniReader& m_reader;
+    int m_index;
+    std::string m_key;
+};
 
 WindowButton ReadWindowButton(std::string_view value)
 {
@@ -42,32 +77,38 @@ ProgramEntry SeparatorEntry(const std::string& separator)
 }
 
 // Reads section number n; false when it declares more programs than the tables hold.
-bool ReadSection(IniReader& reader, int n, const std::string& separator, std::vector<Section>& sections)
+constexpr std::array<std::string_view, kSlotCount> kButtonKeys
+    = { "Btn1", "Btn2", "Btn3", "Btn4", "Btn5", "Btn6", "Btn7", "Btn8" };
+
+bool ReadSection(const IniReader& reader, int n, const std::string& separator, std::vector<Section>& sections)
 {
-    const std::string name = Numbered("Section_", n);
+    SectionReader keys(reader, Numbered("Section_", n));
     Section section;
-    section.title = reader.GetValue(name, "SecName");
+    section.title = keys.Get("SecName");
     if (section.title == "<SEP>")
         section.title = separator;
-    const int count = config::TextToInt(reader.GetValue(name, "AmountOfProgs"));
+    const int count = config::TextToInt(keys.Get("AmountOfProgs"));
     sections.push_back(std::move(section));
     if (count > kMaxPrograms)
         return false;
 
     std::vector<ProgramEntry>& programs = sections.back().programs;
     programs.reserve(std::max(count, 0));
+    std::string suffix;
     for (int i = 1; i <= count; ++i) {
-        const std::string suffix = "_" + std::to_string(i);
-        ProgramEntry entry;
-        entry.name = reader.GetValue(name, "Name" + suffix);
-        entry.folder = reader.GetValue(name, "Dir" + suffix);
-        for (int k = 0; k < kSlotCount; ++k)
-            entry.targets[k] = reader.GetValue(name, "Btn" + std::to_string(k + 1) + suffix);
-        entry.comment1 = reader.GetValue(name, "Comment1" + suffix);
-        entry.comment2 = reader.GetValue(name, "Comment2" + suffix);
-        if (entry.name == "<SEP>")
+        suffix.assign("_");
+        suffix += std::to_string(i);
+        ProgramEntry& entry = programs.emplace_back();
+        entry.name = keys.Get("Name", suffix);
+        if (entry.name == "<SEP>") {
             entry = SeparatorEntry(separator);
-        programs.push_back(std::move(entry));
+            continue;
+        }
+        entry.folder = keys.Get("Dir", suffix);
+        for (int k = 0; k < kSlotCount; ++k)
+            entry.targets[k] = keys.Get(kButtonKeys[k], suffix);
+        entry.comment1 = keys.Get("Comment1", suffix);
+        entry.comment2 = keys.Get("Comment2", suffix);
     }
     return true;
 }

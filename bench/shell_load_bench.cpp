@@ -1,0 +1,76 @@
+// Times loading the largest legal configuration into the shell's model against IniReader's load of the same
+// file alone, and prints one line of medians and their ratio.
+
+#include "bench/max_config.h"
+#include "common/core/ini_reader.h"
+#include "shell/core/shell_loader.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWarmUpRounds = 2;
+constexpr int kRounds = 15;
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+template <typename Load> double TimeMs(Load&& load)
+{
+    const auto start = std::chrono::steady_clock::now();
+    load();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+int main()
+{
+    const fs::path path = fs::temp_directory_path() / "lumirra_shell_load_bench.ini";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << MakeMaxConfig();
+    }
+
+    std::vector<double> readerTimes;
+    std::vector<double> modelTimes;
+    bool ok = true;
+    for (int round = 0; round < kWarmUpRounds + kRounds; ++round) {
+        // Taking turns spreads a slow phase of the machine over both.
+        const double reader = TimeMs([&] {
+            IniReader ini;
+            ini.SetPath(path.string());
+            ok = ini.Load() && ok;
+        });
+        const double model = TimeMs([&] {
+            const shell::LoadResult result = shell::LoadShellConfig(path.string(), "lumirra.ini", "lumirra");
+            ok = !result.fatal && result.model.ProgramCount(kMaxConfigSections) == kMaxConfigPrograms
+                && result.model.Program(kMaxConfigSections, kMaxConfigPrograms)->comment2
+                    == MaxConfigComment(kMaxConfigSections, kMaxConfigPrograms, 2)
+                && ok;
+        });
+        if (round >= kWarmUpRounds) {
+            readerTimes.push_back(reader);
+            modelTimes.push_back(model);
+        }
+    }
+    fs::remove(path);
+    if (!ok) {
+        std::fprintf(stderr, "shell_load_bench: the model does not hold what the file holds\n");
+        return 1;
+    }
+    const double reader = Median(readerTimes);
+    const double model = Median(modelTimes);
+    std::printf("shell_load_max: model=%.2fms inireader=%.2fms model/inireader=%.2f\n", model, reader, model / reader);
+    return 0;
+}

@@ -1,0 +1,186 @@
+// Times the shell's start-up to its first shown frame with the largest legal configuration, against the
+// toolkit's floor: the same process showing an empty dialog with one list. Each start is a fresh process (this
+// executable run in child mode), so library loading, platform and font set-up count as they do for a user.
+// Prints one line of medians and their ratio.
+
+#include "bench/max_config.h"
+#include "common/core/ini_reader.h"
+#include "shell/CShellDlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kWarmUpRounds = 2;
+constexpr int kRounds = 15;
+
+// Services that do nothing: the start-up must not wait for a user or a sound device.
+class NullShell : public platform::SystemShell
+{
+public:
+    bool OpenWithDefaultAction(const QString&, const QString&) override { return true; }
+    bool BrowseFolder(const QString&) override { return true; }
+    bool EditText(const QString&) override { return true; }
+    bool OpenUrl(const QString&) override { return true; }
+    bool StartProcess(const QString&, const QStringList&, const QString&) override { return true; }
+};
+class NullMedia : public platform::MediaControl
+{
+public:
+    platform::MediaReply SendString(const QString&) override { return {}; }
+};
+class NullPrompts : public platform::Prompts
+{
+public:
+    Answer Message(QWidget*, const QString&, const QString&, Buttons, Icon) override { return Answer::Ok; }
+    QString OpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString SaveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    QString PickFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    std::optional<QColor> PickColor(QWidget*, const QColor&) override { return std::nullopt; }
+};
+class FixedEnvironment : public platform::Environment
+{
+public:
+    QSize ScreenSize() const override { return { 1024, 768 }; }
+    QDateTime Now() const override { return QDateTime::currentDateTime(); }
+};
+
+// Reports the first paint of a window on standard output and ends the process.
+class FirstFrame : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // After the paint has reached the screen's backing store.
+            QTimer::singleShot(0, [] {
+                std::printf("frame\n");
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+int RunChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    FirstFrame frame;
+    const QString mode = QString::fromLocal8Bit(argv[2]);
+    if (mode == QLatin1String("floor") || mode == QLatin1String("reader")) {
+        if (mode == QLatin1String("reader")) {
+            // The toolkit's floor plus reading the file, the least any shell on this reader could do.
+            IniReader reader;
+            reader.SetPath(
+                QFile::encodeName(QString::fromLocal8Bit(argv[3]) + QStringLiteral("/lumirra.ini")).toStdString());
+            if (!reader.Load())
+                return 2;
+        }
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(new QListWidget(&dialog));
+        dialog.resize(800, 560);
+        dialog.installEventFilter(&frame);
+        dialog.show();
+        return app.exec();
+    }
+    NullShell shell;
+    NullMedia media;
+    NullPrompts prompts;
+    FixedEnvironment environment;
+    const platform::Services services{ shell, media, prompts, environment };
+    QString folder = QDir::toNativeSeparators(QString::fromLocal8Bit(argv[3]));
+    if (!folder.endsWith(QDir::separator()))
+        folder += QDir::separator();
+    CShellDlg dialog(services, ShellLocation{ folder, QStringLiteral("lumirra.ini"), QStringLiteral("lumirra") });
+    dialog.SetStartPictureHook([](const QString&, int, const QString&) {});
+    dialog.SetWelcomeHook([](const CShellDlg::WelcomeRequest&) { return true; });
+    dialog.installEventFilter(&frame);
+    if (!dialog.Start())
+        return 2;
+    dialog.show();
+    return app.exec();
+}
+
+// Milliseconds from starting the child until it reports its first frame; negative on failure.
+double TimeChild(const QString& program, const QStringList& arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    child.start(program, arguments);
+    while (!child.canReadLine()) {
+        if (!child.waitForReadyRead(30000))
+            return -1;
+    }
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    child.waitForFinished(30000);
+    return child.readLine().trimmed() == "frame" ? elapsed : -1;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && QByteArray(argv[1]) == "--child")
+        return RunChild(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    QTemporaryDir disc;
+    QFile file(disc.filePath(QStringLiteral("lumirra.ini")));
+    if (!disc.isValid() || !file.open(QIODevice::WriteOnly))
+        return 1;
+    const std::string text = MakeMaxConfig();
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    file.close();
+
+    const QString self = QCoreApplication::applicationFilePath();
+    std::vector<double> floorTimes;
+    std::vector<double> readerTimes;
+    std::vector<double> shellTimes;
+    for (int round = 0; round < kWarmUpRounds + kRounds; ++round) {
+        // Taking turns spreads a slow phase of the machine over all three.
+        const double floor = TimeChild(self, { QStringLiteral("--child"), QStringLiteral("floor") });
+        const double reader = TimeChild(self, { QStringLiteral("--child"), QStringLiteral("reader"), disc.path() });
+        const double shell = TimeChild(self, { QStringLiteral("--child"), QStringLiteral("shell"), disc.path() });
+        if (floor < 0 || reader < 0 || shell < 0) {
+            std::fprintf(stderr, "shell_startup_bench: a child did not show its first frame\n");
+            return 1;
+        }
+        if (round >= kWarmUpRounds) {
+            floorTimes.push_back(floor);
+            readerTimes.push_back(reader);
+            shellTimes.push_back(shell);
+        }
+    }
+    const double floor = Median(floorTimes);
+    const double reader = Median(readerTimes);
+    const double shell = Median(shellTimes);
+    std::printf("shell_startup_max: shell=%.2fms floor=%.2fms floor+inireader=%.2fms shell/floor=%.2f "
+                "shell/(floor+inireader)=%.2f\n",
+                shell, floor, reader, shell / floor, shell / reader);
+    return 0;
+}
