@@ -1,9 +1,11 @@
 #include "shell/CShellDlg.h"
 
 #include "common/text_codec.h"
+#include "common/widgets/CAboutDlg.h"
 #include "common/widgets/control_lookup.h"
 #include "platform/paths.h"
 #include "resources/resources.h"
+#include "shell/CPicture.h"
 #include "shell/CSplashDlg.h"
 #include "shell/CTextureButton.h"
 #include "shell/CWelcomeDlg.h"
@@ -15,16 +17,22 @@
 #include "shell/core/texture_style.h"
 #include "ui_CShellDlg.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -101,6 +109,7 @@ CShellDlg::CShellDlg(const platform::Services& services, ShellLocation location,
     , m_ui(std::make_unique<Ui::CShellDlg>())
     , m_services(services)
     , m_location(std::move(location))
+    , m_logo(std::make_unique<CPicture>(services.prompts, this))
 {
     m_ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -166,6 +175,10 @@ bool CShellDlg::Start()
     }
 
     FillControls();
+    if (m_model.logo) {
+        m_logo->LoadFile(InShellFolder(*m_model.logo));
+        m_logo->MeasureOnDevice(this);
+    }
     if (!RunWelcomeStep())
         return false;
 
@@ -512,4 +525,36 @@ bool CShellDlg::RunWelcome(const WelcomeRequest& request)
 void CShellDlg::ShowPicture(const QString& picturePath, int seconds)
 {
     CSplashDlg::Show(m_services, picturePath, seconds, true, QString(), this);
+}
+
+void CShellDlg::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (!m_model.logo || !m_logo->IsLoaded() || isMinimized())
+        return;
+    QPainter painter(this);
+    DrawLogo(painter, *m_logo, m_fullScreen ? m_services.environment.ScreenSize().width() : m_model.windowXY.x);
+}
+
+void CShellDlg::mousePressEvent(QMouseEvent* event)
+{
+    QDialog::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    // Titles, the clock and the frames are part of the body, as is the bare background.
+    QWidget* child = childAt(event->position().toPoint());
+    if (child && !qobject_cast<QLabel*>(child) && !qobject_cast<QGroupBox*>(child))
+        return;
+    if (QWindow* window = windowHandle())
+        window->startSystemMove();
+}
+
+void CShellDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.addAction(tr("Minimize"), this, &QWidget::showMinimized);
+    menu.addAction(tr("Close"), this, &QDialog::reject);
+    menu.addSeparator();
+    menu.addAction(tr("About ..."), this, [this] { CAboutDlg::Run(m_services, CAboutDlg::Program::Shell, this); });
+    menu.exec(event->globalPos());
 }

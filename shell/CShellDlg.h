@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class CPicture;
 class QTimer;
 namespace Ui {
 class CShellDlg;
@@ -87,6 +88,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The logo in place of the clock.
+    void paintEvent(QPaintEvent* event) override;
+    // A press on the window's body (not on a list, pane or button) moves the window, in either mode.
+    void mousePressEvent(QMouseEvent* event) override;
+    // The window menu of the body: Minimize, Close and "About ...".
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
     // Provisional forms of the hooks.
     void RunStartPicture(const QString& picturePath, int seconds, const QString& tunePath);
@@ -122,6 +129,7 @@ private:
     shell::Selection m_selection;
     shell::MusicPlaylist m_playlist;
     shell::MusicClock m_musicClock;
+    std::unique_ptr<CPicture> m_logo;
     QTimer* m_clockTimer = nullptr;
     bool m_fullScreen = false;
     int m_exitCode = 0;

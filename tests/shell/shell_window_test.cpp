@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +69,8 @@ private slots:
     void fastExitAndEscapeEndAtOnce();
     void enterDoesNotEndTheShell();
     void fullScreenButtonSwitchesModes();
+    void logoTakesThePlaceOfTheClock();
+    void windowMenuOffersAbout();
     void valuesOfTwoEncodingsJoinCleanly();
     void hostileConfigurationsNeverCrash_data();
     void hostileConfigurationsNeverCrash();
@@ -175,7 +178,7 @@ void ShellWindowTest::startPictureThenWelcomeThenMenu()
     QVERIFY(welcome.open(QIODevice::WriteOnly));
     welcome.write("Terms\r\n\xEF\xF3\xED\xEA\xF2"); // "пункт" in Windows-1251
     welcome.close();
-    MakeShell("[Settings]\nAmountOfSections=0\n[Pictures]\nStartPic=pics\\start.png,05\n"
+    MakeShell("[Settings]\nAmountOfSections=0\n[Pictures]\nLogotip=N\nStartPic=pics\\start.png,05\n"
               "[Music]\nStartMus=music\\start.mid\n[Messages]\nWelcomeWindow=LICENCE.TXT\nWelcomeHeader=Agreement\n"
               "WelcomeFunc=license\n[Buttons]\nWelcomeOK=Accept\nWelcomeCancel=Decline\n[Window]\n"
               "WelcomeXY=0480,0360\n");
@@ -193,7 +196,7 @@ void ShellWindowTest::declinedWelcomeEndsTheShell()
     QVERIFY(welcome.open(QIODevice::WriteOnly));
     welcome.write("Hello");
     welcome.close();
-    MakeShell("[Messages]\nWelcomeWindow=hello.txt\nWelcomeHeader=Refuse\n[Pictures]\nStartPic=N\n");
+    MakeShell("[Messages]\nWelcomeWindow=hello.txt\nWelcomeHeader=Refuse\n[Pictures]\nStartPic=N\nLogotip=N\n");
     QVERIFY(!m_shell->Start());
     QCOMPARE(m_shell->ExitCode(), 0);
     QCOMPARE(m_events.size(), 1);
@@ -209,7 +212,8 @@ void ShellWindowTest::realStartPictureAndWelcomeWindows()
     QImage start(20, 10, QImage::Format_RGB32);
     start.fill(Qt::blue);
     QVERIFY(start.save(m_disc->filePath(QStringLiteral("start.png"))));
-    MakeShell("[Pictures]\nStartPic=start.png,02\n[Music]\nStartMus=tune.mid\n[Messages]\nWelcomeWindow=terms.txt\n"
+    MakeShell("[Pictures]\nLogotip=N\nStartPic=start.png,02\n[Music]\nStartMus=tune.mid\n[Messages]\nWelcomeWindow="
+              "terms.txt\n"
               "WelcomeFunc=License\n");
     m_shell->SetStartPictureHook(nullptr);
     m_shell->SetWelcomeHook(nullptr);
@@ -242,7 +246,7 @@ void ShellWindowTest::unreadableWelcomeFileIsReportedAndSkipped()
 {
     // A missing file, and an empty value, which names the shell's folder itself.
     for (const char* value : { "missing.txt", "" }) {
-        MakeShell(QByteArray("[Pictures]\nStartPic=N\n[Messages]\nWelcomeWindow=") + value + "\n");
+        MakeShell(QByteArray("[Pictures]\nStartPic=N\nLogotip=N\n[Messages]\nWelcomeWindow=") + value + "\n");
         m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
         QVERIFY(m_shell->Start());
         QCOMPARE(m_services->prompts.Recorded().back().text, QStringLiteral("Can not open file ") + value);
@@ -543,6 +547,44 @@ void ShellWindowTest::fullScreenButtonSwitchesModes()
     QCOMPARE(m_shell->geometry(), QRect(192, 157, 640, 425));
 }
 
+void ShellWindowTest::logoTakesThePlaceOfTheClock()
+{
+    QImage logo(20, 10, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QVERIFY(logo.save(m_disc->filePath(QStringLiteral("logo.png"))));
+    QByteArray text(kMenu);
+    text.replace("Logotip=N", "Logotip=LOGO.PNG");
+    MakeShell(text);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    QVERIFY(!Control(1029)->isVisible());
+    QVERIFY(!Control(1027)->isVisible());
+    // Stretched to 159 x 83 at (window width - 177, 14).
+    const QImage shown = m_shell->grab().toImage();
+    const auto isRed = [](QRgb pixel) { return qRed(pixel) > 240 && qGreen(pixel) < 16 && qBlue(pixel) < 16; };
+    QVERIFY(isRed(shown.pixel(640 - 177 + 80, 14 + 40)));
+    QVERIFY(!isRed(shown.pixel(640 - 177 - 5, 14 + 40)));
+}
+
+void ShellWindowTest::windowMenuOffersAbout()
+{
+    MakeShell(kMenu);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    QStringList items;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                items << action->text();
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), m_shell->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(m_shell.get(), &event);
+    QCOMPARE(items, (QStringList{ "Minimize", "Close", "", "About ..." }));
+    QVERIFY(m_shell->isVisible());
+}
+
 void ShellWindowTest::valuesOfTwoEncodingsJoinCleanly()
 {
     // A folder name outside ASCII (from Qt), a Windows-1251 folder value and a UTF-8 target.
@@ -551,7 +593,8 @@ void ShellWindowTest::valuesOfTwoEncodingsJoinCleanly()
     m_folder = QDir::toNativeSeparators(parent.path() + QStringLiteral("/диск")) + QDir::separator();
     QFile file(m_folder + QStringLiteral("menu.ini"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Settings]\nAmountOfSections=1\nSelSectionNum=1\n[Messages]\nWelcomeWindow=N\n[Pictures]\nStartPic=N\n["
+    file.write("[Settings]\nAmountOfSections=1\nSelSectionNum=1\n[Messages]\nWelcomeWindow=N\n[Pictures]\nStartPic="
+               "N\nLogotip=N\n["
                "Buttons]\nBtnsXY=0140,0025\nBtn1=\xCF\xF3\xF1\xEA,011,S\n"
                "[Section_1]\nAmountOfProgs=1\nName_1=\xCF\xF0\xEE\xE3\nDir_1=\xEF\xE0\xEF\xEA\xE0\\\n"
                "Btn1_1=\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.exe\n");
@@ -611,7 +654,7 @@ void ShellWindowTest::hostileConfigurationsNeverCrash()
 {
     QFETCH(QByteArray, text);
     QFETCH(bool, opens);
-    MakeShell("[Pictures]\nStartPic=N\n[Messages]\nWelcomeWindow=N\n" + text);
+    MakeShell("[Pictures]\nStartPic=N\nLogotip=N\n[Messages]\nWelcomeWindow=N\n" + text);
     // Whatever the bytes say, the shell either opens its window or ends with its one message.
     if (!opens)
         m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
