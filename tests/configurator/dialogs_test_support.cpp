@@ -34,6 +34,11 @@ void WhenModalShown(std::function<void(QDialog*)> driver)
         timer->deleteLater();
         --g_pendingDrivers;
         driver(dialog);
+        // A dialog the driver failed to close would keep the test waiting in its event loop forever.
+        if (dialog->isVisible()) {
+            QTest::qFail("the driven dialog is still open", __FILE__, __LINE__);
+            dialog->reject();
+        }
     });
     timer->start();
 }
