@@ -284,17 +284,20 @@ private slots:
     void okReportsAFieldOverItsLimit()
     {
         m_model.BtnsXY = "0120,0030";
-        m_model.SelSectionNum = "1234"; // from a hand-edited file: shown whole, refused on OK
+        m_model.SelSectionNum = "12345"; // from a hand-edited file: shown whole, refused on OK
         m_model.Btn[6].iconId = "0021";
         Open();
-        QCOMPARE(Edit(1007)->text(), QStringLiteral("1234"));
+        QCOMPARE(Edit(1007)->text(), QStringLiteral("12345"));
+        TypeInto(Edit(1007), QStringLiteral("6")); // still no typing past the limit
+        QCOMPARE(Edit(1007)->text(), QStringLiteral("12345"));
         m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
         Click(1);
         QVERIFY(m_dialog->isVisible());
         QCOMPARE(m_fakes->prompts.Recorded().last().text, QStringLiteral("Please enter no more than 3 characters."));
         QVERIFY(Edit(1007)->hasFocus());
-        // Shortening is allowed although the text is over the limit; then the icon id is next.
+        // Shortening is allowed while the text is still over the limit; then the icon id is next.
         QTest::keyClick(Edit(1007), Qt::Key_End);
+        QTest::keyClick(Edit(1007), Qt::Key_Backspace);
         QTest::keyClick(Edit(1007), Qt::Key_Backspace);
         QCOMPARE(Edit(1007)->text(), QStringLiteral("123"));
         m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
