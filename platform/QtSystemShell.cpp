@@ -177,7 +177,9 @@ bool QtSystemShell::OpenUrl(const QString& url)
 
 bool QtSystemShell::StartProcess(const QString& program, const QStringList& arguments, const QString& workingFolder)
 {
-    return QProcess::startDetached(Native(program), arguments,
+    // A bare name is looked up on the search path by the system, not in the current folder.
+    const bool bare = !program.contains(QLatin1Char('/')) && !program.contains(QLatin1Char('\\'));
+    return QProcess::startDetached(bare ? program : Native(program), arguments,
                                    workingFolder.isEmpty() ? QString() : Native(workingFolder));
 }
 
