@@ -56,9 +56,8 @@ CFontsDlg::CFontsDlg(platform::Services services, const ProjectModel& model, QWi
         face->setText(ToUi(font.face));
         ShowText(size, ToUi(font.size));
         // Show the face in the list when the machine has it; the list never writes the field unless used.
-        const int index = picker->findText(FamilyOf(face->text()), Qt::MatchFixedString);
-        if (index >= 0)
-            picker->setCurrentIndex(index);
+        // A face the machine lacks shows an empty list rather than some other family.
+        picker->setCurrentIndex(picker->findText(FamilyOf(face->text()), Qt::MatchFixedString));
         connect(picker, &QFontComboBox::activated, face, [face, picker] { face->setText(picker->currentText()); });
     }
     connect(m_ui->okButton, &QPushButton::clicked, this, &CFontsDlg::accept);
