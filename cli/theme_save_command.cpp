@@ -25,11 +25,11 @@ int ThemeSave(const QStringList& args, QTextStream& /*out*/, QTextStream& err)
             err << "menuforge-cli: theme-save: expected --color KEY=R,G,B, got '" << args[i] << "'\n";
             return kExitUsage;
         }
-        const QString spec = args[++i];
-        const QRegularExpressionMatch match = kColour.match(spec);
+        const QString colourArg = args[++i];
+        const QRegularExpressionMatch match = kColour.match(colourArg);
         const int key = match.hasMatch() ? ThemeKeyIndex(match.captured(1).toStdString()) : -1;
         if (key < 0) {
-            err << "menuforge-cli: theme-save: '" << spec << "' is not KEY=R,G,B with one of the keys";
+            err << "menuforge-cli: theme-save: '" << colourArg << "' is not KEY=R,G,B with one of the keys";
             for (const char* name : kThemeKeys)
                 err << ' ' << name;
             err << '\n';
@@ -39,7 +39,7 @@ int ThemeSave(const QStringList& args, QTextStream& /*out*/, QTextStream& err)
         for (int c = 0; c < 3; ++c) {
             rgb[static_cast<std::size_t>(c)] = match.captured(c + 2).toInt();
             if (rgb[static_cast<std::size_t>(c)] > 255) {
-                err << "menuforge-cli: theme-save: '" << spec << "': components run from 0 to 255\n";
+                err << "menuforge-cli: theme-save: '" << colourArg << "': components run from 0 to 255\n";
                 return kExitUsage;
             }
         }

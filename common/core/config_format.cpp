@@ -119,12 +119,12 @@ ButtonSpec ReadButtonSpec(std::string_view value)
 {
     if (IsNotUsed(value))
         return {};
-    ButtonSpec spec;
-    spec.used = true;
-    spec.caption = BeforeComma(value, value.find(','));
-    spec.icon = TextToInt(Mid(value, ClampedLength(value.size()) - 5, 3));
-    spec.action = value.empty() ? '\0' : value.back();
-    return spec;
+    ButtonSpec parsed;
+    parsed.used = true;
+    parsed.caption = BeforeComma(value, value.find(','));
+    parsed.icon = TextToInt(Mid(value, ClampedLength(value.size()) - 5, 3));
+    parsed.action = value.empty() ? '\0' : value.back();
+    return parsed;
 }
 
 std::string FormatButtonSpec(std::string_view caption, std::string_view iconId, std::string_view action)
@@ -150,13 +150,13 @@ TrackSpec ReadTrackSpec(std::string_view value)
 {
     if (IsNotUsed(value))
         return {};
-    TrackSpec spec;
-    spec.file = BeforeComma(value, value.rfind(','));
-    if (spec.file.empty())
+    TrackSpec parsed;
+    parsed.file = BeforeComma(value, value.rfind(','));
+    if (parsed.file.empty())
         return {};
-    spec.used = true;
-    spec.seconds = TextToInt(Right(value, 4));
-    return spec;
+    parsed.used = true;
+    parsed.seconds = TextToInt(Right(value, 4));
+    return parsed;
 }
 
 std::string FormatTrackSpec(std::string_view file, std::string_view lengthText)
@@ -170,13 +170,13 @@ PictureSpec ReadPictureSpec(std::string_view value)
 {
     if (IsNotUsed(value))
         return {};
-    PictureSpec spec;
-    spec.used = true;
-    spec.file = BeforeComma(value, value.rfind(','));
-    spec.seconds = TextToInt(Right(value, 2));
-    if (spec.seconds < 0)
-        spec.seconds = 0;
-    return spec;
+    PictureSpec parsed;
+    parsed.used = true;
+    parsed.file = BeforeComma(value, value.rfind(','));
+    parsed.seconds = TextToInt(Right(value, 2));
+    if (parsed.seconds < 0)
+        parsed.seconds = 0;
+    return parsed;
 }
 
 std::string FormatPictureSpec(std::string_view file, int seconds)

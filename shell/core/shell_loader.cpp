@@ -59,12 +59,12 @@ private:
 
 WindowButton ReadWindowButton(std::string_view value)
 {
-    const config::CaptionIcon spec = config::ReadCaptionIcon(value);
+    const config::CaptionIcon parsed = config::ReadCaptionIcon(value);
     WindowButton button;
-    button.visible = spec.used;
-    button.caption = spec.caption;
-    button.iconNumber = spec.icon;
-    button.iconResource = IconResourceFor(spec.icon);
+    button.visible = parsed.used;
+    button.caption = parsed.caption;
+    button.iconNumber = parsed.icon;
+    button.iconResource = IconResourceFor(parsed.icon);
     return button;
 }
 
