@@ -11,6 +11,7 @@
 #include "shell/CWelcomeDlg.h"
 #include "shell/core/clock_text.h"
 #include "shell/core/icon_table.h"
+#include "shell/core/layout_inputs.h"
 #include "shell/core/layout_pass.h"
 #include "shell/core/run_action.h"
 #include "shell/core/shell_loader.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
@@ -50,12 +53,12 @@ constexpr int kClockTime = 1027;
 constexpr int kFullScreenButton = 1023;
 constexpr int kExitButton = 1006;
 
-// Largest magnitude of a size or gap handed to the layout arithmetic (the file's fields hold four digits).
-constexpr int kLayoutBound = 9999;
-
 // A button bigger than this many pixels keeps a plain face: its texture would cost more memory than any
 // screen can show.
 constexpr qint64 kMaxTexturedArea = qint64{ 1 } << 20;
+
+// Font heights come from three digits; anything beyond is not a font a screen can show.
+constexpr int kMaxFontHeight = 999;
 
 QColor ToColor(const config::RgbTriple& rgb)
 {
@@ -67,7 +70,12 @@ QString FromUtf8(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// A face ending in " Cyr" is the same face with a Cyrillic character set.
+// Width of each character of the clock's time line.
+constexpr int kClockTimeCharWidth = 15;
+
+// A face ending in " Cyr" is the same face with a Cyrillic character set. The configured height is the
+// character cell (ascent plus descent), not the em size Qt takes: the pixel size is scaled so that the cell
+// comes out at that height. Height 0 leaves the size to the font machinery.
 QFont MakeFont(const config::FontSpec& spec, QFont::Weight weight)
 {
     QString face = text_codec::Decode(spec.face);
@@ -76,10 +84,26 @@ QFont MakeFont(const config::FontSpec& spec, QFont::Weight weight)
     QFont font;
     if (!face.isEmpty())
         font.setFamilies({ face });
-    if (spec.height > 0)
-        font.setPixelSize(spec.height);
     font.setWeight(weight);
     font.setStyleHint(QFont::Serif);
+    if (spec.height > 0) {
+        constexpr int kProbe = 100;
+        font.setPixelSize(kProbe);
+        const qreal cell = QFontMetricsF(font).ascent() + QFontMetricsF(font).descent();
+        const int pixels = cell > 0 ? qRound(spec.height * kProbe / cell) : spec.height;
+        font.setPixelSize(std::clamp(pixels, 1, 4 * kMaxFontHeight));
+    }
+    return font;
+}
+
+// The time line's font: every character kClockTimeCharWidth pixels wide, by stretching the face to that
+// average width.
+QFont MakeClockTimeFont(const config::FontSpec& spec)
+{
+    QFont font = MakeFont(spec, QFont::DemiBold);
+    const qreal average = QFontMetricsF(font).averageCharWidth();
+    if (average > 0)
+        font.setStretch(std::clamp(qRound(100.0 * kClockTimeCharWidth / average), 1, 4000));
     return font;
 }
 
@@ -211,7 +235,9 @@ bool CShellDlg::ShowStartPicture()
     if (!m_model.startPicture)
         return false;
     const QString picture = InShellFolder(m_model.startPicture->file);
-    const QString tune = config::IsNotUsed(m_model.startMusic) ? QString() : InShellFolder(m_model.startMusic);
+    // The tune goes with the picture whatever StartMus holds: "N" or nothing names no playable file, so its open
+    // fails quietly and nothing is heard.
+    const QString tune = InShellFolder(m_model.startMusic);
     if (m_startPictureHook)
         m_startPictureHook(picture, m_model.startPicture->seconds, tune);
     else
@@ -301,9 +327,7 @@ void CShellDlg::ApplyFonts()
     m_ui->sectionsList->setFont(lists);
     m_ui->programsList->setFont(lists);
     m_ui->clockDate->setFont(MakeFont(m_model.fonts[shell::kClockDateFont], QFont::DemiBold));
-    QFont clockTime = MakeFont(m_model.fonts[shell::kClockTimeFont], QFont::DemiBold);
-    clockTime.setFixedPitch(true);
-    m_ui->clockTime->setFont(clockTime);
+    m_ui->clockTime->setFont(MakeClockTimeFont(m_model.fonts[shell::kClockTimeFont]));
 }
 
 void CShellDlg::ApplyColors()
@@ -412,13 +436,13 @@ void CShellDlg::OnSlotClicked(int slot)
 void CShellDlg::OnExitClicked()
 {
     if (m_model.fastExit == "yes") {
-        QDialog::done(QDialog::Accepted);
+        done(QDialog::Accepted);
     } else if (m_model.fastExit == "no") {
         const auto answer = m_services.prompts.Message(
             this, text_codec::Decode(m_model.exitMessage), text_codec::Decode(m_model.exitTitle),
             platform::Prompts::Buttons::YesNo, platform::Prompts::Icon::Question);
         if (answer == platform::Prompts::Answer::Yes)
-            QDialog::done(QDialog::Accepted);
+            done(QDialog::Accepted);
     }
     // Any other FastExit value leaves the button without effect: the shell is ended with Esc or the close box.
 }
@@ -455,39 +479,19 @@ void CShellDlg::OnClockTick()
         m_services.media.SendString(FromUtf8(command));
 }
 
-// Placement of the window and its controls for the mode the pass switches to; one place, so the look of the
-// buttons can change without touching the start-up sequence.
 void CShellDlg::LayoutPass()
 {
     m_fullScreen = !m_fullScreen;
     const QSize screen = m_services.environment.ScreenSize();
-    // Sizes and gaps are kept within what a screen can show, so that no product of them can overflow.
-    const auto bounded = [](int value) { return std::clamp(value, -kLayoutBound, kLayoutBound); };
-    LayoutInputs in;
-    in.screenWidth = bounded(screen.width());
-    in.screenHeight = bounded(screen.height());
-    in.fullScreen = m_fullScreen;
-    in.windowWidth = bounded(m_model.windowXY.x);
-    in.windowHeight = bounded(m_model.windowXY.y);
-    in.commentHeight = bounded(m_model.commentHeight);
-    in.doubleComment = m_model.doubleComment;
-    in.sectionCount = m_model.SectionCount();
-    in.buttonWidth = bounded(m_model.btnsXY.x);
-    in.buttonHeight = bounded(m_model.btnsXY.y);
-    in.buttonGap = bounded(m_model.btnsYInterval);
-    in.exitInterval = bounded(m_model.exitBtnInterval);
-    in.shownButtons = m_model.visibleSlotCount;
-    in.fullScreenButtonShown = m_model.fsButtonVisible;
-    const LayoutResult out = ComputeLayout(in);
+    const LayoutResult out = ComputeLayout(LayoutInputsFor(m_model, screen.width(), screen.height(), m_fullScreen));
 
     const shell::WindowButton& mode = m_fullScreen ? m_model.minBtn : m_model.maxBtn;
     if (mode.iconResource != 0)
         m_ui->fullScreenButton->AssignIcon(mode.iconResource, CTextureButton::kIconLeft);
     m_ui->fullScreenButton->setText(text_codec::Decode(mode.caption));
 
-    // The outer size is what the configuration gives; the client area is as big, since the frame is the
-    // window system's and not known before the window is shown.
-    setGeometry(out.window.x, out.window.y, std::max(out.window.width, 1), std::max(out.window.height, 1));
+    m_outerGeometry = QRect(out.window.x, out.window.y, out.window.width, out.window.height);
+    PlaceWindow();
     for (const auto& [id, rect] : out.controls) {
         if (QWidget* control = Control(id))
             control->setGeometry(rect.x, rect.y, std::max(rect.width, 0), std::max(rect.height, 0));
@@ -503,9 +507,37 @@ void CShellDlg::LayoutPass()
     update();
 }
 
+void CShellDlg::PlaceWindow()
+{
+    // The layout gives the outer rectangle, frame and caption included; the controls stay where the layout put
+    // them in the client area, so the frame eats into the right and bottom margins.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const int width = std::max(m_outerGeometry.width() - frame.left() - frame.right(), 1);
+    const int height = std::max(m_outerGeometry.height() - frame.top() - frame.bottom(), 1);
+    setGeometry(m_outerGeometry.x() + frame.left(), m_outerGeometry.y() + frame.top(), width, height);
+}
+
+void CShellDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The frame is known only once the window system has framed the window: place it again then.
+    PlaceWindow();
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !isMinimized())
+            PlaceWindow();
+    });
+}
+
+void CShellDlg::done(int result)
+{
+    // The clock and the background playlist stop with the window.
+    m_clockTimer->stop();
+    QDialog::done(result);
+}
+
 void CShellDlg::RunStartPicture(const QString& picturePath, int seconds, const QString& tunePath)
 {
-    CSplashDlg::Show(m_services, picturePath, seconds, tunePath.isEmpty(), tunePath, this);
+    CSplashDlg::Show(m_services, picturePath, seconds, false, tunePath, this);
 }
 
 bool CShellDlg::RunWelcome(const WelcomeRequest& request)

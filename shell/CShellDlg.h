@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -85,9 +86,12 @@ public:
 
     // Enter never ends the shell: only the exit button, Esc and the close box do.
     void accept() override { }
+    // Ends the window; its clock timer stops with it.
+    void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // The logo in place of the clock.
     void paintEvent(QPaintEvent* event) override;
     // A press on the window's body (not on a list, pane or button) moves the window, in either mode.
@@ -108,6 +112,8 @@ private:
     void OnClockTick();
     // Flips between full screen and windowed mode and places every control for the new mode.
     void LayoutPass();
+    // Moves the window so that its outer rectangle, frame included, is m_outerGeometry.
+    void PlaceWindow();
 
     void ShowMessage(const std::string& utf8Text, const std::string& utf8Title);
     bool ShowStartPicture();
@@ -132,6 +138,7 @@ private:
     std::unique_ptr<CPicture> m_logo;
     QTimer* m_clockTimer = nullptr;
     bool m_fullScreen = false;
+    QRect m_outerGeometry;
     int m_exitCode = 0;
 
     StartPictureHook m_startPictureHook;

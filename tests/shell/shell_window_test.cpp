@@ -166,7 +166,7 @@ void ShellWindowTest::tooManyProgramsEndsAfterTheStartPicture()
               "[Music]\nStartMus=N\n[Messages]\nWelcomeWindow=w.txt\n");
     m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
     QVERIFY(!m_shell->Start());
-    QCOMPARE(m_events, QStringList{ QStringLiteral("start picture %1start.png 3 ").arg(m_folder) });
+    QCOMPARE(m_events, QStringList{ QStringLiteral("start picture %1start.png 3 %1N").arg(m_folder) });
     QCOMPARE(m_services->prompts.Recorded()[0].text,
              QStringLiteral("В файле настройки указано слишком много программ к разделу.\n\nМожно не больше 100."));
     QCOMPARE(m_services->prompts.Recorded()[0].caption, QStringLiteral("Ошибка"));
