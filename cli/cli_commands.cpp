@@ -16,7 +16,7 @@ struct Command
 
 const Command kCommands[] = {
     {"ini-dump", "ini-dump FILE   Print every section and key of FILE as JSON, in file order.", IniDump},
-    {"dump", "dump INI [--select S,P]   Print the shell's model of INI as JSON (and program P of section S).", Dump},
+    {"dump", "dump INI [--select S,P] [--screen WxH [--full-screen]]   Print the shell's model of INI as JSON (with program P of section S, and the window's layout on that screen).", Dump},
     {"measure", "measure FILE   Measure a music track and print its stored length (seconds, 4 digits).", Measure},
     {"resave", "resave IN OUT [--save-as]   Read a configuration and write it again as the editor saves it.", Resave},
     {"import-legacy", "import-legacy OLD OUT   Convert an old-format configuration to the current format.", ImportLegacy},

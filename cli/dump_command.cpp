@@ -2,6 +2,8 @@
 #include "cli/json_writer.h"
 #include "common/text_codec.h"
 #include "platform/paths.h"
+#include "shell/core/layout_inputs.h"
+#include "shell/core/layout_pass.h"
 #include "shell/core/run_action.h"
 #include "shell/core/selection.h"
 #include "shell/core/shell_loader.h"
@@ -132,28 +134,72 @@ bool ParseSelection(const QString& text, int& section, int& program)
     return sectionOk && programOk;
 }
 
+// "WxH" with both numbers from 1 to 9999.
+bool ParseScreen(const QString& text, int& width, int& height)
+{
+    const QStringList parts = text.split(QLatin1Char('x'));
+    if (parts.size() != 2)
+        return false;
+    bool widthOk = false;
+    bool heightOk = false;
+    width = parts[0].toInt(&widthOk);
+    height = parts[1].toInt(&heightOk);
+    return widthOk && heightOk && width > 0 && height > 0 && width <= 9999 && height <= 9999;
+}
+
+QString Rect(const LayoutRect& rect)
+{
+    return QStringLiteral("[%1, %2, %3, %4]").arg(rect.x).arg(rect.y).arg(rect.width).arg(rect.height);
+}
+
+// The main window's layout pass for that screen and mode: the window's outer rectangle and every placed control.
+void WriteLayout(const shell::ShellModel& m, int screenWidth, int screenHeight, bool fullScreen, QTextStream& out)
+{
+    const LayoutResult layout = ComputeLayout(LayoutInputsFor(m, screenWidth, screenHeight, fullScreen));
+    out << ", \"layout\": {\"fullScreen\": " << Bool(layout.fullScreen) << ", \"window\": " << Rect(layout.window)
+        << ", \"controls\": {";
+    bool first = true;
+    for (const auto& [id, rect] : layout.controls) {
+        out << (first ? "" : ", ") << '"' << id << "\": " << Rect(rect);
+        first = false;
+    }
+    out << "}}";
+}
+
 } // namespace
 
 int Dump(const QStringList& args, QTextStream& out, QTextStream& err)
 {
+    static const char* const kUsage = "menuforge-cli: dump takes INI [--select S,P] [--screen WxH [--full-screen]]";
     QString file;
     QString select;
+    QString screen;
+    bool fullScreen = false;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--select") && i + 1 < args.size())
             select = args[++i];
         else if (args[i].startsWith(QLatin1String("--select=")))
             select = args[i].mid(9);
+        else if (args[i] == QLatin1String("--screen") && i + 1 < args.size())
+            screen = args[++i];
+        else if (args[i].startsWith(QLatin1String("--screen=")))
+            screen = args[i].mid(9);
+        else if (args[i] == QLatin1String("--full-screen"))
+            fullScreen = true;
         else if (file.isEmpty() && !args[i].startsWith(QLatin1String("--")))
             file = args[i];
         else {
-            err << "menuforge-cli: dump takes INI [--select S,P]\n";
+            err << kUsage << '\n';
             return kExitUsage;
         }
     }
     int section = 0;
     int program = 0;
-    if (file.isEmpty() || (!select.isNull() && !ParseSelection(select, section, program))) {
-        err << "menuforge-cli: dump takes INI [--select S,P] (S and P are numbers from 1)\n";
+    int screenWidth = 0;
+    int screenHeight = 0;
+    if (file.isEmpty() || (!select.isNull() && !ParseSelection(select, section, program))
+        || (!screen.isNull() && !ParseScreen(screen, screenWidth, screenHeight)) || (fullScreen && screen.isNull())) {
+        err << kUsage << " (S and P are numbers from 1; W and H from 1 to 9999; --full-screen needs --screen)\n";
         return kExitUsage;
     }
 
@@ -184,6 +230,8 @@ int Dump(const QStringList& args, QTextStream& out, QTextStream& err)
             out << (k ? ", " : "") << Bool(selection.enabledSlots[k]);
         out << "]}";
     }
+    if (!screen.isNull())
+        WriteLayout(result.model, screenWidth, screenHeight, fullScreen, out);
     out << "}\n";
 
     if (result.model.sectionsClamped)

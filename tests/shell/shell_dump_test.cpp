@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRect>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -29,8 +30,9 @@ DumpRun RunDump(const QStringList& args)
     errStream.flush();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(out.toUtf8(), &error);
-    if (!out.isEmpty())
+    if (!out.isEmpty()) {
         EXPECT_EQ(error.error, QJsonParseError::NoError) << out.toStdString();
+    }
     run.json = document.object();
     run.err = err;
     return run;
@@ -130,6 +132,42 @@ TEST_F(ShellDump, FatalOutcomesAndUsage)
     EXPECT_EQ(RunDump({}).code, cli::kExitUsage);
     EXPECT_EQ(RunDump({ Write(""), "--select", "x" }).code, cli::kExitUsage);
     EXPECT_EQ(RunDump({ Write(""), "extra.ini" }).code, cli::kExitUsage);
+    for (const char* screen : { "1024", "0x768", "1024x", "axb", "10000x768" })
+        EXPECT_EQ(RunDump({ Write(""), "--screen", screen }).code, cli::kExitUsage) << screen;
+    EXPECT_EQ(RunDump({ Write(""), "--full-screen" }).code, cli::kExitUsage);
+}
+
+QRect Rect(const QJsonValue& value)
+{
+    const QJsonArray a = value.toArray();
+    EXPECT_EQ(a.size(), 4);
+    return QRect(a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt());
+}
+
+TEST_F(ShellDump, LayoutOfBothModes)
+{
+    const QString ini = Write("[Settings]\nAmountOfSections=2\n[Window]\nWindowXY=0640,0425\nCommentWindowY=65\n"
+                              "[Buttons]\nBtnsXY=0140,0025\nBtnsYInterval=5\nExitBtnInterval=1\nVisibleFSButton=N\n"
+                              "Btn1=A,000,S\nBtn2=B,000,S\nBtn3=C,000,S\nBtn4=D,000,S\nBtn5=E,000,S\nBtn6=N\nBtn7=N\n"
+                              "Btn8=N\nExitBtn=Exit,000\n");
+    EXPECT_FALSE(RunDump({ ini }).json.contains("layout"));
+
+    const DumpRun full = RunDump({ ini, "--screen", "1024x768", "--full-screen" });
+    ASSERT_EQ(full.code, cli::kExitOk);
+    const QJsonObject fullLayout = full.json["layout"].toObject();
+    EXPECT_EQ(Rect(fullLayout["window"]), QRect(0, 0, 1024, 738));
+    const QJsonObject controls = fullLayout["controls"].toObject();
+    EXPECT_EQ(Rect(controls["1000"]), QRect(10, 110, 409, 448));
+    EXPECT_EQ(Rect(controls["1011"]), QRect(10, 633, 824, 65));
+    EXPECT_EQ(Rect(controls["1005"]), QRect(854, 238, 140, 25));
+    // A full-screen button that is not shown is not placed, and the exit button takes its place.
+    EXPECT_FALSE(controls.contains("1023"));
+    EXPECT_EQ(Rect(controls["1006"]), QRect(854, 268, 140, 25));
+
+    const DumpRun windowed = RunDump({ ini, "--screen=1024x768" });
+    const QJsonObject windowedLayout = windowed.json["layout"].toObject();
+    EXPECT_EQ(Rect(windowedLayout["window"]), QRect(192, 157, 640, 425));
+    EXPECT_EQ(Rect(windowedLayout["controls"]["1006"]), QRect(470, 298, 140, 25));
 }
 
 } // namespace
