@@ -23,6 +23,7 @@ const Command kCommands[] = {
     {"theme-load", "theme-load FILE   Print the eleven theme colours of FILE as JSON {key: [r, g, b]}.", ThemeLoad},
     {"theme-save", "theme-save FILE --color KEY=R,G,B ...   Write theme colours into FILE in place.", ThemeSave},
     {"texture", "texture --type T --size WxH [options] OUT.bmp   Write one surface of a button texture.", Texture},
+    {"preview", "preview INI --screen WxH [--full-screen] [--select S,P] OUT.png   Draw the shell's open menu on that screen into a PNG.", Preview},
 };
 
 QString CommandsHelp()

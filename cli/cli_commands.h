@@ -25,5 +25,7 @@ int ImportLegacy(const QStringList& args, QTextStream& out, QTextStream& err);
 int ThemeLoad(const QStringList& args, QTextStream& out, QTextStream& err);
 int ThemeSave(const QStringList& args, QTextStream& out, QTextStream& err);
 int Texture(const QStringList& args, QTextStream& out, QTextStream& err);
+// Needs a QApplication (menuforge-cli's main makes one for this command, on the offscreen platform by default).
+int Preview(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace cli

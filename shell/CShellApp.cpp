@@ -5,14 +5,17 @@
 #include <QApplication>
 #include <QPalette>
 
-int CShellApp::Run()
+void CShellApp::SetProgramPalette()
 {
-    // Every window of the shell is light grey with black text unless it colours itself.
     QPalette grey = QApplication::palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     grey.setColor(QPalette::WindowText, Qt::black);
     QApplication::setPalette(grey);
+}
 
+int CShellApp::Run()
+{
+    SetProgramPalette();
     CShellDlg dialog(m_services, ShellLocation::OfRunningProgram());
     if (!dialog.Start())
         return dialog.ExitCode();

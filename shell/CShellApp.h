@@ -16,6 +16,9 @@ public:
     // be used.
     int Run();
 
+    // The program-wide look: light grey windows with black text, for every window that does not colour itself.
+    static void SetProgramPalette();
+
 private:
     platform::Services m_services;
 };

@@ -151,6 +151,7 @@ CShellDlg::CShellDlg(const platform::Services& services, ShellLocation location,
     connect(m_ui->fullScreenButton, &QPushButton::clicked, this, &CShellDlg::LayoutPass);
 
     m_clockTimer = new QTimer(this);
+    m_clockTimer->setObjectName(QStringLiteral("ClockTimer"));
     m_clockTimer->setInterval(1000);
     connect(m_clockTimer, &QTimer::timeout, this, &CShellDlg::OnClockTick);
 }

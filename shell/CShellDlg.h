@@ -83,6 +83,8 @@ public:
     const shell::ShellModel& Model() const { return m_model; }
     const shell::Selection& CurrentSelection() const { return m_selection; }
     bool IsFullScreen() const { return m_fullScreen; }
+    // What the full-screen button does: switches to the other mode and lays the window out for it.
+    void SwitchMode() { LayoutPass(); }
 
     // Enter never ends the shell: only the exit button, Esc and the close box do.
     void accept() override { }

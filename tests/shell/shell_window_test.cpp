@@ -3,12 +3,14 @@
 #include "shell/CSplashDlg.h"
 #include "shell/CTextureButton.h"
 #include "shell/CWelcomeDlg.h"
+#include "shell/core/layout_inputs.h"
 #include "tests/support/FakeServices.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 namespace {
@@ -69,6 +72,9 @@ private slots:
     void fastExitAndEscapeEndAtOnce();
     void enterDoesNotEndTheShell();
     void fullScreenButtonSwitchesModes();
+    void shownWindowKeepsTheOuterSizeOfTheLayout();
+    void colorsAndFontsAreApplied();
+    void clockTimerDrivesClockAndMusic();
     void logoTakesThePlaceOfTheClock();
     void windowMenuOffersAbout();
     void valuesOfTwoEncodingsJoinCleanly();
@@ -545,6 +551,150 @@ void ShellWindowTest::fullScreenButtonSwitchesModes()
     button->click();
     QCOMPARE(button->text(), QStringLiteral("Full"));
     QCOMPARE(m_shell->geometry(), QRect(192, 157, 640, 425));
+}
+
+void ShellWindowTest::shownWindowKeepsTheOuterSizeOfTheLayout()
+{
+    QByteArray text(kMenu);
+    text.replace("VisibleFSButton=Y", "VisibleFSButton=Y\r\nStyle=metal");
+    MakeShell(text);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_shell.get()));
+    for (bool fullScreen : { false, true, false }) {
+        QCOMPARE(m_shell->IsFullScreen(), fullScreen);
+        const LayoutResult layout = ComputeLayout(LayoutInputsFor(m_shell->Model(), 1024, 768, fullScreen));
+        const QRect outer(layout.window.x, layout.window.y, layout.window.width, layout.window.height);
+        QCOMPARE(outer, fullScreen ? QRect(0, 0, 1024, 738) : QRect(192, 157, 640, 425));
+        // The frame comes out of the configured size, so the client area is smaller by it.
+        QTRY_COMPARE(m_shell->frameGeometry(), outer);
+        QCOMPARE(m_shell->geometry(), outer.marginsRemoved(m_shell->windowHandle()->frameMargins()));
+        for (const auto& [id, rect] : layout.controls)
+            QCOMPARE(Control(id)->geometry(), QRect(rect.x, rect.y, rect.width, rect.height));
+        // Every one of the ten buttons, shown or not, has a texture of its size after the pass.
+        for (int id : kTexturedButtonOrder) {
+            auto* button = Control<CTextureButton>(id);
+            QCOMPARE(QSize(button->Surfaces().normal.Width(), button->Surfaces().normal.Height()), button->size());
+        }
+        QCOMPARE(Control<QPushButton>(1023)->text(), fullScreen ? QStringLiteral("Window") : QStringLiteral("Full"));
+        QVERIFY(Control<CTextureButton>(1023)->HasIcon());
+        Control<QPushButton>(1023)->click();
+    }
+}
+
+void ShellWindowTest::colorsAndFontsAreApplied()
+{
+    QByteArray text(kMenu);
+    text += "[Colors]\r\nNameText=001,002,003\r\nWindowBkg=010,020,030\r\nProgsWindowsText=040,050,060\r\n"
+            "ProgsWindowsBkg=070,080,090\r\nComment1Text=100,110,120\r\nComment1Bkg=130,140,150\r\n"
+            "Comment2Text=160,170,180\r\nComment2Bkg=190,200,210\r\nClockDate=220,230,240\r\n"
+            "ClockTime=250,251,252\r\nButtonsText=253,254,255\r\n"
+            "[Fonts]\r\nBigNameFont=DejaVu Serif Cyr,056\r\nSmallNameFont=DejaVu Sans,022\r\n"
+            "CommentsFont=DejaVu Sans Cyr,012\r\nProgsWindowsFont=DejaVu Sans,014\r\nClockDateFont=DejaVu Sans,026\r\n"
+            "ClockTimeFont=DejaVu Sans Mono,050\r\n";
+    MakeShell(text);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+
+    struct Expected
+    {
+        int id;
+        QPalette::ColorRole textRole;
+        QColor text;
+        QPalette::ColorRole backgroundRole;
+        QColor background;
+    };
+    const Expected colours[] = {
+        { 1012, QPalette::WindowText, QColor(1, 2, 3), QPalette::Window, QColor(10, 20, 30) },
+        { 1013, QPalette::WindowText, QColor(1, 2, 3), QPalette::Window, QColor(10, 20, 30) },
+        { 1029, QPalette::WindowText, QColor(220, 230, 240), QPalette::Window, QColor(10, 20, 30) },
+        { 1027, QPalette::WindowText, QColor(250, 251, 252), QPalette::Window, QColor(10, 20, 30) },
+        { 1000, QPalette::Text, QColor(40, 50, 60), QPalette::Base, QColor(70, 80, 90) },
+        { 1001, QPalette::Text, QColor(40, 50, 60), QPalette::Base, QColor(70, 80, 90) },
+        { 1010, QPalette::Text, QColor(100, 110, 120), QPalette::Base, QColor(130, 140, 150) },
+        { 1011, QPalette::Text, QColor(160, 170, 180), QPalette::Base, QColor(190, 200, 210) },
+    };
+    for (const Expected& e : colours) {
+        const QPalette palette = Control(e.id)->palette();
+        QVERIFY2(palette.color(e.textRole) == e.text, qPrintable(QString::number(e.id)));
+        QVERIFY2(palette.color(e.backgroundRole) == e.background, qPrintable(QString::number(e.id)));
+    }
+    QCOMPARE(m_shell->palette().color(QPalette::Window), QColor(10, 20, 30));
+    for (int id : kTexturedButtonOrder)
+        QCOMPARE(Control<CTextureButton>(id)->CaptionColor(), QColor(253, 254, 255));
+
+    struct Font
+    {
+        int id;
+        QString family;
+        int cell;
+        QFont::Weight weight;
+    };
+    const Font fonts[] = {
+        { 1012, "DejaVu Serif", 56, QFont::Normal },  { 1013, "DejaVu Sans", 22, QFont::DemiBold },
+        { 1010, "DejaVu Sans", 12, QFont::DemiBold }, { 1011, "DejaVu Sans", 12, QFont::DemiBold },
+        { 1000, "DejaVu Sans", 14, QFont::DemiBold }, { 1001, "DejaVu Sans", 14, QFont::DemiBold },
+        { 1029, "DejaVu Sans", 26, QFont::DemiBold }, { 1027, "DejaVu Sans Mono", 50, QFont::DemiBold },
+    };
+    for (const Font& f : fonts) {
+        const QFont font = Control(f.id)->font();
+        QCOMPARE(font.families().value(0), f.family);
+        QCOMPARE(font.weight(), f.weight);
+        // The configured height is the character cell, ascent and descent together.
+        const QFontMetricsF metrics(font);
+        QVERIFY2(qAbs(metrics.ascent() + metrics.descent() - f.cell) <= 1.0,
+                 qPrintable(QStringLiteral("%1: %2").arg(f.id).arg(metrics.ascent() + metrics.descent())));
+    }
+    // The time line's characters are 15 pixels wide.
+    QVERIFY(qAbs(QFontMetricsF(Control(1027)->font()).horizontalAdvance(QStringLiteral("0")) - 15.0) <= 1.5);
+}
+
+void ShellWindowTest::clockTimerDrivesClockAndMusic()
+{
+    QByteArray text(kMenu);
+    text += "[Music]\r\nBkgMus1=music\\a.ogg,0002\r\nBkgMus2=b.mp3,0001\r\n";
+    MakeShell(text);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    auto* timer = m_shell->findChild<QTimer*>(QStringLiteral("ClockTimer"));
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    // The ticks are the test's own from here on.
+    timer->setInterval(24 * 3600 * 1000);
+    const auto tick = [timer] { QVERIFY(QMetaObject::invokeMethod(timer, "timeout")); };
+
+    m_services->environment.Advance(5);
+    tick();
+    QCOMPARE(Control<QLabel>(1027)->text(), QStringLiteral("12:00:05"));
+    // The first tick starts slot 2; its one second over, the next tick moves on to the empty slot 3.
+    const QString b = QStringLiteral("open \"%1b.mp3\" alias bkgmus").arg(m_folder);
+    QCOMPARE(m_services->media.Commands(), (QStringList{ "close bkgmus", b, "play bkgmus" }));
+    tick();
+    QCOMPARE(m_services->media.Commands().size(), 4);
+    QCOMPARE(m_services->media.Commands().back(), QStringLiteral("close bkgmus"));
+    // One tick per empty slot: slot 1 comes back with the fifteenth tick.
+    for (int i = 3; i <= 15; ++i)
+        tick();
+    const QString a = QStringLiteral("open \"%1music\\a.ogg\" alias bkgmus").arg(m_folder);
+    QCOMPARE(m_services->media.Commands().mid(m_services->media.Commands().size() - 2),
+             (QStringList{ a, "play bkgmus" }));
+
+    // Ending the window stops its clock; nothing is closed at exit.
+    const int sent = m_services->media.Commands().size();
+    QTest::keyClick(Control(1001), Qt::Key_Escape);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(m_services->media.Commands().size(), sent);
+
+    // "N" in BkgMus1 switches the whole list off.
+    text.replace("BkgMus1=music\\a.ogg,0002", "BkgMus1=N");
+    MakeShell(text);
+    QVERIFY(m_shell->Start());
+    m_services->media.ClearCommands();
+    auto* quiet = m_shell->findChild<QTimer*>(QStringLiteral("ClockTimer"));
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(QMetaObject::invokeMethod(quiet, "timeout"));
+    QVERIFY(m_services->media.Commands().isEmpty());
 }
 
 void ShellWindowTest::logoTakesThePlaceOfTheClock()
