@@ -32,6 +32,7 @@ private slots:
     void doubleClickFetchesNames();
     void emptyNamesAndLimitsAreRefused();
     void namesTakeAtMost64Characters();
+    void enterDoesNothing();
     void projectPathBrowse_data();
     void projectPathBrowse();
     void directoryAndTargetBrowse_data();
@@ -372,6 +373,17 @@ void EditorTest::namesTakeAtMost64Characters()
     }
     Click(1016);
     QCOMPARE(m_dlg->Model().tree.SectionName(0), std::string(64, 'n'));
+}
+
+void EditorTest::enterDoesNothing()
+{
+    Type(1024, QStringLiteral("Office"));
+    QTest::keyClick(Control(1024), Qt::Key_Return);
+    QTest::keyClick(m_dlg.get(), Qt::Key_Enter);
+    QVERIFY(m_dlg->isVisible());
+    QVERIFY(Items(1003).isEmpty());
+    QCOMPARE(Text(1024), QStringLiteral("Office"));
+    QVERIFY(m_services->prompts.Recorded().isEmpty());
 }
 
 void EditorTest::projectPathBrowse_data()
