@@ -337,7 +337,6 @@ void CShellDlg::ApplyColors()
     QPalette window = palette();
     window.setColor(QPalette::Window, color(shell::kWindowBkg));
     window.setColor(QPalette::WindowText, color(shell::kNameText));
-    window.setColor(QPalette::ButtonText, color(shell::kButtonsText));
     setPalette(window);
     setAutoFillBackground(true);
 
