@@ -61,6 +61,7 @@ private slots:
     void exitFlow();
     void newStartsASecondInstanceThenExits();
     void saveAsKeepsTitleAndOpenRenamesTheDocument();
+    void openOldConfigImportsIntoTheWindow();
     void testRun_data();
     void testRun();
     void testRunOffersTheShippedShell();
@@ -224,9 +225,16 @@ void CommandsTest::newStartsASecondInstanceThenExits()
     QCOMPARE(m_services->shell.Calls(), started);
     QVERIFY(m_dlg->isVisible()); // Cancel: this window stays beside the new one
 
+    // Yes with the Save As dialog cancelled keeps the unsaved project open too.
+    m_services->prompts.QueueAnswer(Answer::Yes);
+    m_services->prompts.QueueFile(QString());
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdNew);
+    QVERIFY(m_dlg->isVisible());
+    QCOMPARE(m_dlg->Model().SaveState, DocState::NoSave);
+
     m_services->prompts.QueueAnswer(Answer::No);
     m_dlg->RunMenuCommand(CConfigDlg::kCmdNew);
-    QCOMPARE(m_services->shell.Calls().size(), 2);
+    QCOMPARE(m_services->shell.Calls().size(), 3);
     QVERIFY(!m_dlg->isVisible());
 }
 
@@ -268,6 +276,37 @@ void CommandsTest::saveAsKeepsTitleAndOpenRenamesTheDocument()
     m_services->prompts.QueueFile(QString());
     m_dlg->RunMenuCommand(CConfigDlg::kCmdOpen);
     QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + otherPath);
+}
+
+void CommandsTest::openOldConfigImportsIntoTheWindow()
+{
+    m_dlg->Model().tree.SetSectionCount(0);
+    const QString old = Native(QStringLiteral("old.inf"));
+    WriteFile(old,
+              "[Settings]\r\nDiskHeader=Old disc\r\nAmountOfSections=1\r\n[Section_1]\r\nSecName=Tools\r\n"
+              "AmountOfProgs=1\r\nName_1=Zip\r\nRunFile_1=setup.exe\r\nTxtFile_1=readme.txt\r\n");
+    AddSection(QStringLiteral("Unsaved"));
+    // Unsaved changes are offered for saving first; Cancel ends the command.
+    m_services->prompts.QueueAnswer(Answer::Cancel);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdOpenOld);
+    QCOMPARE(Items(1003), QStringList{ "Unsaved" });
+
+    m_services->prompts.QueueAnswer(Answer::No);
+    m_services->prompts.QueueFile(old);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdOpenOld);
+    QCOMPARE(m_services->prompts.Recorded().last().filter,
+             QStringLiteral("Autorun-config file (*.ini);;All files (*.*)"));
+    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + old);
+    QCOMPARE(Items(1003), QStringList{ "Tools" });
+    QCOMPARE(Text(1007), QStringLiteral("1"));
+    ClickRow(1003, 0);
+    ClickRow(1004, 0);
+    QCOMPARE(Text(1011), QStringLiteral("setup.exe"));
+    QCOMPARE(Text(1013), QStringLiteral("readme.txt"));
+    QCOMPARE(Text(1038), QStringLiteral("N"));
+    QCOMPARE(m_dlg->Model().WindowHeader, "Old disc");
+    // The project path is not the old file's business.
+    QCOMPARE(Text(1035), QString());
 }
 
 void CommandsTest::testRun_data()
