@@ -520,6 +520,9 @@ void CShellDlg::PlaceWindow()
 void CShellDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Restoring a minimised window keeps it where the user left it.
+    if (event->spontaneous())
+        return;
     // The frame is known only once the window system has framed the window: place it again then.
     PlaceWindow();
     QTimer::singleShot(0, this, [this] {

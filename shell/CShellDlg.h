@@ -39,6 +39,11 @@ struct ShellLocation
 // picture of a "P" button are reached through hooks, so other windows can be plugged in and tests can record
 // them; until a hook is set the member functions RunStartPicture, RunWelcome and ShowPicture serve.
 //
+// The layout pass places the window by its outer rectangle (frame and caption included), as the layout
+// arithmetic gives it, and places it again once shown, when the window system's frame is known. The one-second
+// clock (the child QTimer named "ClockTimer") refreshes the date and time and steps the background playlist; it
+// stops when the window ends.
+//
 // Paths: configuration values keep their backslashes and are decoded one by one; the window joins them behind
 // the native shell folder as Qt strings and hands the result to the services, which resolve it.
 class CShellDlg : public QDialog
