@@ -1,3 +1,4 @@
+#include "common/widgets/CAboutDlg.h"
 #include "resources/resources.h"
 #include "shell/CShellDlg.h"
 #include "shell/CSplashDlg.h"
@@ -732,6 +733,25 @@ void ShellWindowTest::windowMenuOffersAbout()
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), m_shell->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(m_shell.get(), &event);
     QCOMPARE(items, (QStringList{ "Minimize", "Close", "", "About ..." }));
+    QVERIFY(m_shell->isVisible());
+
+    // Choosing the item opens the About box over the window.
+    QString opened;
+    QTimer::singleShot(0, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget())) {
+                opened = about->windowTitle();
+                about->reject();
+            }
+        });
+        menu->actions().last()->trigger();
+        menu->close();
+    });
+    QApplication::sendEvent(m_shell.get(), &event);
+    QCOMPARE(opened, QStringLiteral("About"));
     QVERIFY(m_shell->isVisible());
 }
 
