@@ -76,9 +76,9 @@ constexpr int kClockTimeCharWidth = 15;
 // A face ending in " Cyr" is the same face with a Cyrillic character set. The configured height is the
 // character cell (ascent plus descent), not the em size Qt takes: the pixel size is scaled so that the cell
 // comes out at that height. Height 0 leaves the size to the font machinery.
-QFont MakeFont(const config::FontSpec& spec, QFont::Weight weight)
+QFont MakeFont(const config::FontSpec& parsed, QFont::Weight weight)
 {
-    QString face = text_codec::Decode(spec.face);
+    QString face = text_codec::Decode(parsed.face);
     if (face.endsWith(QLatin1String(" Cyr")))
         face.chop(4);
     QFont font;
@@ -86,11 +86,11 @@ QFont MakeFont(const config::FontSpec& spec, QFont::Weight weight)
         font.setFamilies({ face });
     font.setWeight(weight);
     font.setStyleHint(QFont::Serif);
-    if (spec.height > 0) {
+    if (parsed.height > 0) {
         constexpr int kProbe = 100;
         font.setPixelSize(kProbe);
         const qreal cell = QFontMetricsF(font).ascent() + QFontMetricsF(font).descent();
-        const int pixels = cell > 0 ? qRound(spec.height * kProbe / cell) : spec.height;
+        const int pixels = cell > 0 ? qRound(parsed.height * kProbe / cell) : parsed.height;
         font.setPixelSize(std::clamp(pixels, 1, 4 * kMaxFontHeight));
     }
     return font;
@@ -98,9 +98,9 @@ QFont MakeFont(const config::FontSpec& spec, QFont::Weight weight)
 
 // The time line's font: every character kClockTimeCharWidth pixels wide, by stretching the face to that
 // average width.
-QFont MakeClockTimeFont(const config::FontSpec& spec)
+QFont MakeClockTimeFont(const config::FontSpec& parsed)
 {
-    QFont font = MakeFont(spec, QFont::DemiBold);
+    QFont font = MakeFont(parsed, QFont::DemiBold);
     const qreal average = QFontMetricsF(font).averageCharWidth();
     if (average > 0)
         font.setStretch(std::clamp(qRound(100.0 * kClockTimeCharWidth / average), 1, 4000));

@@ -193,12 +193,12 @@ LoadResult BuildShellModel(IniReader& reader)
             slot.action = "N";
             continue;
         }
-        const config::ButtonSpec spec = config::ReadButtonSpec(value);
+        const config::ButtonSpec parsed = config::ReadButtonSpec(value);
         slot.visible = true;
-        slot.caption = spec.caption;
-        slot.iconNumber = spec.icon;
-        slot.iconResource = IconResourceFor(spec.icon);
-        slot.action = spec.action == '\0' ? std::string() : std::string(1, spec.action);
+        slot.caption = parsed.caption;
+        slot.iconNumber = parsed.icon;
+        slot.iconResource = IconResourceFor(parsed.icon);
+        slot.action = parsed.action == '\0' ? std::string() : std::string(1, parsed.action);
         ++m.visibleSlotCount;
     }
     m.btnsXY = config::ReadXYPair(reader.GetValue("Buttons", "BtnsXY"));
