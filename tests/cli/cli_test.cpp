@@ -1,44 +1,20 @@
-#include "cli/cli_commands.h"
+#include "tests/cli/cli_runner.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
-
-struct Result
-{
-    int code;
-    QString out;
-    QString err;
-};
-
-Result RunCli(QStringList args)
-{
-    args.prepend(QStringLiteral("menuforge-cli"));
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int code = cli::Run(args, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {code, out, err};
-}
-
-} // namespace
-
 TEST(Cli, UsageErrors)
 {
     EXPECT_EQ(RunCli({}).code, cli::kExitUsage);
-    const Result unknown = RunCli({QStringLiteral("frobnicate")});
+    const CliResult unknown = RunCli({QStringLiteral("frobnicate")});
     EXPECT_EQ(unknown.code, cli::kExitUsage);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("unknown command 'frobnicate'")));
     EXPECT_EQ(RunCli({QStringLiteral("ini-dump")}).code, cli::kExitUsage);
     EXPECT_EQ(RunCli({QStringLiteral("--no-such-option")}).code, cli::kExitUsage);
 
-    const Result help = RunCli({QStringLiteral("--help")});
+    const CliResult help = RunCli({QStringLiteral("--help")});
     EXPECT_EQ(help.code, cli::kExitOk);
     EXPECT_TRUE(help.out.contains(QStringLiteral("ini-dump FILE")));
 }
@@ -54,7 +30,7 @@ TEST(Cli, IniDumpPrintsOrderedJson)
     file.write("[Settings]\r\nZeta=\"q\"\tz\r\nAlpha=\xC2\xFB\xF5\xEE\xE4\r\n[Colors]\r\nNameText=000,128,255\r\n");
     file.close();
 
-    const Result r = RunCli({QStringLiteral("ini-dump"), path});
+    const CliResult r = RunCli({QStringLiteral("ini-dump"), path});
     EXPECT_EQ(r.code, cli::kExitOk);
     EXPECT_EQ(r.out, QString::fromUtf8("{\"loaded\": true, \"lastError\": \"\", \"sections\": ["
                                        "{\"name\": \"Settings\", \"keys\": [[\"Zeta\", \"\\\"q\\\"\\tz\"], "
@@ -66,12 +42,12 @@ TEST(Cli, IniDumpOfBadInputSaysWhy)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const Result missing = RunCli({QStringLiteral("ini-dump"), dir.filePath(QStringLiteral("none.ini"))});
+    const CliResult missing = RunCli({QStringLiteral("ini-dump"), dir.filePath(QStringLiteral("none.ini"))});
     EXPECT_EQ(missing.code, cli::kExitBadInput);
     EXPECT_TRUE(missing.out.startsWith(QStringLiteral("{\"loaded\": false, \"lastError\": \"\"")));
     EXPECT_TRUE(missing.err.contains(QStringLiteral("no such file")));
 
-    const Result folder = RunCli({QStringLiteral("ini-dump"), dir.path()});
+    const CliResult folder = RunCli({QStringLiteral("ini-dump"), dir.path()});
     EXPECT_EQ(folder.code, cli::kExitBadInput);
     EXPECT_TRUE(folder.out.contains(QStringLiteral("\"lastError\": \"Unable to open ini file.\"")));
 }

@@ -1,32 +1,12 @@
 // menuforge-cli resave, import-legacy, theme-load and theme-save.
 
-#include "cli/cli_commands.h"
+#include "tests/cli/cli_runner.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Result
-{
-    int code;
-    QString out;
-    QString err;
-};
-
-Result RunCli(QStringList args)
-{
-    args.prepend(QStringLiteral("menuforge-cli"));
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int code = cli::Run(args, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return { code, out, err };
-}
 
 QByteArray ReadAll(const QString& path)
 {
@@ -56,7 +36,7 @@ TEST_F(ConfigCli, ResaveWritesTheEditorsFileInEitherOrder)
     WriteAll(Path("in.ini"),
              "[Settings]\r\nNameBig=Disc\r\nAmountOfSections=1\r\n[Fonts]\r\nBigNameFont=Arial,56 \r\n"
              "[Section_1]\r\nSecName=Tools\r\nAmountOfProgs=120\r\n[Unknown]\r\nKey=dropped\r\n");
-    const Result save = RunCli({ QStringLiteral("resave"), Path("in.ini"), Path("save.ini") });
+    const CliResult save = RunCli({ QStringLiteral("resave"), Path("in.ini"), Path("save.ini") });
     EXPECT_EQ(save.code, cli::kExitOk);
     EXPECT_TRUE(save.err.contains(QStringLiteral("Section_1 has more than 100 programs"))) << save.err.toStdString();
     const QByteArray saved = ReadAll(Path("save.ini"));
@@ -66,7 +46,7 @@ TEST_F(ConfigCli, ResaveWritesTheEditorsFileInEitherOrder)
     EXPECT_TRUE(saved.contains("[Section_1]\r\nSecName=Tools\r\nAmountOfProgs=100\r\nName_1=\r\n"));
     EXPECT_FALSE(saved.contains("Unknown"));
 
-    const Result saveAs
+    const CliResult saveAs
         = RunCli({ QStringLiteral("resave"), QStringLiteral("--save-as"), Path("save.ini"), Path("as.ini") });
     EXPECT_EQ(saveAs.code, cli::kExitOk);
     QByteArray expected = saved;
@@ -79,7 +59,7 @@ TEST_F(ConfigCli, ImportLegacyConvertsAnOldFile)
     WriteAll(Path("old.inf"),
              "[Settings]\r\nDiskNameBig=Old disc\r\nAmountOfSections=1\r\n[Section_1]\r\nSecName=S\r\n"
              "AmountOfProgs=1\r\nName_1=P\r\nRunFile_1=run.exe\r\n");
-    const Result r = RunCli({ QStringLiteral("import-legacy"), Path("old.inf"), Path("new.ini") });
+    const CliResult r = RunCli({ QStringLiteral("import-legacy"), Path("old.inf"), Path("new.ini") });
     EXPECT_EQ(r.code, cli::kExitOk) << r.err.toStdString();
     const QByteArray converted = ReadAll(Path("new.ini"));
     EXPECT_TRUE(converted.contains("NameBig=Old disc\r\n"));
@@ -119,7 +99,7 @@ TEST_F(ConfigCli, BadInputOrOutputFailsAndLeavesTheOutput)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
-        const Result r = RunCli(c.args);
+        const CliResult r = RunCli(c.args);
         EXPECT_EQ(r.code, c.code);
         EXPECT_TRUE(r.err.contains(QLatin1String(c.err))) << r.err.toStdString();
         EXPECT_EQ(ReadAll(Path("out.ini")), "precious");
@@ -129,14 +109,14 @@ TEST_F(ConfigCli, BadInputOrOutputFailsAndLeavesTheOutput)
 TEST_F(ConfigCli, ThemeSaveAndLoad)
 {
     WriteAll(Path("menu.ini"), "[Settings]\nNameBig=Disc\n[colors]\nclocktime=001,001,001\n");
-    const Result save = RunCli({ QStringLiteral("theme-save"), Path("menu.ini"), QStringLiteral("--color"),
+    const CliResult save = RunCli({ QStringLiteral("theme-save"), Path("menu.ini"), QStringLiteral("--color"),
                                  QStringLiteral("ClockTime=0,128,128"), QStringLiteral("--color"),
                                  QStringLiteral("nametext=255,0,7") });
     EXPECT_EQ(save.code, cli::kExitOk) << save.err.toStdString();
     EXPECT_EQ(ReadAll(Path("menu.ini")),
               "[Settings]\nNameBig=Disc\n[colors]\nclocktime=000,128,128\nNameText=255,000,007\n");
 
-    const Result load = RunCli({ QStringLiteral("theme-load"), Path("menu.ini") });
+    const CliResult load = RunCli({ QStringLiteral("theme-load"), Path("menu.ini") });
     EXPECT_EQ(load.code, cli::kExitOk);
     EXPECT_EQ(load.out,
               QStringLiteral("{\"NameText\": [255, 0, 7], \"WindowBkg\": [0, 0, 0], \"Comment1Text\": [0, 0, 0], "

@@ -1,4 +1,4 @@
-#include "cli/cli_commands.h"
+#include "tests/cli/cli_runner.h"
 #include "shell/core/texture_generator.h"
 
 #include <QDir>
@@ -9,24 +9,9 @@
 
 namespace {
 
-struct Result
+CliResult RunTexture(const QStringList& args)
 {
-    int code;
-    QString out;
-    QString err;
-};
-
-Result RunTexture(const QStringList& args)
-{
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int code = cli::Run(QStringList{ QStringLiteral("menuforge-cli"), QStringLiteral("texture") } + args,
-                              outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return { code, out, err };
+    return RunCli(QStringList{QStringLiteral("texture")} + args);
 }
 
 QByteArray ReadAll(const QString& path)
@@ -68,7 +53,7 @@ TEST(TextureCommand, WritesTheChosenSurfaceAfterSkippingDraws)
     };
     for (const Case& c : { Case{ "hover", s.hover }, Case{ "vdots", s.verticalDots }, Case{ "normal", s.normal } }) {
         SCOPED_TRACE(c.surface);
-        const Result r = RunTexture(common + QStringList{ "--surface", c.surface, out });
+        const CliResult r = RunTexture(common + QStringList{ "--surface", c.surface, out });
         ASSERT_EQ(r.code, cli::kExitOk) << r.err.toStdString();
         EXPECT_EQ(ReadAll(out), Expected(c.expected));
     }
@@ -77,7 +62,7 @@ TEST(TextureCommand, WritesTheChosenSurfaceAfterSkippingDraws)
     TextureSurfaces noise;
     RandomStream fresh;
     ASSERT_TRUE(GenerateTexture(noise, 20, 6, 4, { 0, 33, 10, 0, {} }, colours, fresh));
-    const Result r = RunTexture({ "--type", "noise", "--size", "20x6", "--face", "120,130,140", "--light",
+    const CliResult r = RunTexture({ "--type", "noise", "--size", "20x6", "--face", "120,130,140", "--light",
                                   "250,240,230", "--shadow", "10,20,30", out });
     ASSERT_EQ(r.code, cli::kExitOk) << r.err.toStdString();
     EXPECT_EQ(ReadAll(out), Expected(noise.normal));
@@ -113,25 +98,25 @@ TEST(TextureCommand, BadUsageExitsTwoAndAnUnwritableFileOneLeavingNoFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const Result r = RunTexture(c.args);
+        const CliResult r = RunTexture(c.args);
         EXPECT_EQ(r.code, cli::kExitUsage);
         EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(out));
     }
 
-    const Result help = RunTexture({ "--help" });
+    const CliResult help = RunTexture({ "--help" });
     EXPECT_EQ(help.code, cli::kExitOk);
     EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: menuforge-cli texture [options] OUT\n")));
     EXPECT_TRUE(help.out.contains(QStringLiteral("--tint-color <R,G,B>")));
 
-    const Result r = RunTexture({ "--type", "1", "--size", "10x10", dir.filePath(QStringLiteral("no/such/t.bmp")) });
+    const CliResult r = RunTexture({ "--type", "1", "--size", "10x10", dir.filePath(QStringLiteral("no/such/t.bmp")) });
     EXPECT_EQ(r.code, cli::kExitBadInput);
     EXPECT_TRUE(r.err.contains(QStringLiteral("cannot write"))) << r.err.toStdString();
 
     // An existing folder in place of OUT is not replaced.
     const QString folder = dir.filePath(QStringLiteral("folder.bmp"));
     ASSERT_TRUE(QDir().mkdir(folder));
-    const Result onFolder = RunTexture({ "--type", "1", "--size", "10x10", folder });
+    const CliResult onFolder = RunTexture({ "--type", "1", "--size", "10x10", folder });
     EXPECT_EQ(onFolder.code, cli::kExitBadInput);
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }

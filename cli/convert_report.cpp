@@ -1,0 +1,32 @@
+#include "cli/convert_report.h"
+
+#include "cli/cli_commands.h"
+
+#include <QFileInfo>
+
+namespace cli {
+
+int ReportConversion(ConvertStatus status, const std::vector<Message>& messages, const QString& in,
+                     const QString& out, QTextStream& err)
+{
+    for (const Message& message : messages) {
+        const QString arg = QString::fromStdString(message.args.empty() ? std::string() : message.args.front());
+        if (message.code == MessageCode::TooManySections)
+            err << "menuforge-cli: warning: AmountOfSections " << arg << " is above 100; 100 sections are read\n";
+        else
+            err << "menuforge-cli: warning: Section_" << arg << " has more than 100 programs; 100 are read\n";
+    }
+    switch (status) {
+    case ConvertStatus::Ok:
+        return kExitOk;
+    case ConvertStatus::InputUnreadable:
+        err << "menuforge-cli: " << in << (QFileInfo::exists(in) ? ": cannot read the file\n" : ": no such file\n");
+        return kExitBadInput;
+    case ConvertStatus::OutputFailed:
+        err << "menuforge-cli: " << out << ": cannot write the file; it was left as it was\n";
+        return kExitBadInput;
+    }
+    return kExitBadInput;
+}
+
+} // namespace cli
