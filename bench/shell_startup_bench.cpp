@@ -4,79 +4,27 @@
 // Prints one line of medians and their ratio.
 
 #include "bench/max_config.h"
+#include "bench/startup_probe.h"
 #include "common/core/ini_reader.h"
 #include "shell/CShellDlg.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
+using startup_probe::FirstFrame;
+using startup_probe::Median;
+using startup_probe::TimeChild;
+
 constexpr int kWarmUpRounds = 2;
 constexpr int kRounds = 15;
-
-// Services that do nothing: the start-up must not wait for a user or a sound device.
-class NullShell : public platform::SystemShell
-{
-public:
-    bool OpenWithDefaultAction(const QString&, const QString&) override { return true; }
-    bool BrowseFolder(const QString&) override { return true; }
-    bool EditText(const QString&) override { return true; }
-    bool OpenUrl(const QString&) override { return true; }
-    bool StartProcess(const QString&, const QStringList&, const QString&) override { return true; }
-};
-class NullMedia : public platform::MediaControl
-{
-public:
-    platform::MediaReply SendString(const QString&) override { return {}; }
-};
-class NullPrompts : public platform::Prompts
-{
-public:
-    Answer Message(QWidget*, const QString&, const QString&, Buttons, Icon) override { return Answer::Ok; }
-    QString OpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString SaveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    QString PickFolder(QWidget*, const QString&, const QString&) override { return {}; }
-    std::optional<QColor> PickColor(QWidget*, const QColor&) override { return std::nullopt; }
-};
-class FixedEnvironment : public platform::Environment
-{
-public:
-    QSize ScreenSize() const override { return { 1024, 768 }; }
-    QDateTime Now() const override { return QDateTime::currentDateTime(); }
-};
-
-// Reports the first paint of a window on standard output and ends the process.
-class FirstFrame : public QObject
-{
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            // After the paint has reached the screen's backing store.
-            QTimer::singleShot(0, [] {
-                std::printf("frame\n");
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    bool m_seen = false;
-};
 
 int RunChild(int argc, char** argv)
 {
@@ -100,11 +48,8 @@ int RunChild(int argc, char** argv)
         dialog.show();
         return app.exec();
     }
-    NullShell shell;
-    NullMedia media;
-    NullPrompts prompts;
-    FixedEnvironment environment;
-    const platform::Services services{ shell, media, prompts, environment };
+    startup_probe::NullServices null;
+    const platform::Services& services = null.services;
     QString folder = QDir::toNativeSeparators(QString::fromLocal8Bit(argv[3]));
     if (!folder.endsWith(QDir::separator()))
         folder += QDir::separator();
@@ -116,29 +61,6 @@ int RunChild(int argc, char** argv)
         return 2;
     dialog.show();
     return app.exec();
-}
-
-// Milliseconds from starting the child until it reports its first frame; negative on failure.
-double TimeChild(const QString& program, const QStringList& arguments)
-{
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer timer;
-    timer.start();
-    child.start(program, arguments);
-    while (!child.canReadLine()) {
-        if (!child.waitForReadyRead(30000))
-            return -1;
-    }
-    const double elapsed = timer.nsecsElapsed() / 1e6;
-    child.waitForFinished(30000);
-    return child.readLine().trimmed() == "frame" ? elapsed : -1;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace
