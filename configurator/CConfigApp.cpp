@@ -1,5 +1,6 @@
 #include "configurator/CConfigApp.h"
 
+#include "common/widgets/font_substitutes.h"
 #include "configurator/CConfigDlg.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@ CConfigApp::CConfigApp(platform::Services services)
 int CConfigApp::Run()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Menuforge"));
+    InstallFontSubstitutes();
     CConfigDlg window(m_services, QCoreApplication::applicationDirPath());
     window.exec();
     return 0;

@@ -1,5 +1,6 @@
 #include "shell/CShellApp.h"
 
+#include "common/widgets/font_substitutes.h"
 #include "shell/CShellDlg.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 
 void CShellApp::SetProgramPalette()
 {
+    InstallFontSubstitutes();
     QPalette grey = QApplication::palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     grey.setColor(QPalette::WindowText, Qt::black);

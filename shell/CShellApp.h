@@ -16,7 +16,8 @@ public:
     // be used.
     int Run();
 
-    // The program-wide look: light grey windows with black text, for every window that does not colour itself.
+    // The program-wide look: light grey windows with black text, for every window that does not colour itself,
+    // and free stand-ins for the Windows faces that configurations name.
     static void SetProgramPalette();
 
 private:
