@@ -72,12 +72,7 @@ private:
                  static_cast<std::uint8_t>(Field(row, 1)->text().toInt()),
                  static_cast<std::uint8_t>(Field(row, 2)->text().toInt()) };
     }
-    void Click(int id)
-    {
-        auto* button = FindControl<QPushButton>(m_dialog.get(), id);
-        QVERIFY2(button != nullptr, qPrintable(QString::number(id)));
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void Click(int id) { dialogs_test::ClickControl(m_dialog.get(), id); }
     QColor Swatch(int row)
     {
         auto* swatch = m_dialog->findChild<QLabel*>(QStringLiteral("swatch") + QLatin1String(kRows[row].key));

@@ -41,12 +41,7 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
     }
     QLineEdit* Edit(int id) { return FindControl<QLineEdit>(m_dialog.get(), id); }
-    void Click(int id)
-    {
-        auto* button = FindControl<QAbstractButton>(m_dialog.get(), id);
-        QVERIFY2(button != nullptr, qPrintable(QString::number(id)));
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void Click(int id) { dialogs_test::ClickControl(m_dialog.get(), id); }
     QString ProjectFolder() const { return m_folder->path() + QLatin1Char('/'); }
     void ReplyLength(const QString& path, const platform::MediaReply& reply)
     {

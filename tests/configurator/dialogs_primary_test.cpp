@@ -32,12 +32,7 @@ private:
     }
     QLineEdit* Edit(int id) { return FindControl<QLineEdit>(m_dialog.get(), id); }
     QAbstractButton* Button(int id) { return FindControl<QAbstractButton>(m_dialog.get(), id); }
-    void Click(int id)
-    {
-        QAbstractButton* button = Button(id);
-        QVERIFY2(button != nullptr, qPrintable(QString::number(id)));
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void Click(int id) { dialogs_test::ClickControl(m_dialog.get(), id); }
     void Replace(int id, const QString& text)
     {
         QLineEdit* edit = Edit(id);

@@ -2,6 +2,7 @@
 
 #include "configurator/core/config_writer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -62,6 +63,13 @@ void TypeInto(QWidget* edit, const QString& text)
     // keyClicks takes Latin-1 only; a key event carrying the character itself types any letter.
     for (QChar c : text)
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void ClickControl(QWidget* root, int id)
+{
+    auto* button = FindControl<QAbstractButton>(root, id);
+    QVERIFY2(button != nullptr, qPrintable(QStringLiteral("no button %1").arg(id)));
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 } // namespace dialogs_test

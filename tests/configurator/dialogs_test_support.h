@@ -32,4 +32,7 @@ std::string WrittenText(ProjectModel model);
 // Types text at the end of edit's text as keystrokes.
 void TypeInto(QWidget* edit, const QString& text);
 
+// Clicks the button with control number id inside root; fails the running test when there is none.
+void ClickControl(QWidget* root, int id);
+
 } // namespace dialogs_test
