@@ -5,6 +5,7 @@
 #include "common/widgets/control_lookup.h"
 #include "platform/paths.h"
 #include "resources/resources.h"
+#include "shell/CLogoView.h"
 #include "shell/CPicture.h"
 #include "shell/CSplashDlg.h"
 #include "shell/CTextureButton.h"
@@ -37,6 +38,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -107,6 +109,28 @@ QFont MakeClockTimeFont(const config::FontSpec& parsed)
     return font;
 }
 
+// What a reader says for an action button without a speakable caption: what the button does.
+QString ActionName(const std::string& action, int slot)
+{
+    if (action == "S")
+        return CShellDlg::tr("Run");
+    if (action == "O")
+        return CShellDlg::tr("Open folder");
+    if (action == "T")
+        return CShellDlg::tr("Show text");
+    if (action == "P")
+        return CShellDlg::tr("Show picture");
+    return CShellDlg::tr("Button %1").arg(slot + 1);
+}
+
+// A list row that shows the separator text reads as a separator, not as a run of dashes.
+void AddListRow(QListWidget* list, const std::string& text, const std::string& separator)
+{
+    auto* item = new QListWidgetItem(text_codec::Decode(text), list);
+    if (!separator.empty() && text == separator)
+        item->setData(Qt::AccessibleTextRole, CShellDlg::tr("Separator"));
+}
+
 // Text shown in a pane: CR LF line breaks as the editor's own.
 QString PaneText(const std::string& expanded)
 {
@@ -136,6 +160,7 @@ CShellDlg::CShellDlg(const platform::Services& services, ShellLocation location,
     , m_logo(std::make_unique<CPicture>(services.prompts, this))
 {
     m_ui->setupUi(this);
+    m_logoView = new CLogoView(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     m_ui->comment1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
@@ -260,7 +285,7 @@ void CShellDlg::FillControls()
         const QSignalBlocker blocker(m_ui->sectionsList);
         m_ui->sectionsList->clear();
         for (const shell::Section& section : m_model.sections)
-            m_ui->sectionsList->addItem(text_codec::Decode(section.title));
+            AddListRow(m_ui->sectionsList, section.title, m_model.separator);
     }
 
     const QColor captionColor = ToColor(m_model.colors[shell::kButtonsText]);
@@ -276,12 +301,12 @@ void CShellDlg::FillControls()
         button->setVisible(slot.visible);
         if (!slot.visible)
             continue;
-        button->setText(text_codec::Decode(slot.caption));
+        button->SetCaption(text_codec::Decode(slot.caption), ActionName(slot.action, k));
         if (slot.iconResource != 0)
             button->AssignIcon(slot.iconResource, CTextureButton::kIconLeft);
     }
     if (m_model.exitBtn.visible) {
-        m_ui->exitButton->setText(text_codec::Decode(m_model.exitBtn.caption));
+        m_ui->exitButton->SetCaption(text_codec::Decode(m_model.exitBtn.caption), tr("Exit"));
         if (m_model.exitBtn.iconResource != 0)
             m_ui->exitButton->AssignIcon(m_model.exitBtn.iconResource, CTextureButton::kIconLeft);
         m_ui->exitButton->show();
@@ -375,7 +400,7 @@ void CShellDlg::FillProgramsList()
     const QSignalBlocker blocker(m_ui->programsList);
     m_ui->programsList->clear();
     for (const std::string& name : shell::ProgramNames(m_model, m_selection.sectionNumber))
-        m_ui->programsList->addItem(text_codec::Decode(name));
+        AddListRow(m_ui->programsList, name, m_model.separator);
 }
 
 void CShellDlg::ShowComments()
@@ -449,7 +474,7 @@ void CShellDlg::OnExitClicked()
 
 void CShellDlg::keyPressEvent(QKeyEvent* event)
 {
-    // A focused push button takes Enter itself; anywhere else Enter does nothing.
+    // A focused action button takes Enter itself; anywhere else, the exit button included, Enter does nothing.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         return;
@@ -488,7 +513,8 @@ void CShellDlg::LayoutPass()
     const shell::WindowButton& mode = m_fullScreen ? m_model.minBtn : m_model.maxBtn;
     if (mode.iconResource != 0)
         m_ui->fullScreenButton->AssignIcon(mode.iconResource, CTextureButton::kIconLeft);
-    m_ui->fullScreenButton->setText(text_codec::Decode(mode.caption));
+    m_ui->fullScreenButton->SetCaption(text_codec::Decode(mode.caption),
+                                       m_fullScreen ? tr("Window") : tr("Full screen"));
 
     m_outerGeometry = QRect(out.window.x, out.window.y, out.window.width, out.window.height);
     PlaceWindow();
@@ -504,7 +530,30 @@ void CShellDlg::LayoutPass()
                 button->GenerateTexture(*style);
         }
     }
+    m_logoView->setGeometry(LogoRect(m_fullScreen ? screen.width() : m_model.windowXY.x));
+    m_logoView->setVisible(m_model.logo && m_logo->IsLoaded());
+    UpdateTabOrder();
     update();
+}
+
+void CShellDlg::UpdateTabOrder()
+{
+    // Lists and panes keep their places; the buttons follow in reading order of where the layout put them (top
+    // to bottom, then left to right), which a configuration with gaps in its slots or a mode switch can change.
+    // Ties keep the texturing order: a slot before the full-screen button before the exit button.
+    std::vector<QWidget*> buttons;
+    for (int id : kTexturedButtonOrder)
+        buttons.push_back(Control(id));
+    std::stable_sort(buttons.begin(), buttons.end(), [](const QWidget* a, const QWidget* b) {
+        const QPoint pa = a->geometry().topLeft();
+        const QPoint pb = b->geometry().topLeft();
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    std::vector<QWidget*> chain = { m_ui->sectionsList, m_ui->programsList, m_ui->comment1, m_ui->comment2 };
+    chain.insert(chain.end(), buttons.begin(), buttons.end());
+    // Hidden and disabled controls stay in the chain; Tab passes over them until they can take the focus.
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void CShellDlg::PlaceWindow()

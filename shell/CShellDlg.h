@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class CLogoView;
 class CPicture;
 class QTimer;
 namespace Ui {
@@ -43,6 +44,11 @@ struct ShellLocation
 // arithmetic gives it, and places it again once shown, when the window system's frame is known. The one-second
 // clock (the child QTimer named "ClockTimer") refreshes the date and time and steps the background playlist; it
 // stops when the window ends.
+//
+// For screen readers the lists read "Sections" and "Programs", the panes "Comment 1" and "Comment 2" (read-only,
+// reached by Tab), rows showing the separator text "Separator", buttons their caption or, without a speakable
+// one, what they do ("Run", "Open folder", "Show text", "Show picture", "Full screen", "Window", "Exit"), and the
+// logo "Logo". Tab runs through the lists, the panes and the buttons in the order the layout shows them.
 //
 // Paths: configuration values keep their backslashes and are decoded one by one; the window joins them behind
 // the native shell folder as Qt strings and hands the result to the services, which resolve it.
@@ -91,7 +97,9 @@ public:
     // What the full-screen button does: switches to the other mode and lays the window out for it.
     void SwitchMode() { LayoutPass(); }
 
-    // Enter never ends the shell: only the exit button, Esc and the close box do.
+    // Enter never ends the shell: only the exit button (clicked or pressed with Space), Esc and the close box do.
+    // A focused action or full-screen button takes Enter as a press; the exit button does not, so a stray Enter
+    // on the last stop of the Tab cycle cannot end the shell.
     void accept() override { }
     // Ends the window; its clock timer stops with it.
     void done(int result) override;
@@ -119,6 +127,8 @@ private:
     void OnClockTick();
     // Flips between full screen and windowed mode and places every control for the new mode.
     void LayoutPass();
+    // Tab order: sections, programs, the two panes, then the buttons in reading order of their places.
+    void UpdateTabOrder();
     // Moves the window so that its outer rectangle, frame included, is m_outerGeometry.
     void PlaceWindow();
 
@@ -143,6 +153,7 @@ private:
     shell::MusicPlaylist m_playlist;
     shell::MusicClock m_musicClock;
     std::unique_ptr<CPicture> m_logo;
+    CLogoView* m_logoView = nullptr; // owned by the window
     QTimer* m_clockTimer = nullptr;
     bool m_fullScreen = false;
     QRect m_outerGeometry;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimerEvent>
+#include <algorithm>
 
 CSplashDlg::CSplashDlg(const platform::Services& services, const QString& picturePath, int displayTime, bool noMusic,
                        const QString& musicPath, QWidget* parent)
@@ -17,6 +18,11 @@ CSplashDlg::CSplashDlg(const platform::Services& services, const QString& pictur
 {
     setProperty("controlId", 132);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The window has no caption; readers name it by the picture's file name (values keep backslashes).
+    const qsizetype cut
+        = std::max(picturePath.lastIndexOf(QLatin1Char('/')), picturePath.lastIndexOf(QLatin1Char('\\')));
+    setAccessibleName(picturePath.mid(cut + 1));
+    setAccessibleDescription(noMusic ? tr("Picture") : tr("Start picture"));
     m_picture.LoadFile(picturePath);
     m_picture.MeasureOnDevice(this);
 

@@ -6,9 +6,10 @@
 // The window takes the picture's size, centred on the screen, when the picture is smaller than the screen in
 // both directions; otherwise it covers the whole screen and the picture is stretched to it whatever its
 // proportions. A picture that cannot be loaded leaves a window of no size at the screen centre that still
-// waits out its time. The window closes itself once its one-second timer has ticked display-time times (0 or
-// less closes at the first tick); Enter and Escape close it at once; mouse clicks do nothing. With music, the
-// tune is opened and played as the window starts and closed as it goes, through the MediaControl service.
+// waits out its time. Readers name the window by the picture's file name. The window closes itself once its one-second
+// timer has ticked display-time times (0 or less closes at the first tick); Enter and Escape close it at once; mouse
+// clicks do nothing. With music, the tune is opened and played as the window starts and closed as it goes, through the
+// MediaControl service.
 //
 // The shell calls it in one line each:
 //

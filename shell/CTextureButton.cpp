@@ -151,6 +151,29 @@ void CTextureButton::AssignIcon(const QIcon& icon, int alignment)
     m_iconRect = QRect(dx, dy, iw, ih);
 }
 
+void CTextureButton::SetCaption(const QString& caption, const QString& spokenName)
+{
+    setText(caption);
+    const bool speakable = !SpokenCaption(caption).isEmpty();
+    setAccessibleName(speakable ? QString() : spokenName);
+    setToolTip(speakable ? QString() : spokenName);
+}
+
+QString CTextureButton::SpokenCaption(const QString& caption)
+{
+    QString spoken;
+    spoken.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&'))
+                spoken += caption[++i];
+            continue;
+        }
+        spoken += caption[i];
+    }
+    return spoken.trimmed();
+}
+
 QColor CTextureButton::SetCaptionColor(const QColor& colour)
 {
     const QColor previous = CaptionColor();

@@ -55,6 +55,13 @@ public:
     // The same with an icon at hand; a null icon removes the icon.
     void AssignIcon(const QIcon& icon, int alignment);
 
+    // Sets the caption. A caption a screen reader cannot speak (empty, blanks, a lone '&') names the button
+    // spokenName instead, shown as its tooltip too, so a reader still tells what the button does; a speakable
+    // caption names the button by itself (mnemonic '&' dropped) and clears both.
+    void SetCaption(const QString& caption, const QString& spokenName);
+    // The caption as a reader speaks it: single '&' mnemonics dropped, "&&" read as '&', blanks trimmed.
+    static QString SpokenCaption(const QString& caption);
+
     // Caption colour of the normal and pressed states; returns the previous one. Does not repaint.
     QColor SetCaptionColor(const QColor& colour);
     // Flat look: the border only while hovered or pressed. Does not repaint.

@@ -29,8 +29,12 @@ CWelcomeDlg::CWelcomeDlg(const platform::Services& services, const Settings& set
     Layout();
 
     setWindowTitle(m_settings.header);
-    m_ui->okButton->setText(m_settings.okCaption);
-    m_ui->cancelButton->setText(m_settings.cancelCaption);
+    // Without a header the window would have no name for readers.
+    if (m_settings.header.trimmed().isEmpty())
+        setAccessibleName(m_settings.licence ? tr("License") : tr("Welcome"));
+    m_ui->okButton->SetCaption(m_settings.okCaption, tr("OK"));
+    m_ui->cancelButton->SetCaption(m_settings.cancelCaption, tr("Cancel"));
+    m_ui->text->setAccessibleName(m_settings.licence ? tr("License text") : tr("Welcome text"));
     // Icons go on once the buttons have their sizes, so they sit centred on the left of the final faces.
     m_ui->okButton->AssignIcon(kOkIcon, CTextureButton::kIconLeft);
     m_ui->cancelButton->AssignIcon(kCancelIcon, CTextureButton::kIconLeft);
