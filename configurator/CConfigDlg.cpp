@@ -143,6 +143,12 @@ void CConfigDlg::BuildMenus()
     add(file, kCmdView, [this] { RunMenuCommand(kCmdView); });
     file->addSeparator();
     add(file, kCmdExit, [this] { RunMenuCommand(kCmdExit); });
+    // The usual keys of the file commands and of help; Ctrl stands for Command on macOS.
+    m_actions[kCmdNew]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_actions[kCmdOpen]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_actions[kCmdSave]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_actions[kCmdSaveAs]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    m_actions[kCmdExit]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* settings = m_menuBar->addMenu(QString());
     settings->setObjectName(QStringLiteral("settingsMenu"));
@@ -160,6 +166,7 @@ void CConfigDlg::BuildMenus()
     QMenu* help = m_menuBar->addMenu(QString());
     help->setObjectName(QStringLiteral("helpMenu"));
     add(help, kCmdHelp, [this] { RunMenuCommand(kCmdHelp); });
+    m_actions[kCmdHelp]->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
     add(help, kCmdAbout, [this] { RunMenuCommand(kCmdAbout); });
 }
@@ -245,6 +252,10 @@ void CConfigDlg::ConnectControls()
     });
 
     click(1016, [this] { OnAddSection(); });
+    // Enter in a name entry adds what was typed, as the Add button beside the list does. The key then goes on
+    // to the window, which ends nothing with it.
+    connect(m_ui->sectionNameEdit, &QLineEdit::returnPressed, this, [this] { OnAddSection(); });
+    connect(m_ui->programNameEdit, &QLineEdit::returnPressed, this, [this] { OnAddProgram(); });
     click(1017, [this] { OnDeleteSection(); });
     click(1018, [this] { OnRenameSection(); });
     click(1031, [this] { OnMoveSection(-1); });
@@ -340,6 +351,7 @@ void CConfigDlg::Retranslate()
     }
     m_ui->currentProgramGroup->setTitle(tr("Current programm settings"));
     m_ui->settingsGroup->setTitle(tr("Settings"));
+    RetranslateAccessibleNames();
 
     const QList<QMenu*> menus = m_menuBar->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
     for (QMenu* menu : menus) {
@@ -373,6 +385,59 @@ void CConfigDlg::Retranslate()
     m_actions[kCmdHelp]->setText(tr("&Help", "item"));
     m_actions[kCmdAbout]->setText(tr("&About"));
     m_systemMenu->actions().last()->setText(tr("&About Menuforge..."));
+}
+
+void CConfigDlg::RetranslateAccessibleNames()
+{
+    // A button that shows only an icon (or a bare "N" or digit) says what it does, in its tooltip and to a
+    // screen reader alike.
+    auto describe = [this](int id, const QString& text) {
+        QWidget* control = FindControl(this, id);
+        control->setToolTip(text);
+        control->setAccessibleName(text);
+    };
+    describe(1036, tr("Browse for the project path"));
+    describe(1016, tr("Add section"));
+    describe(1017, tr("Delete section"));
+    describe(1018, tr("Rename section"));
+    describe(1031, tr("Move section up"));
+    describe(1032, tr("Move section down"));
+    describe(1026, tr("Add program"));
+    describe(1027, tr("Delete program"));
+    describe(1028, tr("Rename program"));
+    describe(1033, tr("Move program up"));
+    describe(1034, tr("Move program down"));
+    describe(1020, tr("Browse for the folder"));
+    for (int k = 0; k < 8; ++k) {
+        describe(kTargetRows[k].browse, tr("Browse for the target of button %1").arg(k + 1));
+        describe(kTargetRows[k].none, tr("No target for button %1").arg(k + 1));
+        // The row's label shows the slot's caption, which may be empty: the edit is named by its slot.
+        FindControl(this, kTargetRows[k].edit)->setAccessibleName(tr("Target of button %1").arg(k + 1));
+    }
+    for (int d = 0; d < ProjectModel::kMessages; ++d) {
+        describe(kFirstDigitComment1 + d, tr("Add message %1 to commentary 1").arg(d));
+        describe(kFirstDigitComment2 + d, tr("Add message %1 to commentary 2").arg(d));
+    }
+    describe(1088, tr("Add a line break to commentary 1"));
+    describe(1089, tr("Add a line break to commentary 2"));
+    // The two "Separator" buttons keep their caption as name; the description tells them apart.
+    for (auto [id, text] : { std::pair{ 1188, tr("Make the section name a separator") },
+                             std::pair{ 1189, tr("Make the program name a separator") } }) {
+        QWidget* control = FindControl(this, id);
+        control->setToolTip(text);
+        control->setAccessibleDescription(text);
+    }
+    // List views take no name from a buddy label: they are named as their labels read.
+    m_ui->sectionsList->setAccessibleName(m_ui->sectionsLabel->text());
+    m_ui->programsList->setAccessibleName(m_ui->programsLabel->text());
+    SetSlotDescriptions();
+}
+
+void CConfigDlg::SetSlotDescriptions()
+{
+    for (int k = 0; k < 8; ++k)
+        FindControl(this, kTargetRows[k].edit)
+            ->setAccessibleDescription(FindControl<QLabel>(this, kTargetRows[k].label)->text());
 }
 
 void CConfigDlg::SetTitle()
@@ -451,6 +516,7 @@ void CConfigDlg::SetSlotLabels()
 {
     for (int k = 0; k < 8; ++k)
         FindControl<QLabel>(this, kTargetRows[k].label)->setText(text_codec::Decode(m_model.Btn[k].caption));
+    SetSlotDescriptions();
 }
 
 void CConfigDlg::MarkProgramModified()

@@ -37,6 +37,12 @@ class QMenuBar;
 // 6 x 13 pixels, so its client area is 789 x 512 pixels below the menu bar.
 //
 // Off Windows the window's system menu is a context menu on the window body with the same About item.
+//
+// Keyboard and screen readers: every menu and item has a mnemonic in both languages, and the file commands and
+// help have their usual shortcuts (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+Q, F1). Tab goes through the left
+// half row by row, then through the current program's group row by row. Enter in a name entry adds the entry;
+// anywhere else Enter does nothing. Edits are named by their labels (buddies in the template), icon-only and
+// digit buttons by what they do, with the same text as tooltip, in the interface language of the moment.
 class CConfigDlg : public QDialog
 {
     Q_OBJECT
@@ -120,6 +126,8 @@ private:
     void SetUpControls();
     void ConnectControls();
     void Retranslate();
+    void RetranslateAccessibleNames();
+    void SetSlotDescriptions();
 
     // Moving values between model, buffers and controls.
     void Show();

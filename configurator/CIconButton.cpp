@@ -84,6 +84,14 @@ void CIconButton::paintEvent(QPaintEvent*)
         painter.drawLine(right - 1, bottom - 1, right - 1, top);
     }
 
+    if (HasFocusFrame()) {
+        // The classic dotted focus rectangle, one pixel inside the hover frame, in the caption colour.
+        QPen dotted(m_captionColor, 1, Qt::DotLine);
+        painter.setPen(dotted);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r.adjusted(1, 1, -2, -2));
+    }
+
     if (!m_iconIn.isNull()) {
         const QIcon& icon = (m_mouseOn || pressed) ? m_iconIn : m_iconOut;
         icon.paint(&painter, IconRect(), Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
@@ -131,6 +139,20 @@ void CIconButton::leaveEvent(QEvent* event)
 {
     QPushButton::leaveEvent(event);
     SetMouseOn(false);
+}
+
+void CIconButton::focusInEvent(QFocusEvent* event)
+{
+    QPushButton::focusInEvent(event);
+    // Focus that comes back with the window keeps the look it had; a click gives no frame, keys do.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_keyboardFocus = event->reason() != Qt::MouseFocusReason;
+    update();
+}
+
+bool CIconButton::HasFocusFrame() const
+{
+    return hasFocus() && m_keyboardFocus;
 }
 
 void CIconButton::focusOutEvent(QFocusEvent* event)

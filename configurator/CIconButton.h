@@ -13,7 +13,9 @@
 // flicker.
 //
 // Use it as a promoted QPushButton in a .ui template and give it its icons with LoadIcons after setupUi. The
-// look is fixed: flat, frame drawn, icon left of the caption, no focus rectangle.
+// look is fixed: flat, frame drawn, icon left of the caption. Keyboard focus (Tab, a shortcut, focus set in code)
+// shows a dotted focus rectangle inside the frame; focus taken by a mouse click shows none, so a click looks as
+// it always did.
 class CIconButton : public QPushButton
 {
     Q_OBJECT
@@ -39,12 +41,16 @@ public:
 
     QSize sizeHint() const override;
 
+    // The button has the focus and got it otherwise than by a click: the dotted focus rectangle is drawn.
+    bool HasFocusFrame() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -55,6 +61,7 @@ private:
     QIcon m_iconIn;
     QIcon m_iconOut;
     bool m_mouseOn = false;
+    bool m_keyboardFocus = false; // the last focus came by key or from code, not by a click
     QColor m_background;
     QColor m_captionColor;
 };

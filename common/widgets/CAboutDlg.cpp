@@ -92,6 +92,8 @@ CAboutDlg::CAboutDlg(platform::Services services, Program program, QWidget* pare
     // Each link takes its text as target here; the mail links get their "mailto:" targets when the box is shown.
     for (CLinkLabel* link : { m_ui->web, m_ui->secondMail, m_ui->firstMail })
         link->Attach(m_services.shell, m_services.prompts);
+    // The links take the focus too; the box opens on OK, so Enter closes it as the default button says.
+    m_ui->okButton->setFocus();
 }
 
 CAboutDlg::~CAboutDlg() = default;

@@ -14,7 +14,9 @@ class CLinkLabel;
 // and OK. The addresses are build settings (LUMIRRA_MAKER_EMAIL1, LUMIRRA_MAKER_EMAIL2, LUMIRRA_MAKER_WEB).
 // Both programs share the controls and differ in template size and font only.
 //
-// The box is made anew each time it opens, so its links always start unvisited.
+// The box is made anew each time it opens, so its links always start unvisited. It opens with the focus on OK;
+// Tab goes on through the three links, each of which opens with Space or Enter. Its texts are English in both
+// programs.
 //
 // From a window's context menu (the shell's "About ..." item, command 16), the one call is:
 //     CAboutDlg::Run(services, CAboutDlg::Program::Shell, this);

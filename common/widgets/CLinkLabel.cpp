@@ -1,14 +1,75 @@
 #include "common/widgets/CLinkLabel.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QUrl>
+
+namespace {
+
+// What a screen reader gets for a link label: the role of a link named by its text, its tooltip as the
+// description, visited as traversed, and a press action that opens the target as a click does.
+class LinkAccessible : public QAccessibleWidget
+{
+public:
+    explicit LinkAccessible(CLinkLabel* link)
+        : QAccessibleWidget(link, QAccessible::Link)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const CLinkLabel* link = Link();
+        if (t == QAccessible::Name)
+            return link->accessibleName().isEmpty() ? link->text() : link->accessibleName();
+        if (t == QAccessible::Description)
+            return link->accessibleDescription().isEmpty() ? link->toolTip() : link->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        state.traversed = Link()->IsVisited();
+        return state;
+    }
+
+    QStringList actionNames() const override { return { pressAction() }; }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction() && Link()->isEnabled())
+            Link()->Activate();
+    }
+
+private:
+    CLinkLabel* Link() const { return static_cast<CLinkLabel*>(widget()); }
+};
+
+QAccessibleInterface* LinkAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("CLinkLabel") && object != nullptr && object->isWidgetType())
+        return new LinkAccessible(static_cast<CLinkLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 CLinkLabel::CLinkLabel(QWidget* parent)
     : QLabel(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&LinkAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    // A link is reached with Tab and opened with Space or Enter, as on a web page.
+    setFocusPolicy(Qt::StrongFocus);
     m_hoverTimer.setInterval(kHoverIntervalMs);
     connect(&m_hoverTimer, &QTimer::timeout, this, &CLinkLabel::CheckHover);
     setMouseTracking(true);
@@ -232,6 +293,40 @@ void CLinkLabel::ApplyLook()
     pal.setColor(QPalette::WindowText, CurrentColor());
     setPalette(pal);
     update();
+}
+
+void CLinkLabel::Activate()
+{
+    OnClick();
+}
+
+void CLinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            event->accept();
+            OnClick();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void CLinkLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(CurrentColor(), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void CLinkLabel::OnClick()

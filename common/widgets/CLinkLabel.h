@@ -19,6 +19,10 @@
 // Hover ends by polling: while the mouse is over the label a 100 ms timer checks the cursor position and drops
 // the hover look at the first tick that finds it outside, so a fast exit from the window is noticed too.
 // The visited state lives only in the control: a dialog built anew starts with unvisited links.
+//
+// Keyboard and screen readers: the label takes the focus with Tab (a dotted frame shows it) and opens its target
+// with Space or Enter; assistive tools see a link named by its text, with the tooltip as description and a press
+// action.
 class CLinkLabel : public QLabel
 {
     Q_OBJECT
@@ -55,6 +59,9 @@ public:
     // the desktop could not open it.
     int OpenTarget(const QString& target);
 
+    // Opens the target as a click does (the keys and the accessible press action come here).
+    void Activate();
+
     // Shows "Unable to open hyperlink:" with the text for code, under the exclamation icon.
     void ShowOpenError(int code);
 
@@ -78,6 +85,8 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void StartHover();

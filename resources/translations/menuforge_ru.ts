@@ -5,93 +5,93 @@
     <name>CConfigDlg</name>
     <message>
         <source>&amp;File</source>
-        <translation>Файл</translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation>Новый</translation>
+        <translation>&amp;Новый</translation>
     </message>
     <message>
         <source>&amp;Wizard</source>
-        <translation>Мастер настроек</translation>
+        <translation>&amp;Мастер настроек</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation>Открыть</translation>
+        <translation>&amp;Открыть</translation>
     </message>
     <message>
         <source>Open ol&amp;d config</source>
-        <translation>Открыть старый *.inf</translation>
+        <translation>Открыть с&amp;тарый *.inf</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>Сохранить</translation>
+        <translation>&amp;Сохранить</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation>Сохранить как...</translation>
+        <translation>Сохранить &amp;как...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>Просмотр</translation>
+        <translation>&amp;Просмотр</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Выход</translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>Настройки</translation>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>&amp;Primary settings</source>
-        <translation>Главные настройки</translation>
+        <translation>&amp;Главные настройки</translation>
     </message>
     <message>
         <source>&amp;Fonts</source>
-        <translation>Шрифты</translation>
+        <translation>&amp;Шрифты</translation>
     </message>
     <message>
         <source>&amp;Colors</source>
-        <translation>Цвета</translation>
+        <translation>&amp;Цвета</translation>
     </message>
     <message>
         <source>P&amp;ictures</source>
-        <translation>Картинки</translation>
+        <translation>&amp;Картинки</translation>
     </message>
     <message>
         <source>&amp;Music</source>
-        <translation>Музыка</translation>
+        <translation>&amp;Музыка</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation>Язык</translation>
+        <translation>&amp;Язык</translation>
     </message>
     <message>
         <source>&amp;Русский</source>
-        <translation>English</translation>
+        <translation>&amp;English</translation>
     </message>
     <message>
         <source>&amp;English</source>
-        <translation>Русский</translation>
+        <translation>&amp;Русский</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>menu</comment>
-        <translation>Помощь</translation>
+        <translation>&amp;Помощь</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>item</comment>
-        <translation>Просмотр файла помощи</translation>
+        <translation>&amp;Просмотр файла помощи</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>О программе...</translation>
+        <translation>&amp;О программе...</translation>
     </message>
     <message>
         <source>&amp;About Menuforge...</source>
-        <translation>О программе Menuforge...</translation>
+        <translation>&amp;О программе Menuforge...</translation>
     </message>
     <message>
         <source>Sections</source>
@@ -288,6 +288,90 @@ Copy the one that comes with the configurator there and start it?</source>
     <message>
         <source>Can not copy &quot;%1&quot; to &quot;%2&quot;.</source>
         <translation>Не удалось скопировать &quot;%1&quot; в &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Browse for the project path</source>
+        <translation>Выбрать путь проекта</translation>
+    </message>
+    <message>
+        <source>Add section</source>
+        <translation>Добавить раздел</translation>
+    </message>
+    <message>
+        <source>Delete section</source>
+        <translation>Удалить раздел</translation>
+    </message>
+    <message>
+        <source>Rename section</source>
+        <translation>Переименовать раздел</translation>
+    </message>
+    <message>
+        <source>Move section up</source>
+        <translation>Переместить раздел вверх</translation>
+    </message>
+    <message>
+        <source>Move section down</source>
+        <translation>Переместить раздел вниз</translation>
+    </message>
+    <message>
+        <source>Add program</source>
+        <translation>Добавить программу</translation>
+    </message>
+    <message>
+        <source>Delete program</source>
+        <translation>Удалить программу</translation>
+    </message>
+    <message>
+        <source>Rename program</source>
+        <translation>Переименовать программу</translation>
+    </message>
+    <message>
+        <source>Move program up</source>
+        <translation>Переместить программу вверх</translation>
+    </message>
+    <message>
+        <source>Move program down</source>
+        <translation>Переместить программу вниз</translation>
+    </message>
+    <message>
+        <source>Browse for the folder</source>
+        <translation>Выбрать каталог программы</translation>
+    </message>
+    <message>
+        <source>Browse for the target of button %1</source>
+        <translation>Выбрать файл для кнопки %1</translation>
+    </message>
+    <message>
+        <source>No target for button %1</source>
+        <translation>Нет файла для кнопки %1</translation>
+    </message>
+    <message>
+        <source>Target of button %1</source>
+        <translation>Файл для кнопки %1</translation>
+    </message>
+    <message>
+        <source>Add message %1 to commentary 1</source>
+        <translation>Добавить сообщение %1 в комментарий 1</translation>
+    </message>
+    <message>
+        <source>Add message %1 to commentary 2</source>
+        <translation>Добавить сообщение %1 в комментарий 2</translation>
+    </message>
+    <message>
+        <source>Add a line break to commentary 1</source>
+        <translation>Добавить перевод строки в комментарий 1</translation>
+    </message>
+    <message>
+        <source>Add a line break to commentary 2</source>
+        <translation>Добавить перевод строки в комментарий 2</translation>
+    </message>
+    <message>
+        <source>Make the section name a separator</source>
+        <translation>Сделать из имени раздела разделитель</translation>
+    </message>
+    <message>
+        <source>Make the program name a separator</source>
+        <translation>Сделать из имени программы разделитель</translation>
     </message>
 </context>
 </TS>

@@ -101,13 +101,13 @@ void CommandsTest::languageSwitchTwiceGivesBackTheStart()
     const DocState saveState = m_dlg->Model().SaveState;
 
     // The Russian start: its Language menu offers English and greys Russian.
-    QCOMPARE(m_dlg->MenuAction(CConfigDlg::kCmdSwitchLanguage)->text(), QStringLiteral("English"));
+    QCOMPARE(m_dlg->MenuAction(CConfigDlg::kCmdSwitchLanguage)->text(), QStringLiteral("&English"));
     QAction* russian = m_dlg->MenuAction(CConfigDlg::kCmdRussianCurrent);
     QVERIFY(russian && !russian->isEnabled());
-    QCOMPARE(russian->text(), QStringLiteral("Русский"));
-    QCOMPARE(m_dlg->MenuAction(CConfigDlg::kCmdOpenOld)->text(), QStringLiteral("Открыть старый *.inf"));
-    QCOMPARE(m_dlg->MenuAction(CConfigDlg::kCmdHelp)->text(), QStringLiteral("Просмотр файла помощи"));
-    QCOMPARE(m_dlg->MenuBar()->actions().last()->text(), QStringLiteral("Помощь"));
+    QCOMPARE(russian->text(), QStringLiteral("&Русский"));
+    QCOMPARE(m_dlg->MenuAction(CConfigDlg::kCmdOpenOld)->text(), QStringLiteral("Открыть с&тарый *.inf"));
+    QCOMPARE(m_dlg->MenuAction(CConfigDlg::kCmdHelp)->text(), QStringLiteral("&Просмотр файла помощи"));
+    QCOMPARE(m_dlg->MenuBar()->actions().last()->text(), QStringLiteral("&Помощь"));
     QVERIFY(!m_dlg->MenuAction(CConfigDlg::kCmdWizard)->isEnabled());
 
     m_dlg->RunMenuCommand(CConfigDlg::kCmdSwitchLanguage);
@@ -462,7 +462,7 @@ void CommandsTest::aboutFromMenuHidesTheWindow()
     // The system menu's item leaves the window visible.
     QAction* item = m_dlg->SystemMenu()->actions().last();
     QCOMPARE(item->property("commandId").toInt(), int(CConfigDlg::kSysCmdAbout));
-    QCOMPARE(item->text(), QStringLiteral("О программе Menuforge..."));
+    QCOMPARE(item->text(), QStringLiteral("&О программе Menuforge..."));
     closeBox();
     item->trigger();
     QVERIFY(mainVisibleDuringBox);

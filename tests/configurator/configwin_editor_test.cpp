@@ -377,8 +377,9 @@ void EditorTest::namesTakeAtMost64Characters()
 
 void EditorTest::enterDoesNothing()
 {
+    // Enter on a button ends nothing and presses nothing (the name entries add with it: access_configwin_test).
     Type(1024, QStringLiteral("Office"));
-    QTest::keyClick(Control(1024), Qt::Key_Return);
+    QTest::keyClick(Control(1063), Qt::Key_Return);
     QTest::keyClick(m_dlg.get(), Qt::Key_Enter);
     QVERIFY(m_dlg->isVisible());
     QVERIFY(Items(1003).isEmpty());
