@@ -17,6 +17,7 @@
 #include "shell/core/run_action.h"
 #include "shell/core/shell_loader.h"
 #include "shell/core/texture_style.h"
+#include "shell/shell_access.h"
 #include "ui_CShellDlg.h"
 
 #include <QContextMenuEvent>
@@ -107,28 +108,6 @@ QFont MakeClockTimeFont(const config::FontSpec& parsed)
     if (average > 0)
         font.setStretch(std::clamp(qRound(100.0 * kClockTimeCharWidth / average), 1, 4000));
     return font;
-}
-
-// What a reader says for an action button without a speakable caption: what the button does.
-QString ActionName(const std::string& action, int slot)
-{
-    if (action == "S")
-        return CShellDlg::tr("Run");
-    if (action == "O")
-        return CShellDlg::tr("Open folder");
-    if (action == "T")
-        return CShellDlg::tr("Show text");
-    if (action == "P")
-        return CShellDlg::tr("Show picture");
-    return CShellDlg::tr("Button %1").arg(slot + 1);
-}
-
-// A list row that shows the separator text reads as a separator, not as a run of dashes.
-void AddListRow(QListWidget* list, const std::string& text, const std::string& separator)
-{
-    auto* item = new QListWidgetItem(text_codec::Decode(text), list);
-    if (!separator.empty() && text == separator)
-        item->setData(Qt::AccessibleTextRole, CShellDlg::tr("Separator"));
 }
 
 // Text shown in a pane: CR LF line breaks as the editor's own.
@@ -285,7 +264,7 @@ void CShellDlg::FillControls()
         const QSignalBlocker blocker(m_ui->sectionsList);
         m_ui->sectionsList->clear();
         for (const shell::Section& section : m_model.sections)
-            AddListRow(m_ui->sectionsList, section.title, m_model.separator);
+            shell_access::AddListRow(m_ui->sectionsList, section.title, m_model.separator);
     }
 
     const QColor captionColor = ToColor(m_model.colors[shell::kButtonsText]);
@@ -301,7 +280,7 @@ void CShellDlg::FillControls()
         button->setVisible(slot.visible);
         if (!slot.visible)
             continue;
-        button->SetCaption(text_codec::Decode(slot.caption), ActionName(slot.action, k));
+        button->SetCaption(text_codec::Decode(slot.caption), shell_access::ActionName(slot.action, k));
         if (slot.iconResource != 0)
             button->AssignIcon(slot.iconResource, CTextureButton::kIconLeft);
     }
@@ -400,7 +379,7 @@ void CShellDlg::FillProgramsList()
     const QSignalBlocker blocker(m_ui->programsList);
     m_ui->programsList->clear();
     for (const std::string& name : shell::ProgramNames(m_model, m_selection.sectionNumber))
-        AddListRow(m_ui->programsList, name, m_model.separator);
+        shell_access::AddListRow(m_ui->programsList, name, m_model.separator);
 }
 
 void CShellDlg::ShowComments()
@@ -538,20 +517,16 @@ void CShellDlg::LayoutPass()
 
 void CShellDlg::UpdateTabOrder()
 {
-    // Lists and panes keep their places; the buttons follow in reading order of where the layout put them (top
-    // to bottom, then left to right), which a configuration with gaps in its slots or a mode switch can change.
-    // Ties keep the texturing order: a slot before the full-screen button before the exit button.
+    // Lists and panes keep their places; the buttons follow in reading order of where the layout put them, which
+    // a configuration with gaps in its slots or a mode switch can change. Ties keep the texturing order: a slot
+    // before the full-screen button before the exit button. Hidden and disabled controls stay in the chain; Tab
+    // passes over them until they can take the focus.
     std::vector<QWidget*> buttons;
     for (int id : kTexturedButtonOrder)
         buttons.push_back(Control(id));
-    std::stable_sort(buttons.begin(), buttons.end(), [](const QWidget* a, const QWidget* b) {
-        const QPoint pa = a->geometry().topLeft();
-        const QPoint pb = b->geometry().topLeft();
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
     std::vector<QWidget*> chain = { m_ui->sectionsList, m_ui->programsList, m_ui->comment1, m_ui->comment2 };
-    chain.insert(chain.end(), buttons.begin(), buttons.end());
-    // Hidden and disabled controls stay in the chain; Tab passes over them until they can take the focus.
+    for (QWidget* button : shell_access::InReadingOrder(std::move(buttons)))
+        chain.push_back(button);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
