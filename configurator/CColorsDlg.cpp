@@ -5,6 +5,7 @@
 #include "configurator/dialog_validation.h"
 #include "ui_CColorsDlg.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@ struct ColourRow
 {
     const char* key;
     config::RgbTriple ProjectModel::*member;
+    int labelId;
     int firstFieldId; // red; green and blue follow
     int editButtonId;
     config::RgbTriple defaultColour; // what "Load defaults" sets
@@ -25,17 +27,17 @@ struct ColourRow
 // In the order of the rows on screen. The last row, the button captions, is left alone by "Load defaults" and
 // "Clear all".
 const std::array<ColourRow, CColorsDlg::kRows> kColourRows{ {
-    { "NameText", &ProjectModel::NameText, 1064, 1190, { 0, 0, 255 } },
-    { "WindowBkg", &ProjectModel::WindowBkg, 1067, 1191, { 192, 192, 192 } },
-    { "ProgsWindowsText", &ProjectModel::ProgsWindowsText, 1082, 1192, { 0, 0, 0 } },
-    { "ProgsWindowsBkg", &ProjectModel::ProgsWindowsBkg, 1085, 1193, { 255, 255, 255 } },
-    { "Comment1Text", &ProjectModel::Comment1Text, 1070, 1194, { 0, 128, 0 } },
-    { "Comment1Bkg", &ProjectModel::Comment1Bkg, 1073, 1195, { 192, 192, 192 } },
-    { "Comment2Text", &ProjectModel::Comment2Text, 1076, 1196, { 0, 0, 255 } },
-    { "Comment2Bkg", &ProjectModel::Comment2Bkg, 1079, 1197, { 192, 192, 192 } },
-    { "ClockDate", &ProjectModel::ClockDate, 1090, 1198, { 0, 128, 0 } },
-    { "ClockTime", &ProjectModel::ClockTime, 1093, 1199, { 0, 128, 128 } },
-    { "ButtonsText", &ProjectModel::ButtonsText, 1098, 1200, { 0, 0, 0 } },
+    { "NameText", &ProjectModel::NameText, 1127, 1064, 1190, { 0, 0, 255 } },
+    { "WindowBkg", &ProjectModel::WindowBkg, 1128, 1067, 1191, { 192, 192, 192 } },
+    { "ProgsWindowsText", &ProjectModel::ProgsWindowsText, 1129, 1082, 1192, { 0, 0, 0 } },
+    { "ProgsWindowsBkg", &ProjectModel::ProgsWindowsBkg, 1130, 1085, 1193, { 255, 255, 255 } },
+    { "Comment1Text", &ProjectModel::Comment1Text, 1131, 1070, 1194, { 0, 128, 0 } },
+    { "Comment1Bkg", &ProjectModel::Comment1Bkg, 1132, 1073, 1195, { 192, 192, 192 } },
+    { "Comment2Text", &ProjectModel::Comment2Text, 1133, 1076, 1196, { 0, 0, 255 } },
+    { "Comment2Bkg", &ProjectModel::Comment2Bkg, 1134, 1079, 1197, { 192, 192, 192 } },
+    { "ClockDate", &ProjectModel::ClockDate, 1135, 1090, 1198, { 0, 128, 0 } },
+    { "ClockTime", &ProjectModel::ClockTime, 1136, 1093, 1199, { 0, 128, 128 } },
+    { "ButtonsText", &ProjectModel::ButtonsText, 1137, 1098, 1200, { 0, 0, 0 } },
 } };
 constexpr int kButtonsTextRow = CColorsDlg::kRows - 1;
 
@@ -60,6 +62,7 @@ CColorsDlg::CColorsDlg(platform::Services services, const ProjectModel& model, Q
             dialog_validation::LimitEdit(field, 0, dialog_validation::EditKind::Digits);
             connect(field, &QLineEdit::textEdited, this, [this, field, row] { OnFieldEdited(field, row); });
         }
+        m_labels[row] = FindControl<QLabel>(this, colour.labelId);
         m_swatches[row] = findChild<QLabel*>(QStringLiteral("swatch") + QLatin1String(colour.key));
         ShowColour(row, model.*colour.member);
         connect(FindControl<QPushButton>(this, colour.editButtonId), &QPushButton::clicked, this,
@@ -73,10 +76,35 @@ CColorsDlg::CColorsDlg(platform::Services services, const ProjectModel& model, Q
     connect(m_ui->button1063, &QPushButton::clicked, this,
             [this] { m_services.prompts.PickColor(this, QColor(0, 0, 0)); });
     connect(m_ui->okButton, &QPushButton::clicked, this, &CColorsDlg::accept);
+    Retranslate();
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CColorsDlg::reject);
 }
 
 CColorsDlg::~CColorsDlg() = default;
+
+void CColorsDlg::Retranslate()
+{
+    // The three fields of a row share one label, so each is named after the row and its component; the Edit
+    // buttons keep their caption as name and say which colour they pick in their tooltip.
+    for (int row = 0; row < kRows; ++row) {
+        const QString name = m_labels[row]->text();
+        m_fields[row][0]->setAccessibleName(tr("%1: red").arg(name));
+        m_fields[row][1]->setAccessibleName(tr("%1: green").arg(name));
+        m_fields[row][2]->setAccessibleName(tr("%1: blue").arg(name));
+        FindControl<QPushButton>(this, kColourRows[row].editButtonId)
+            ->setToolTip(tr("Pick the colour of %1").arg(name));
+        UpdateSwatch(row);
+    }
+}
+
+void CColorsDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        Retranslate();
+    }
+    QDialog::changeEvent(event);
+}
 
 bool CColorsDlg::Run(platform::Services services, ProjectModel& model, QWidget* parent)
 {
@@ -104,6 +132,7 @@ void CColorsDlg::UpdateSwatch(int row)
         if (!value || *value < 0 || *value > 255) {
             // A field being typed shows no colour rather than a wrong one.
             m_swatches[row]->setPalette(palette());
+            m_swatches[row]->setAccessibleName(tr("%1: no colour").arg(m_labels[row]->text()));
             return;
         }
         parts[c] = *value;
@@ -111,6 +140,9 @@ void CColorsDlg::UpdateSwatch(int row)
     QPalette swatch = m_swatches[row]->palette();
     swatch.setColor(QPalette::Window, QColor(parts[0], parts[1], parts[2]));
     m_swatches[row]->setPalette(swatch);
+    // A reader cannot see the swatch, so it speaks the colour it shows.
+    m_swatches[row]->setAccessibleName(
+        tr("%1: red %2, green %3, blue %4").arg(m_labels[row]->text()).arg(parts[0]).arg(parts[1]).arg(parts[2]));
 }
 
 void CColorsDlg::OnFieldEdited(QLineEdit* edit, int row)

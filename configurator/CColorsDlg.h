@@ -44,7 +44,12 @@ public:
     // OK: every field must hold an integer from 0 to 255.
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Names and tooltips set in code, in the installed language.
+    void Retranslate();
     void ShowColour(int row, const config::RgbTriple& colour);
     void UpdateSwatch(int row);
     void OnFieldEdited(QLineEdit* edit, int row);
@@ -61,4 +66,5 @@ private:
     QString m_projectPath;
     std::array<std::array<QLineEdit*, 3>, kRows> m_fields{};
     std::array<QLabel*, kRows> m_swatches{};
+    std::array<QLabel*, kRows> m_labels{};
 };

@@ -4,7 +4,9 @@
 #include "configurator/dialog_validation.h"
 #include "ui_CFontsDlg.h"
 
+#include <QEvent>
 #include <QFontComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -17,17 +19,18 @@ namespace {
 struct FontRow
 {
     FontSetting ProjectModel::*member;
+    int labelId;
     int faceId;
     int sizeId;
 };
 // In the order of the rows on screen.
 constexpr std::array<FontRow, 6> kRows{ {
-    { &ProjectModel::BigNameFont, 1062, 1058 },
-    { &ProjectModel::SmallNameFont, 1063, 1059 },
-    { &ProjectModel::CommentsFont, 1064, 1060 },
-    { &ProjectModel::ProgsWindowsFont, 1065, 1061 },
-    { &ProjectModel::ClockDateFont, 1068, 1066 },
-    { &ProjectModel::ClockTimeFont, 1069, 1067 },
+    { &ProjectModel::BigNameFont, 1138, 1062, 1058 },
+    { &ProjectModel::SmallNameFont, 1139, 1063, 1059 },
+    { &ProjectModel::CommentsFont, 1140, 1064, 1060 },
+    { &ProjectModel::ProgsWindowsFont, 1141, 1065, 1061 },
+    { &ProjectModel::ClockDateFont, 1142, 1068, 1066 },
+    { &ProjectModel::ClockTimeFont, 1143, 1069, 1067 },
 } };
 constexpr int kSizeLength = 3;
 
@@ -50,7 +53,8 @@ CFontsDlg::CFontsDlg(platform::Services services, const ProjectModel& model, QWi
         const FontRow& row = kRows[r];
         auto* face = m_faces[r] = FindControl<QLineEdit>(this, row.faceId);
         auto* size = m_sizes[r] = FindControl<QLineEdit>(this, row.sizeId);
-        auto* picker = findChild<QFontComboBox*>(QStringLiteral("picker%1").arg(row.faceId));
+        m_labels[r] = FindControl<QLabel>(this, row.labelId);
+        auto* picker = m_pickers[r] = findChild<QFontComboBox*>(QStringLiteral("picker%1").arg(row.faceId));
         dialog_validation::LimitEdit(size, kSizeLength, dialog_validation::EditKind::Digits);
         const FontSetting& font = model.*row.member;
         face->setText(ToUi(font.face));
@@ -61,10 +65,33 @@ CFontsDlg::CFontsDlg(platform::Services services, const ProjectModel& model, QWi
         connect(picker, &QFontComboBox::activated, face, [face, picker] { face->setText(picker->currentText()); });
     }
     connect(m_ui->okButton, &QPushButton::clicked, this, &CFontsDlg::accept);
+    Retranslate();
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CFontsDlg::reject);
 }
 
 CFontsDlg::~CFontsDlg() = default;
+
+void CFontsDlg::Retranslate()
+{
+    // The face edit takes its name from its label (the label's buddy); the size edit and the font list beside
+    // it have no label of their own, so they are named after the row.
+    for (std::size_t r = 0; r < kRows.size(); ++r) {
+        const QString row = m_labels[r]->text();
+        m_sizes[r]->setAccessibleName(tr("%1: size").arg(row));
+        const QString pick = tr("Font for %1").arg(row);
+        m_pickers[r]->setAccessibleName(pick);
+        m_pickers[r]->setToolTip(pick);
+    }
+}
+
+void CFontsDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        Retranslate();
+    }
+    QDialog::changeEvent(event);
+}
 
 bool CFontsDlg::Run(platform::Services services, ProjectModel& model, QWidget* parent)
 {

@@ -10,6 +10,8 @@
 namespace Ui {
 class CFontsDlg;
 }
+class QFontComboBox;
+class QLabel;
 class QLineEdit;
 
 // The six fonts of the shell's window, each a face name and a size. The face stays free text, stored as typed
@@ -38,9 +40,17 @@ public:
     // OK: every size must fit its three characters.
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Names and tooltips set in code, in the installed language.
+    void Retranslate();
+
     std::unique_ptr<Ui::CFontsDlg> m_ui;
     platform::Services m_services;
     std::array<QLineEdit*, 6> m_faces{}; // rows in screen order
     std::array<QLineEdit*, 6> m_sizes{};
+    std::array<QLabel*, 6> m_labels{};
+    std::array<QFontComboBox*, 6> m_pickers{};
 };

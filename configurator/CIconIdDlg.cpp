@@ -4,6 +4,7 @@
 #include "shell/core/icon_table.h"
 #include "ui_CIconIdDlg.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -31,9 +32,27 @@ CIconIdDlg::CIconIdDlg(QWidget* parent)
         picture->setPixmap(icon.pixmap(QSize(32, 32)));
     }
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    Retranslate();
 }
 
 CIconIdDlg::~CIconIdDlg() = default;
+
+void CIconIdDlg::Retranslate()
+{
+    // A reader cannot see the pictures: each speaks the number it stands for.
+    for (int number : kIconNumbers) {
+        const QString id = QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
+        if (auto* picture = findChild<QLabel*>(QStringLiteral("icon") + id))
+            picture->setAccessibleName(tr("Icon %1").arg(id));
+    }
+}
+
+void CIconIdDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QDialog::changeEvent(event);
+}
 
 void CIconIdDlg::Run(QWidget* parent)
 {

@@ -7,6 +7,8 @@
 #include "platform/paths.h"
 #include "ui_CMusicDlg.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -44,12 +46,12 @@ CMusicDlg::CMusicDlg(platform::Services services, const ProjectModel& model, QWi
             m_lengths[row] = FindControl<QLineEdit>(this, kLengthIds[row]);
             dialog_validation::LimitEdit(m_lengths[row], kLengthChars, dialog_validation::EditKind::Digits);
         }
-        auto* browse = FindControl<CIconButton>(this, kBrowseIds[row]);
+        m_captions[row] = findChild<QLabel*>(QStringLiteral("caption%1").arg(row));
+        auto* browse = m_browse[row] = FindControl<CIconButton>(this, kBrowseIds[row]);
         browse->LoadIcons(kBrowseIcon);
         connect(browse, &CIconButton::clicked, this, [this, row] { Browse(row); });
         m_play[row] = findChild<QToolButton*>(QStringLiteral("play%1").arg(row));
         m_play[row]->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-        m_play[row]->setToolTip(tr("Listen"));
         connect(m_play[row], &QToolButton::toggled, this, [this, row](bool on) { TogglePlay(row, on); });
     }
 
@@ -61,12 +63,39 @@ CMusicDlg::CMusicDlg(platform::Services services, const ProjectModel& model, QWi
 
     connect(m_ui->button1187, &CIconButton::clicked, this, [this] { m_files[1]->setText(QStringLiteral("N")); });
     connect(m_ui->okButton, &QPushButton::clicked, this, &CMusicDlg::accept);
+    Retranslate();
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CMusicDlg::reject);
 }
 
 CMusicDlg::~CMusicDlg()
 {
     StopPlaying();
+}
+
+void CMusicDlg::Retranslate()
+{
+    // A row is known by its caption (the file edit's label); the length edit and the row's buttons are named
+    // after it, and the icon buttons say the same in their tooltips.
+    for (int row = 0; row < kRows; ++row) {
+        const QString caption = m_captions[row]->text();
+        if (m_lengths[row] != nullptr)
+            m_lengths[row]->setAccessibleName(tr("%1: length").arg(caption));
+        const QString browse = tr("Browse for %1").arg(caption);
+        m_browse[row]->setAccessibleName(browse);
+        m_browse[row]->setToolTip(browse);
+        const QString listen = tr("Listen to %1").arg(caption);
+        m_play[row]->setAccessibleName(listen);
+        m_play[row]->setToolTip(listen);
+    }
+}
+
+void CMusicDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        Retranslate();
+    }
+    QDialog::changeEvent(event);
 }
 
 bool CMusicDlg::Run(platform::Services services, ProjectModel& model, QWidget* parent)

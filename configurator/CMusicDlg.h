@@ -10,6 +10,8 @@
 namespace Ui {
 class CMusicDlg;
 }
+class CIconButton;
+class QLabel;
 class QLineEdit;
 class QToolButton;
 
@@ -45,7 +47,12 @@ public:
 
     void done(int result) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Names and tooltips set in code, in the installed language.
+    void Retranslate();
     void Browse(int row);
     void TogglePlay(int row, bool play);
     void StopPlaying();
@@ -56,5 +63,7 @@ private:
     std::array<QLineEdit*, kRows> m_files{};
     std::array<QLineEdit*, kRows> m_lengths{}; // nullptr for the start tune
     std::array<QToolButton*, kRows> m_play{};
+    std::array<QLabel*, kRows> m_captions{};
+    std::array<CIconButton*, kRows> m_browse{};
     int m_playingRow = -1;
 };

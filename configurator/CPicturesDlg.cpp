@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "ui_CPicturesDlg.h"
 
+#include <QEvent>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,13 @@ CPicturesDlg::CPicturesDlg(platform::Services services, const ProjectModel& mode
 }
 
 CPicturesDlg::~CPicturesDlg() = default;
+
+void CPicturesDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+    QDialog::changeEvent(event);
+}
 
 bool CPicturesDlg::Run(platform::Services services, ProjectModel& model, QWidget* parent)
 {

@@ -39,6 +39,9 @@ public:
     // OK: the time must be an integer from 0 to 30 and the screen-shot time at most two characters.
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Browse(QLineEdit* target);
     void ShowThumbnail(QLabel* thumbnail, const QString& storedPath);

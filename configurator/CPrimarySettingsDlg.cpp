@@ -6,6 +6,8 @@
 #include "ui_CPrimarySettingsDlg.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,6 +22,7 @@ constexpr std::array<int, 8> kCaptionIds{ 1067, 1068, 1069, 1070, 1071, 1106, 11
 constexpr std::array<int, 8> kIconIds{ 1079, 1080, 1081, 1082, 1083, 1109, 1110, 1111 };
 constexpr std::array<int, 8> kLetterIds{ 1073, 1074, 1075, 1076, 1077, 1112, 1113, 1114 };
 constexpr int kFirstInUseId = 1038;
+constexpr std::array<int, 8> kRowLabelIds{ 1156, 1157, 1158, 1159, 1160, 1172, 1173, 1174 };
 // Per slot, the buttons that set the letter to "S", "O", "T" and "P".
 constexpr std::array<std::array<int, 4>, 8> kActionIds{ { { 1066, 1072, 1078, 1124 },
                                                           { 1084, 1085, 1086, 1125 },
@@ -82,9 +85,43 @@ CPrimarySettingsDlg::CPrimarySettingsDlg(platform::Services services, const Proj
     LimitEdits();
     ShowValues(model);
     ConnectControls();
+    Retranslate();
 }
 
 CPrimarySettingsDlg::~CPrimarySettingsDlg() = default;
+
+void CPrimarySettingsDlg::Retranslate()
+{
+    // A slot's caption edit takes the row's label ("Btn 1") as its buddy; the other controls of the row have
+    // no label of their own and are named after it.
+    for (int k = 0; k < ProjectModel::kButtonSlots; ++k) {
+        const QString row = FindControl<QLabel>(this, kRowLabelIds[k])->text();
+        const QString inUse = tr("%1 in use").arg(row);
+        m_inUse[k]->setAccessibleName(inUse);
+        m_inUse[k]->setToolTip(inUse);
+        m_icons[k]->setAccessibleName(tr("%1 icon").arg(row));
+        m_letters[k]->setAccessibleName(tr("%1 function").arg(row));
+    }
+    const std::array<std::pair<QLabel*, QLineEdit*>, 3> icons{ {
+        { m_ui->label1161, m_ui->edit1101 },
+        { m_ui->label1162, m_ui->edit1102 },
+        { m_ui->label1163, m_ui->edit1104 },
+    } };
+    for (const auto& [label, edit] : icons)
+        edit->setAccessibleName(tr("%1 icon").arg(label->text()));
+    // The style edit shares a row widget with its ">" button, out of reach of its label's buddy lookup (Qt looks
+    // for labels among the edit's siblings only).
+    m_ui->edit1143->setAccessibleName(m_ui->label1185->text());
+}
+
+void CPrimarySettingsDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        Retranslate();
+    }
+    QDialog::changeEvent(event);
+}
 
 bool CPrimarySettingsDlg::Run(platform::Services services, ProjectModel& model, QWidget* parent)
 {

@@ -43,7 +43,12 @@ public:
     // OK: the size checks and the field limits; closes only when every field passes.
     void accept() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Names and tooltips set in code, in the installed language.
+    void Retranslate();
     void ConnectControls();
     void LimitEdits();
     void ShowValues(const ProjectModel& model);

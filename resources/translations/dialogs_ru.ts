@@ -95,6 +95,30 @@
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>%1: red</source>
+        <translation>%1: красный</translation>
+    </message>
+    <message>
+        <source>%1: green</source>
+        <translation>%1: зелёный</translation>
+    </message>
+    <message>
+        <source>%1: blue</source>
+        <translation>%1: синий</translation>
+    </message>
+    <message>
+        <source>Pick the colour of %1</source>
+        <translation>Выбрать цвет: %1</translation>
+    </message>
+    <message>
+        <source>%1: no colour</source>
+        <translation>%1: нет цвета</translation>
+    </message>
+    <message>
+        <source>%1: red %2, green %3, blue %4</source>
+        <translation>%1: красный %2, зелёный %3, синий %4</translation>
+    </message>
 </context>
 <context>
     <name>CFontsDlg</name>
@@ -138,6 +162,21 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>%1: size</source>
+        <translation>%1: размер</translation>
+    </message>
+    <message>
+        <source>Font for %1</source>
+        <translation>Шрифт: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CIconIdDlg</name>
+    <message>
+        <source>Icon %1</source>
+        <translation>Иконка %1</translation>
+    </message>
 </context>
 <context>
     <name>CMusicDlg</name>
@@ -154,8 +193,20 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Listen</source>
-        <translation>Прослушать</translation>
+        <source>%1: length</source>
+        <translation>%1: длина</translation>
+    </message>
+    <message>
+        <source>Browse for %1</source>
+        <translation>Выбрать файл %1</translation>
+    </message>
+    <message>
+        <source>Listen to %1</source>
+        <translation>Прослушать %1</translation>
+    </message>
+    <message>
+        <source>No background music</source>
+        <translation>Без фоновой музыки</translation>
     </message>
 </context>
 <context>
@@ -187,6 +238,30 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Browse for the starting picture</source>
+        <translation>Выбрать файл заставки</translation>
+    </message>
+    <message>
+        <source>Browse for the logotip</source>
+        <translation>Выбрать файл логотипа</translation>
+    </message>
+    <message>
+        <source>No starting picture</source>
+        <translation>Без заставки</translation>
+    </message>
+    <message>
+        <source>No logotip</source>
+        <translation>Без логотипа</translation>
+    </message>
+    <message>
+        <source>Starting picture preview</source>
+        <translation>Заставка (просмотр)</translation>
+    </message>
+    <message>
+        <source>Logotip preview</source>
+        <translation>Логотип (просмотр)</translation>
     </message>
 </context>
 <context>
@@ -425,6 +500,42 @@ True is: xxxx,xxxx</source>
     <message>
         <source>Error</source>
         <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 in use</source>
+        <translation>%1 используется</translation>
+    </message>
+    <message>
+        <source>%1 icon</source>
+        <translation>%1: иконка</translation>
+    </message>
+    <message>
+        <source>%1 function</source>
+        <translation>%1: функция</translation>
+    </message>
+    <message>
+        <source>Previous macro message</source>
+        <translation>Предыдущее сообщение</translation>
+    </message>
+    <message>
+        <source>Next macro message</source>
+        <translation>Следующее сообщение</translation>
+    </message>
+    <message>
+        <source>Next button style</source>
+        <translation>Следующий стиль кнопок</translation>
+    </message>
+    <message>
+        <source>Show the Max and Min buttons</source>
+        <translation>Показывать кнопки Max и Min</translation>
+    </message>
+    <message>
+        <source>No welcome window</source>
+        <translation>Без окна приглашения</translation>
+    </message>
+    <message>
+        <source>Macro message number</source>
+        <translation>Номер сообщения</translation>
     </message>
 </context>
 <context>

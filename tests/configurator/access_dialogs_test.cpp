@@ -1,0 +1,356 @@
+// The settings dialogs and the icon viewer as a screen reader and a keyboard user meet them: every control
+// named in the interface's language, symbol and icon buttons named as their tooltips say, real roles and states,
+// Tab through the rows in the order they are placed, and no two mnemonics alike.
+
+#include "configurator/CColorsDlg.h"
+#include "configurator/CFontsDlg.h"
+#include "configurator/CIconIdDlg.h"
+#include "configurator/CMusicDlg.h"
+#include "configurator/CPicturesDlg.h"
+#include "configurator/CPrimarySettingsDlg.h"
+#include "dialogs_test_support.h"
+#include "tests/support/AccessibilityAudit.h"
+#include "tests/support/FakeServices.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMap>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+enum class Dialog { Primary, Fonts, Colors, Pictures, Music, IconId };
+
+const char* const kDialogNames[] = { "primary", "fonts", "colors", "pictures", "music", "icon id" };
+constexpr Dialog kAllDialogs[]
+    = { Dialog::Primary, Dialog::Fonts, Dialog::Colors, Dialog::Pictures, Dialog::Music, Dialog::IconId };
+
+// A model whose switches differ from one another, so a state read from the wrong control shows.
+ProjectModel AuditModel()
+{
+    ProjectModel model = MakeStartupModel("/tmp/tool/");
+    model.ProjectPath = "/tmp/tool/";
+    model.FastExit = "Y";
+    model.DoubleCommentWindow = "N";
+    model.VisibleFSButton = "N";
+    model.Btn[2].caption = "N";
+    return model;
+}
+
+std::unique_ptr<QDialog> Make(Dialog dialog, platform::Services services, const ProjectModel& model)
+{
+    switch (dialog) {
+    case Dialog::Primary:
+        return std::make_unique<CPrimarySettingsDlg>(services, model);
+    case Dialog::Fonts:
+        return std::make_unique<CFontsDlg>(services, model);
+    case Dialog::Colors:
+        return std::make_unique<CColorsDlg>(services, model);
+    case Dialog::Pictures:
+        return std::make_unique<CPicturesDlg>(services, model);
+    case Dialog::Music:
+        return std::make_unique<CMusicDlg>(services, model);
+    case Dialog::IconId:
+        return std::make_unique<CIconIdDlg>();
+    }
+    return nullptr;
+}
+
+// A control by number, or by object name for the few controls the templates number none.
+QWidget* Control(QWidget* root, const QString& key)
+{
+    bool numeric = false;
+    const int id = key.toInt(&numeric);
+    return numeric ? FindControl<QWidget>(root, id) : root->findChild<QWidget*>(key);
+}
+
+// The texts that carry a mnemonic a user can press with Alt: buttons, group titles, and labels with a buddy.
+QStringList MnemonicTexts(QWidget* dialog)
+{
+    QStringList texts;
+    for (auto* button : dialog->findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (auto* group : dialog->findChildren<QGroupBox*>())
+        texts << group->title();
+    for (auto* label : dialog->findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr)
+            texts << label->text();
+    }
+    return texts;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Dialog)
+
+class TestAccessDialogs : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<QTranslator> m_russian;
+    std::unique_ptr<QDialog> m_dialog;
+
+    void Open(Dialog dialog, bool russian = false)
+    {
+        if (russian) {
+            m_russian = std::make_unique<QTranslator>();
+            QVERIFY(dialogs_test::InstallRussian(*m_russian));
+        }
+        m_dialog = Make(dialog, m_fakes->All(), AuditModel());
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    }
+
+    static void AddEveryDialog()
+    {
+        QTest::addColumn<Dialog>("dialog");
+        for (Dialog d : kAllDialogs)
+            QTest::newRow(kDialogNames[int(d)]) << d;
+    }
+
+private slots:
+    void init() { m_fakes = std::make_unique<FakeServices>(); }
+    void cleanup()
+    {
+        m_dialog.reset();
+        m_russian.reset();
+        QCOMPARE(m_fakes->prompts.UnexpectedCount(), 0);
+    }
+
+    // Every control has a name; one control per dialog shows that the names follow the language.
+    void everyControlNamedInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<Dialog>("dialog");
+        QTest::addColumn<bool>("russian");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        const struct
+        {
+            Dialog dialog;
+            const char* control;
+            const char* english;
+            const char* russian;
+        } rows[] = {
+            { Dialog::Primary, "1001", "Disk name big", "Название диска" }, // buddy label
+            { Dialog::Primary, "1040", "Btn 3 in use", "Кн. 3 используется" }, // check box without a caption
+            { Dialog::Primary, "1141", "Next macro message", "Следующее сообщение" }, // ">"
+            { Dialog::Fonts, "1059", "Disk name small: size", "Дополнение к названию: размер" },
+            { Dialog::Colors, "1086", "Progs windows Bkg: green", "Окна программ (фон): зелёный" },
+            { Dialog::Pictures, "1031", "Browse for the logotip", "Выбрать файл логотипа" },
+            { Dialog::Music, "1173", "Browse for BkgMus2", "Выбрать файл BkgMus2" },
+            { Dialog::IconId, "icon133", "Icon 133", "Иконка 133" },
+        };
+        for (const auto& row : rows) {
+            const QString dialog = QString::fromLatin1(kDialogNames[int(row.dialog)]) + QLatin1Char(' ')
+                + QString::fromLatin1(row.control);
+            QTest::newRow(qPrintable(dialog + QStringLiteral(" en")))
+                << row.dialog << false << QString::fromLatin1(row.control) << QString::fromUtf8(row.english);
+            QTest::newRow(qPrintable(dialog + QStringLiteral(" ru")))
+                << row.dialog << true << QString::fromLatin1(row.control) << QString::fromUtf8(row.russian);
+        }
+    }
+    void everyControlNamedInTheInterfaceLanguage()
+    {
+        QFETCH(Dialog, dialog);
+        QFETCH(bool, russian);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        Open(dialog, russian);
+        const QStringList unnamed = access_audit::Unnamed(m_dialog.get());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        QWidget* widget = Control(m_dialog.get(), control);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(access_audit::NameOf(widget), name);
+
+        // A button without a caption of its own, or whose caption is only a symbol, is named for what it does,
+        // and its tooltip says the same to a sighted user.
+        for (auto* button : m_dialog->findChildren<QAbstractButton*>()) {
+            if (!button->text().isEmpty() && button->accessibleName().isEmpty())
+                continue;
+            QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
+            QCOMPARE(button->toolTip(), access_audit::NameOf(button));
+        }
+
+        // Alt plus a letter must lead to one place only.
+        QMap<QKeySequence, QString> seen;
+        for (const QString& text : MnemonicTexts(m_dialog.get())) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty())
+                continue;
+            QVERIFY2(!seen.contains(key), qPrintable(seen.value(key) + QStringLiteral(" / ") + text));
+            seen.insert(key, text);
+        }
+    }
+
+    // The role a reader announces and the states it reads, for the controls whose state carries a value.
+    void rolesAndStates_data()
+    {
+        QTest::addColumn<Dialog>("dialog");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("disabled");
+        QTest::addColumn<bool>("checkable");
+        const int check = QAccessible::CheckBox;
+        const int edit = QAccessible::EditableText;
+        const int button = QAccessible::PushButton;
+        // clang-format off
+        QTest::newRow("primary: Fast Exit Y") << Dialog::Primary << "1050" << check << true << false << false << true;
+        QTest::newRow("primary: Double comment N") << Dialog::Primary << "1052" << check << false << false << false << true;
+        QTest::newRow("primary: slot 1 in use") << Dialog::Primary << "1038" << check << true << false << false << true;
+        QTest::newRow("primary: slot 3 unused") << Dialog::Primary << "1040" << check << false << false << false << true;
+        QTest::newRow("primary: slot 3 caption off") << Dialog::Primary << "1069" << edit << false << false << true << false;
+        QTest::newRow("primary: Max caption off") << Dialog::Primary << "1096" << edit << false << false << true << false;
+        QTest::newRow("primary: Exit caption on") << Dialog::Primary << "1103" << edit << false << false << false << false;
+        QTest::newRow("primary: slot letter read-only") << Dialog::Primary << "1073" << edit << false << true << false << false;
+        QTest::newRow("primary: macro number read-only") << Dialog::Primary << "1195" << edit << false << true << false << false;
+        QTest::newRow("primary: style read-only") << Dialog::Primary << "1143" << edit << false << true << false << false;
+        QTest::newRow("primary: action button") << Dialog::Primary << "1066" << button << false << false << false << false;
+        QTest::newRow("fonts: size edit") << Dialog::Fonts << "1058" << edit << false << false << false << false;
+        QTest::newRow("fonts: font list") << Dialog::Fonts << "picker1062" << int(QAccessible::ComboBox) << false << false << false << false;
+        QTest::newRow("colors: red edit") << Dialog::Colors << "1064" << edit << false << false << false << false;
+        QTest::newRow("pictures: browse") << Dialog::Pictures << "1030" << button << false << false << false << false;
+        QTest::newRow("music: listen toggle") << Dialog::Music << "play1" << check << false << false << false << true;
+        QTest::newRow("icon id: picture") << Dialog::IconId << "icon011" << int(QAccessible::Graphic) << false << true << false << false;
+        // clang-format on
+    }
+    void rolesAndStates()
+    {
+        QFETCH(Dialog, dialog);
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(bool, checked);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, disabled);
+        QFETCH(bool, checkable);
+        Open(dialog);
+        QWidget* widget = Control(m_dialog.get(), control);
+        QVERIFY(widget != nullptr);
+        const access_audit::Control found = access_audit::Find(m_dialog.get(), access_audit::NameOf(widget));
+        QCOMPARE(found.object, widget);
+        QCOMPARE(int(found.role), role);
+        QCOMPARE(bool(found.state.checked), checked);
+        QCOMPARE(bool(found.state.readOnly), readOnly);
+        QCOMPARE(bool(found.state.disabled), disabled);
+        QCOMPARE(bool(found.state.checkable), checkable);
+    }
+
+    // The colour swatch beside a row speaks the colour it shows, and follows a new pick.
+    void colourSwatchSpeaksItsColour()
+    {
+        Open(Dialog::Colors);
+        auto* swatch = m_dialog->findChild<QLabel*>(QStringLiteral("swatchNameText"));
+        QVERIFY(swatch != nullptr);
+        QCOMPARE(access_audit::NameOf(swatch), QStringLiteral("Disk name Text: red 0, green 0, blue 255"));
+        m_fakes->prompts.QueueColor(QColor(10, 20, 30));
+        dialogs_test::ClickControl(m_dialog.get(), 1190);
+        QCOMPARE(access_audit::NameOf(swatch), QStringLiteral("Disk name Text: red 10, green 20, blue 30"));
+    }
+
+    // Tab visits every control that takes the focus exactly once; where the order is written out, in that order
+    // (the cycle may start anywhere in it).
+    void tabVisitsEveryControlInRowOrder_data()
+    {
+        QTest::addColumn<Dialog>("dialog");
+        QTest::addColumn<QStringList>("order");
+        const QStringList none;
+        QTest::newRow("primary") << Dialog::Primary << none;
+        QTest::newRow("fonts") << Dialog::Fonts
+                               << QStringList{ "Disk name big",
+                                               "Font for Disk name big",
+                                               "Disk name big: size",
+                                               "Disk name small",
+                                               "Font for Disk name small",
+                                               "Disk name small: size",
+                                               "Comments",
+                                               "Font for Comments",
+                                               "Comments: size",
+                                               "Progs windows",
+                                               "Font for Progs windows",
+                                               "Progs windows: size",
+                                               "Clock Date",
+                                               "Font for Clock Date",
+                                               "Clock Date: size",
+                                               "Clock Time",
+                                               "Font for Clock Time",
+                                               "Clock Time: size",
+                                               "OK",
+                                               "Cancel" };
+        QTest::newRow("colors") << Dialog::Colors << none;
+        QTest::newRow("pictures") << Dialog::Pictures
+                                  << QStringList{ "Starting picture",
+                                                  "Browse for the starting picture",
+                                                  "N",
+                                                  "sec  (max. 30)",
+                                                  "Logotip",
+                                                  "Browse for the logotip",
+                                                  "N",
+                                                  "Screen shot time",
+                                                  "OK",
+                                                  "Cancel" };
+        QTest::newRow("music") << Dialog::Music << none;
+        QTest::newRow("icon id") << Dialog::IconId << QStringList{ "OK" };
+    }
+    void tabVisitsEveryControlInRowOrder()
+    {
+        QFETCH(Dialog, dialog);
+        QFETCH(QStringList, order);
+        Open(dialog);
+        const QStringList cycle = access_audit::TabCycle(m_dialog.get(), 256);
+        QVERIFY(!cycle.isEmpty());
+
+        QStringList focusable;
+        for (auto* widget : m_dialog->findChildren<QWidget*>()) {
+            if (widget->isVisibleTo(m_dialog.get()) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+                focusable << access_audit::NameOf(widget);
+        }
+        QStringList visited = cycle;
+        visited.sort();
+        focusable.sort();
+        QCOMPARE(visited, focusable);
+
+        if (order.isEmpty())
+            return;
+        const qsizetype start = order.indexOf(cycle.first());
+        QVERIFY2(start >= 0, qPrintable(cycle.first()));
+        const QStringList rotated = order.mid(start) + order.mid(0, start);
+        QCOMPARE(cycle, rotated);
+    }
+
+    // Row order in the two dialogs with the most controls: each row of the primary settings' button slots, and
+    // each colour's red, green, blue and Edit, are visited one after the other.
+    void rowsAreVisitedWhole_data()
+    {
+        QTest::addColumn<Dialog>("dialog");
+        QTest::addColumn<QStringList>("row");
+        QTest::newRow("primary slot 2") << Dialog::Primary
+                                        << QStringList{ "Btn 2 in use", "Btn 2",         "Btn 2 icon", "Btn 2 function",
+                                                        "Start",        "Open Dir",      "Text",       "Pic",
+                                                        "Btn 3 in use", "Btn 3 function" }; // slot 3's edits are off
+        QTest::newRow("colors clock time")
+            << Dialog::Colors
+            << QStringList{ "Clock time: red", "Clock time: green", "Clock time: blue", "Edit", "ButtonsText: red" };
+        QTest::newRow("music BkgMus1") << Dialog::Music
+                                       << QStringList{ "BkgMus1", "BkgMus1: length",   "Browse for BkgMus1",
+                                                       "N",       "Listen to BkgMus1", "BkgMus2" };
+    }
+    void rowsAreVisitedWhole()
+    {
+        QFETCH(Dialog, dialog);
+        QFETCH(QStringList, row);
+        Open(dialog);
+        const QStringList cycle = access_audit::TabCycle(m_dialog.get(), 256);
+        const qsizetype start = cycle.indexOf(row.first());
+        QVERIFY2(start >= 0, qPrintable(cycle.join(QStringLiteral(", "))));
+        QCOMPARE(cycle.mid(start, row.size()), row);
+    }
+};
+
+QTEST_MAIN(TestAccessDialogs)
+#include "access_dialogs_test.moc"
