@@ -265,6 +265,7 @@ void CShellDlg::FillControls()
         m_ui->sectionsList->clear();
         for (const shell::Section& section : m_model.sections)
             shell_access::AddListRow(m_ui->sectionsList, section.title, m_model.separator);
+        shell_access::SettleUnpicked(m_ui->sectionsList);
     }
 
     const QColor captionColor = ToColor(m_model.colors[shell::kButtonsText]);
@@ -380,6 +381,7 @@ void CShellDlg::FillProgramsList()
     m_ui->programsList->clear();
     for (const std::string& name : shell::ProgramNames(m_model, m_selection.sectionNumber))
         shell_access::AddListRow(m_ui->programsList, name, m_model.separator);
+    shell_access::SettleUnpicked(m_ui->programsList);
 }
 
 void CShellDlg::ShowComments()
@@ -396,6 +398,7 @@ void CShellDlg::OnSectionChanged(int row)
     } else {
         const QSignalBlocker blocker(m_ui->programsList);
         m_ui->programsList->clear();
+        shell_access::SettleUnpicked(m_ui->programsList);
     }
     for (int id : kSlotIds)
         Control(id)->setEnabled(false);

@@ -283,13 +283,14 @@ void AccessShellTest::rolesAndStatesAreTheRealOnes()
 void AccessShellTest::tabFollowsTheVisualOrder_data()
 {
     QTest::addColumn<QByteArray>("menu");
+    QTest::addColumn<bool>("pick"); // a program picked, so that its buttons take the focus
     QTest::addColumn<bool>("switchMode");
     QTest::addColumn<QStringList>("cycle");
 
     const QStringList lists = { "Sections", "Programs", "Comment 1", "Comment 2" };
-    QTest::newRow("windowed") << QByteArray(kMenu) << false
+    QTest::newRow("windowed") << QByteArray(kMenu) << true << false
                               << lists + QStringList{ "Install", "Folder", "Read", "Shot", "Full", "Exit" };
-    QTest::newRow("full screen") << QByteArray(kMenu) << true
+    QTest::newRow("full screen") << QByteArray(kMenu) << true << true
                                  << lists + QStringList{ "Install", "Folder", "Read", "Shot", "Window", "Exit" };
 
     // Slots 1 and 6 shown: slot 6 keeps the sixth place while the full-screen and exit buttons follow the count
@@ -300,56 +301,78 @@ void AccessShellTest::tabFollowsTheVisualOrder_data()
                                    { "Btn4=Shot,051,P", "Btn4=N" },
                                    { "Btn6=N", "Btn6=Browse,031,O\r\nExitBtnInterval=4" },
                                    { "Btn4_1=shot.jpg", "Btn4_1=shot.jpg\r\nBtn6_1=Y" } });
-    QTest::newRow("gaps windowed") << gaps << false << lists + QStringList{ "Install", "Browse", "Full", "Exit" };
-    QTest::newRow("gaps full screen") << gaps << true << lists + QStringList{ "Install", "Window", "Exit", "Browse" };
+    QTest::newRow("gaps windowed") << gaps << true << false
+                                   << lists + QStringList{ "Install", "Browse", "Full", "Exit" };
+    QTest::newRow("gaps full screen") << gaps << true << true
+                                      << lists + QStringList{ "Install", "Window", "Exit", "Browse" };
+    // Hidden (the one section's list, the second pane) and disabled (nothing picked) controls are passed over.
+    QTest::newRow("one section, one pane, nothing picked")
+        << Menu({ { "AmountOfSections=3", "AmountOfSections=1\r\nDoubleCommentWindow=N" } }) << false << false
+        << QStringList{ "Programs", "Comment 1", "Full", "Exit" };
 }
 
 void AccessShellTest::tabFollowsTheVisualOrder()
 {
     QFETCH(QByteArray, menu);
+    QFETCH(bool, pick);
     QFETCH(bool, switchMode);
     QFETCH(QStringList, cycle);
     StartShell(menu);
-    ClickRow(1001, 0);
+    if (pick)
+        ClickRow(1001, 0);
     if (switchMode)
         qobject_cast<QPushButton*>(Control(1023))->click();
-    FocusByKeyboard(Control(1000));
+    // The cycle starts where a keyboard user starts: the first list shown.
+    FocusByKeyboard(Control(Control(1000)->isVisible() ? 1000 : 1001));
     QCOMPARE(access_audit::TabCycle(m_shell.get()), cycle);
 }
 
 void AccessShellTest::arrowKeysActLikeClicks_data()
 {
+    QTest::addColumn<QByteArray>("menu");
     QTest::addColumn<int>("list");
-    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("from"); // -1: nothing picked, the list reached by Tab
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("to");
 
-    QTest::newRow("programs down") << 1001 << 0 << int(Qt::Key_Down) << 1;
-    QTest::newRow("programs up") << 1001 << 1 << int(Qt::Key_Up) << 0;
-    QTest::newRow("sections onto the separator") << 1000 << 0 << int(Qt::Key_Down) << 1;
-    QTest::newRow("sections past the separator") << 1000 << 1 << int(Qt::Key_Down) << 2;
-    QTest::newRow("sections end") << 1000 << 0 << int(Qt::Key_End) << 2;
+    const QByteArray noStart = Menu({ { "SelSectionNum=1", "SelSectionNum=7" } });
+    QTest::newRow("programs down") << QByteArray(kMenu) << 1001 << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("programs up") << QByteArray(kMenu) << 1001 << 1 << int(Qt::Key_Up) << 0;
+    QTest::newRow("programs, first key") << QByteArray(kMenu) << 1001 << -1 << int(Qt::Key_Down) << 0;
+    QTest::newRow("sections onto the separator") << QByteArray(kMenu) << 1000 << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("sections past the separator") << QByteArray(kMenu) << 1000 << 1 << int(Qt::Key_Down) << 2;
+    QTest::newRow("sections end") << QByteArray(kMenu) << 1000 << 0 << int(Qt::Key_End) << 2;
+    QTest::newRow("sections, first key") << noStart << 1000 << -1 << int(Qt::Key_Down) << 0;
 }
 
 void AccessShellTest::arrowKeysActLikeClicks()
 {
+    QFETCH(QByteArray, menu);
     QFETCH(int, list);
     QFETCH(int, from);
     QFETCH(int, key);
     QFETCH(int, to);
-    StartShell(kMenu);
     // A program picked first, so that a section change has buttons and panes to clear.
-    ClickRow(1001, 0);
-    ClickRow(list, from);
+    const auto pickFrom = [&] {
+        if (from < 0)
+            return;
+        ClickRow(1001, 0);
+        ClickRow(list, from);
+    };
+    StartShell(menu);
+    pickFrom();
     const Picked before = State();
+    // Tabbing in picks nothing: the list only takes the focus.
+    FocusByKeyboard(Control(list));
+    QCOMPARE(State(), before);
+    QCOMPARE(List(list)->currentRow(), from);
     QTest::keyClick(Control(list), Qt::Key(key));
     QCOMPARE(List(list)->currentRow(), to);
     const Picked byKey = State();
     QVERIFY(byKey != before);
 
-    ClickRow(1000, 0);
-    ClickRow(1001, 0);
-    ClickRow(list, from);
+    StartShell(menu);
+    pickFrom();
     ClickRow(list, to);
     QCOMPARE(byKey, State());
 }
