@@ -94,6 +94,8 @@ private slots:
     void menuMnemonicsInBothLanguages();
     void menuKeysOpenSettings_data();
     void menuKeysOpenSettings();
+    void shortcutsRunTheirCommands_data();
+    void shortcutsRunTheirCommands();
     void iconButtonShowsKeyboardFocus_data();
     void iconButtonShowsKeyboardFocus();
     void aboutBoxNamedAndReachable_data();
@@ -316,6 +318,44 @@ void AccessConfigWinTest::menuKeysOpenSettings()
     QCOMPARE(menu->objectName(), QStringLiteral("settingsMenu"));
     press(menu, itemKey, Qt::NoModifier);
     QTRY_COMPARE(opened, 1);
+}
+
+void AccessConfigWinTest::shortcutsRunTheirCommands_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("prompt"); // the file dialog the command shows, or empty
+    QTest::addColumn<bool>("helpOpened");
+    QTest::addColumn<bool>("windowStays");
+    QTest::newRow("Ctrl+O: Open") << int(Qt::Key_O) << int(Qt::ControlModifier) << "OpenFile" << false << true;
+    QTest::newRow("Ctrl+Shift+S: Save As")
+        << int(Qt::Key_S) << int(Qt::ControlModifier | Qt::ShiftModifier) << "SaveFile" << false << true;
+    QTest::newRow("F1: Help") << int(Qt::Key_F1) << 0 << "" << true << true;
+    QTest::newRow("Ctrl+Q: Exit") << int(Qt::Key_Q) << int(Qt::ControlModifier) << "" << false << false;
+}
+
+void AccessConfigWinTest::shortcutsRunTheirCommands()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, prompt);
+    QFETCH(bool, helpOpened);
+    QFETCH(bool, windowStays);
+    m_dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+    if (!prompt.isEmpty())
+        m_services->prompts.QueueFile(QString()); // cancelled
+    // Typed from a name entry: the keys work wherever the focus is in the window.
+    Control(1024)->setFocus();
+    QTest::keyClick(Control(1024), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QTRY_COMPARE(m_dlg->isVisible(), windowStays);
+    QCOMPARE(m_services->prompts.Recorded().size(), prompt.isEmpty() ? 0 : 1);
+    if (!prompt.isEmpty())
+        QCOMPARE(m_services->prompts.Recorded().first().kind, prompt);
+    QCOMPARE(!m_services->shell.Calls().isEmpty(), helpOpened);
+    if (helpOpened)
+        QVERIFY(m_services->shell.Calls().first().arguments.value(0).endsWith(QLatin1String("lumirra.htm")));
 }
 
 void AccessConfigWinTest::iconButtonShowsKeyboardFocus_data()
