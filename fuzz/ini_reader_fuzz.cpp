@@ -175,12 +175,29 @@ const std::string& TempPath()
     return path;
 }
 
+void WriteTempFile(std::string_view bytes)
+{
+    std::ofstream out(TempPath(), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Load reads in pieces; blank lines in front change nothing and move the seam between the first two pieces to
+// a place in the text that its bytes choose (inside a CR LF, in the middle of an over-long line, ...).
+void CheckPieceSeam(std::string_view text, const Entries& expected)
+{
+    const std::size_t seam = std::hash<std::string_view>{}(text) / 16 % (text.size() + 1);
+    std::string shifted(IniReader::kReadChunkSize - std::min(seam, IniReader::kReadChunkSize), '\n');
+    shifted += text;
+    WriteTempFile(shifted);
+    IniReader reader;
+    reader.SetPath(TempPath());
+    Require(reader.Load() && Dump(reader) == expected, "a seam between the pieces read changes the content");
+}
+
 void CheckFileLoad(std::string_view text, const Entries& expected)
 {
-    {
-        std::ofstream out(TempPath(), std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    }
+    CheckPieceSeam(text, expected);
+    WriteTempFile(text);
     IniReader reader;
     reader.SetPath(TempPath());
     Require(reader.Load(), "Load of a readable file failed");

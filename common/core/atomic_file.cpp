@@ -2,40 +2,68 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <random>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
-bool ReadWholeFile(const std::string& path, std::string& text)
+namespace {
+
+struct FileCloser
+{
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+// Only regular files: fopen succeeds on a folder on some systems, a FIFO blocks until a writer comes, and a
+// device such as /dev/zero never ends.
+FileHandle OpenRegularFile(const std::string& path)
 {
     std::error_code ec;
-    // Only regular files: fopen succeeds on a folder on some systems, a FIFO blocks until a writer comes, and a
-    // device such as /dev/zero never ends.
     const fs::file_status status = fs::status(path, ec);
     if (ec || !fs::is_regular_file(status))
+        return nullptr;
+    return FileHandle(std::fopen(path.c_str(), "rb"));
+}
+
+} // namespace
+
+bool ReadFileInPieces(const std::string& path, std::size_t pieceSize,
+                      const std::function<void(std::string_view)>& consume)
+{
+    const FileHandle file = OpenRegularFile(path);
+    if (!file)
         return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    const auto buffer = std::make_unique_for_overwrite<char[]>(pieceSize);
+    std::size_t got = 0;
+    while ((got = std::fread(buffer.get(), 1, pieceSize, file.get())) > 0)
+        consume(std::string_view(buffer.get(), got));
+    return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& text)
+{
+    const FileHandle file = OpenRegularFile(path);
     if (!file)
         return false;
     text.clear();
     try {
         // One allocation for the usual case; a file that grows meanwhile is still read to its end.
+        std::error_code ec;
         const std::uintmax_t size = fs::file_size(path, ec);
         if (!ec && size < text.max_size())
             text.reserve(static_cast<std::size_t>(size));
         char buffer[1 << 16];
         std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
             text.append(buffer, got);
     } catch (const std::bad_alloc&) {
         // A file too large for memory is reported like one that cannot be read.
-        std::fclose(file);
         std::string().swap(text);
         return false;
     }
-    std::fclose(file);
     return true;
 }
 

@@ -2,11 +2,180 @@
 
 #include "atomic_file.h"
 
-#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 namespace fs = std::filesystem;
+
+// Cuts a stream of text into the reader's lines and files each one into the reader. Text may come in pieces of
+// any size: a line that is not complete at the end of a piece waits in m_pending for the rest.
+class IniReader::LineSplitter
+{
+public:
+    explicit LineSplitter(IniReader& reader)
+        : m_reader(reader)
+    {
+    }
+
+    void Feed(std::string_view text)
+    {
+        std::size_t pos = 0;
+        while (pos < text.size()) {
+            const std::size_t end = text.find('\n', pos);
+            if (end == std::string_view::npos) {
+                m_pending.append(text.substr(pos));
+                return;
+            }
+            std::string_view segment = text.substr(pos, end - pos);
+            if (!m_pending.empty()) {
+                m_pending.append(segment);
+                segment = m_pending;
+            }
+            pos = end + 1;
+            // Text-mode reading: a CR right before the LF is not part of the line.
+            if (!segment.empty() && segment.back() == '\r')
+                segment.remove_suffix(1);
+            Segment(segment);
+            m_pending.clear();
+        }
+    }
+
+    // The text has ended: a last line without LF keeps all its characters, a final CR included.
+    void Finish()
+    {
+        Segment(m_pending);
+        m_pending.clear();
+    }
+
+private:
+    // An over-long line is read as several lines of at most kMaxLineLength characters.
+    void Segment(std::string_view segment)
+    {
+        while (!segment.empty()) {
+            const std::string_view line = segment.substr(0, kMaxLineLength);
+            segment.remove_prefix(line.size());
+            Line(line);
+        }
+    }
+
+    void Line(std::string_view line)
+    {
+        if (line.front() == '[' && line.back() == ']') {
+            const std::size_t first = line.find_first_not_of('[');
+            const std::size_t last = line.find_last_not_of(']');
+            if (first == std::string_view::npos || first > last)
+                m_section.clear();
+            else
+                m_section.assign(line.substr(first, last - first + 1));
+            m_sectionIndex = -1;
+            return;
+        }
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos)
+            Put(std::string_view(), line.substr(1));
+        else
+            Put(line.substr(0, eq), line.substr(eq + 1));
+    }
+
+    // A header only names the section; it comes into being with its first key, found once per header and not
+    // on every line. Sections are never removed during a load, so the found index stays good.
+    void Put(std::string_view key, std::string_view value)
+    {
+        if (m_sectionIndex < 0) {
+            const std::uint32_t hash = HashName(m_section);
+            m_sectionIndex = m_reader.FindSection(m_section, hash);
+            if (m_sectionIndex < 0)
+                m_sectionIndex = m_reader.AddSection(m_section, hash);
+        }
+        m_reader.Store(m_sectionIndex, key, value);
+    }
+
+    IniReader& m_reader;
+    std::string m_section; // lines before any header belong to the empty name
+    int m_sectionIndex = -1; // of m_section, or -1 while not looked up yet
+    std::string m_pending;
+};
+
+template <typename NameAt>
+int IniReader::FlatIndex::Find(std::string_view name, std::uint32_t hash, const NameAt& nameAt) const
+{
+    if (m_slots.empty())
+        return -1;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const std::uint64_t slot = m_slots[i];
+        if (slot == 0)
+            return -1;
+        if (static_cast<std::uint32_t>(slot >> 32) == hash) {
+            const int position = static_cast<int>(static_cast<std::uint32_t>(slot)) - 1;
+            if (nameAt(position) == name)
+                return position;
+        }
+    }
+}
+
+void IniReader::FlatIndex::MakeRoomForOne()
+{
+    // At most three quarters full, so that probe runs stay short and a free slot always ends them.
+    if ((m_used + 1) * 4 > m_slots.size() * 3)
+        Grow();
+}
+
+void IniReader::FlatIndex::Insert(std::uint32_t hash, int position)
+{
+    MakeRoomForOne();
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = hash & mask;
+    while (m_slots[i] != 0)
+        i = (i + 1) & mask;
+    m_slots[i] = (static_cast<std::uint64_t>(hash) << 32) | static_cast<std::uint32_t>(position + 1);
+    ++m_used;
+}
+
+void IniReader::FlatIndex::Grow()
+{
+    std::vector<std::uint64_t> old(m_slots.empty() ? 16 : m_slots.size() * 2, 0);
+    old.swap(m_slots);
+    const std::size_t mask = m_slots.size() - 1;
+    for (const std::uint64_t slot : old) {
+        if (slot == 0)
+            continue;
+        std::size_t i = static_cast<std::uint32_t>(slot >> 32) & mask;
+        while (m_slots[i] != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = slot;
+    }
+}
+
+void IniReader::FlatIndex::Clear()
+{
+    m_slots.clear();
+    m_used = 0;
+}
+
+std::uint32_t IniReader::HashName(std::string_view name)
+{
+    // Eight bytes at a time with a multiply-xorshift mix: names are short, and any two that differ in one byte
+    // land apart. A poor spread would only slow lookups, never change their answers.
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
+    const char* p = name.data();
+    std::size_t n = name.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 29;
+    }
+    if (n > 0) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, n);
+        h = (h ^ word) * 0x94D049BB133111EBull;
+    }
+    h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ull;
+    return static_cast<std::uint32_t>(h >> 32);
+}
 
 void IniReader::SetPath(std::string path)
 {
@@ -20,60 +189,27 @@ bool IniReader::Load()
     if (m_path.empty() || !fs::exists(path, ec))
         return false;
 
-    std::string text;
-    if (!ReadWholeFile(m_path, text)) {
+    // A read that fails part way stops the parse there; what was read still counts.
+    LineSplitter splitter(*this);
+    try {
+        if (!ReadFileInPieces(m_path, kReadChunkSize, [&splitter](std::string_view piece) { splitter.Feed(piece); })) {
+            m_lastError = kErrorOpen;
+            return false;
+        }
+        splitter.Finish();
+    } catch (const std::bad_alloc&) {
+        // A file too large for memory is reported like one that cannot be read.
         m_lastError = kErrorOpen;
         return false;
     }
-    // A read that failed part way stops the parse there; what was read still counts.
-    LoadFromText(text);
     return true;
 }
 
 void IniReader::LoadFromText(std::string_view text)
 {
-    std::string currentSection;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        const bool hasLineFeed = end != std::string_view::npos;
-        if (!hasLineFeed)
-            end = text.size();
-        std::string_view segment = text.substr(pos, end - pos);
-        pos = hasLineFeed ? end + 1 : end;
-
-        // Text-mode reading: a CR right before the LF is not part of the line.
-        if (hasLineFeed && !segment.empty() && segment.back() == '\r')
-            segment.remove_suffix(1);
-
-        // An over-long line is read as several lines of at most kMaxLineLength characters.
-        while (!segment.empty()) {
-            const std::string_view line = segment.substr(0, kMaxLineLength);
-            segment.remove_prefix(line.size());
-            ParseLine(line, currentSection);
-        }
-    }
-}
-
-void IniReader::ParseLine(std::string_view line, std::string& currentSection)
-{
-    if (line.empty())
-        return;
-    if (line.front() == '[' && line.back() == ']') {
-        const std::size_t first = line.find_first_not_of('[');
-        if (first == std::string_view::npos) {
-            currentSection.clear();
-            return;
-        }
-        const std::size_t last = line.find_last_not_of(']');
-        currentSection.assign(first <= last ? line.substr(first, last - first + 1) : std::string_view());
-        return;
-    }
-    const std::size_t eq = line.find('=');
-    if (eq == std::string_view::npos)
-        SetValue(currentSection, std::string_view(), line.substr(1), true);
-    else
-        SetValue(currentSection, line.substr(0, eq), line.substr(eq + 1), true);
+    LineSplitter splitter(*this);
+    splitter.Feed(text);
+    splitter.Finish();
 }
 
 std::string IniReader::GetValue(std::string_view section, std::string_view key)
@@ -88,52 +224,77 @@ std::string IniReader::GetValue(std::string_view section, std::string_view key)
         m_lastError = kErrorNoKey;
         return {};
     }
-    return m_sections[s].values[k];
+    return m_sections[s].entries[k].value;
 }
 
 bool IniReader::SetValue(std::string_view section, std::string_view key, std::string_view value, bool create)
 {
-    int s = FindSection(section);
+    const std::uint32_t hash = HashName(section);
+    int s = FindSection(section, hash);
     if (s < 0) {
         if (!create)
             return false;
-        s = static_cast<int>(m_sections.size());
-        m_sections.push_back(Section{std::string(section), {}, {}, {}});
-        m_sectionIndex.emplace(std::string(section), s);
+        s = AddSection(section, hash);
     }
-    Section& body = m_sections[s];
-    int k = FindName(s, key);
-    if (k < 0) {
-        if (!create)
-            return false;
-        k = static_cast<int>(body.keys.size());
-        body.keys.emplace_back(key);
-        body.values.emplace_back();
-        body.keyIndex.emplace(std::string(key), k);
+    if (create) {
+        Store(s, key, value);
+        return true;
     }
-    body.values[k].assign(value);
+    const int k = FindName(s, key);
+    if (k < 0)
+        return false;
+    m_sections[s].entries[k].value.assign(value);
     return true;
 }
 
 int IniReader::FindSection(std::string_view section) const
 {
-    const auto it = m_sectionIndex.find(section);
-    return it == m_sectionIndex.end() ? -1 : it->second;
+    return FindSection(section, HashName(section));
+}
+
+int IniReader::FindSection(std::string_view section, std::uint32_t hash) const
+{
+    return m_sectionIndex.Find(section, hash, [this](int s) -> std::string_view { return m_sections[s].name; });
+}
+
+int IniReader::AddSection(std::string_view section, std::uint32_t hash)
+{
+    // Room first: a failed allocation then leaves the list and its index in step.
+    m_sectionIndex.MakeRoomForOne();
+    const int s = static_cast<int>(m_sections.size());
+    m_sections.push_back(Section{ std::string(section), {}, {} });
+    m_sectionIndex.Insert(hash, s);
+    return s;
+}
+
+void IniReader::Store(int sectionIndex, std::string_view key, std::string_view value)
+{
+    Section& body = m_sections[sectionIndex];
+    const std::uint32_t hash = HashName(key);
+    const int k = body.keyIndex.Find(key, hash, [&body](int i) -> std::string_view { return body.entries[i].key; });
+    if (k >= 0) {
+        body.entries[k].value.assign(value);
+        return;
+    }
+    body.keyIndex.MakeRoomForOne();
+    // The entry is built before the list may move, so a value viewing a held string is still intact.
+    Entry entry{ std::string(key), std::string(value) };
+    body.entries.push_back(std::move(entry));
+    body.keyIndex.Insert(hash, static_cast<int>(body.entries.size()) - 1);
 }
 
 int IniReader::FindName(int sectionIndex, std::string_view key) const
 {
     if (sectionIndex < 0 || sectionIndex >= SectionCount())
         return -1;
-    const Index& index = m_sections[sectionIndex].keyIndex;
-    const auto it = index.find(key);
-    return it == index.end() ? -1 : it->second;
+    const Section& body = m_sections[sectionIndex];
+    return body.keyIndex.Find(key, HashName(key), [&body](int i) -> std::string_view { return body.entries[i].key; });
 }
 
 void IniReader::Clear()
 {
     m_sections.clear();
-    m_sectionIndex.clear();
+    m_sectionIndex.Clear();
 }
 
 std::string IniReader::ToText() const
@@ -141,21 +302,21 @@ std::string IniReader::ToText() const
     std::size_t size = 0;
     for (const Section& section : m_sections) {
         size += section.name.size() + 6;
-        for (std::size_t k = 0; k < section.keys.size(); ++k)
-            size += section.keys[k].size() + section.values[k].size() + 3;
+        for (const Entry& entry : section.entries)
+            size += entry.key.size() + entry.value.size() + 3;
     }
     std::string text;
     text.reserve(size);
     for (const Section& section : m_sections) {
-        if (section.keys.empty())
+        if (section.entries.empty())
             continue;
         text += '[';
         text += section.name;
         text += "]\r\n";
-        for (std::size_t k = 0; k < section.keys.size(); ++k) {
-            text += section.keys[k];
+        for (const Entry& entry : section.entries) {
+            text += entry.key;
             text += '=';
-            text += section.values[k];
+            text += entry.value;
             text += "\r\n";
         }
         text += "\r\n";

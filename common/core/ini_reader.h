@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 // IniReader holds an INI text as ordered sections of ordered keys.
@@ -14,6 +15,7 @@
 //
 // Lookups are answered from hash indexes kept beside the ordered lists, so loading and filling a large file is
 // linear in its size; the observable behaviour (order, first-equal-wins, indexes) is that of a plain scan.
+// Load streams the file in pieces of kReadChunkSize bytes, so the file's text is never held whole.
 //
 // Line syntax read by Load: a line of "[" ... "]" is a section header (every leading "[" and trailing "]" is
 // removed); any other non-empty line is a key line split at its first "=" (a line without "=" goes under the
@@ -23,6 +25,8 @@ class IniReader
 {
 public:
     static constexpr std::size_t kMaxLineLength = 2047;
+    // Load reads this many bytes at a time; a line may straddle any number of pieces.
+    static constexpr std::size_t kReadChunkSize = std::size_t(1) << 16;
 
     // Texts of the last error.
     static constexpr const char* kErrorOpen = "Unable to open ini file.";
@@ -67,31 +71,67 @@ public:
     // Read access in file order, for dumps and tests.
     int SectionCount() const { return static_cast<int>(m_sections.size()); }
     const std::string& SectionName(int sectionIndex) const { return m_sections[sectionIndex].name; }
-    int KeyCount(int sectionIndex) const { return static_cast<int>(m_sections[sectionIndex].keys.size()); }
-    const std::string& KeyName(int sectionIndex, int keyIndex) const { return m_sections[sectionIndex].keys[keyIndex]; }
-    const std::string& Value(int sectionIndex, int keyIndex) const { return m_sections[sectionIndex].values[keyIndex]; }
+    int KeyCount(int sectionIndex) const { return static_cast<int>(m_sections[sectionIndex].entries.size()); }
+    const std::string& KeyName(int sectionIndex, int keyIndex) const
+    {
+        return m_sections[sectionIndex].entries[keyIndex].key;
+    }
+    const std::string& Value(int sectionIndex, int keyIndex) const
+    {
+        return m_sections[sectionIndex].entries[keyIndex].value;
+    }
+
+    // Moves the value of key number keyIndex in section number sectionIndex out, leaving "" in its place: for a
+    // reader that hands its content over and is dropped after.
+    std::string TakeValue(int sectionIndex, int keyIndex)
+    {
+        return std::move(m_sections[sectionIndex].entries[keyIndex].value);
+    }
 
 private:
-    // Heterogeneous lookup, so that string_view keys need no temporary string.
-    struct Hash
+    class LineSplitter;
+
+    // Open addressing over positions in an ordered list: each slot holds a name's hash and its position + 1 (0 is
+    // a free slot). The names stay in the list only, so an index costs 8 bytes a slot and no allocation per name.
+    class FlatIndex
     {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    public:
+        // Position of name in the list whose names nameAt(position) gives, or -1.
+        template <typename NameAt> int Find(std::string_view name, std::uint32_t hash, const NameAt& nameAt) const;
+        // Makes sure the next Insert allocates nothing.
+        void MakeRoomForOne();
+        // Records position under hash; the name must not be recorded yet.
+        void Insert(std::uint32_t hash, int position);
+        void Clear();
+
+    private:
+        void Grow();
+
+        std::vector<std::uint64_t> m_slots; // size 0 or a power of two
+        std::size_t m_used = 0;
     };
-    using Index = std::unordered_map<std::string, int, Hash, std::equal_to<>>;
+
+    struct Entry
+    {
+        std::string key;
+        std::string value;
+    };
 
     struct Section
     {
         std::string name;
-        std::vector<std::string> keys;
-        std::vector<std::string> values;
-        Index keyIndex;
+        std::vector<Entry> entries;
+        FlatIndex keyIndex;
     };
 
-    void ParseLine(std::string_view line, std::string& currentSection);
+    static std::uint32_t HashName(std::string_view name);
+    int FindSection(std::string_view section, std::uint32_t hash) const;
+    int AddSection(std::string_view section, std::uint32_t hash);
+    // Sets key in the section at sectionIndex, adding the key when it is new.
+    void Store(int sectionIndex, std::string_view key, std::string_view value);
 
     std::string m_path;
     std::vector<Section> m_sections;
-    Index m_sectionIndex;
+    FlatIndex m_sectionIndex;
     std::string m_lastError;
 };

@@ -26,13 +26,15 @@ std::string Numbered(std::string_view name, int number)
 }
 
 // Reads the keys of one section, finding the section once instead of on every lookup. A missing section or
-// key reads as "", as with IniReader::GetValue.
+// key reads as "", as with IniReader::GetValue. A reader that is dropped after gives its values away instead of
+// copying them: the long comments then change hands without a copy.
 class SectionReader
 {
 public:
-    SectionReader(const IniReader& reader, std::string_view section)
+    SectionReader(IniReader& reader, std::string_view section, bool takeValues)
         : m_reader(reader)
         , m_index(reader.FindSection(section))
+        , m_take(takeValues)
     {
     }
 
@@ -43,17 +45,35 @@ public:
         return keyIndex < 0 ? kEmpty : m_reader.Value(m_index, keyIndex);
     }
 
-    // The value of the key made of name and suffix ("Btn3" "_12").
-    const std::string& Get(std::string_view name, std::string_view suffix)
+    // The value of the key made of name and suffix ("Btn3" "_12"), each key read once.
+    std::string Take(std::string_view name, std::string_view suffix)
     {
         m_key.assign(name);
         m_key += suffix;
-        return Get(m_key);
+        const int keyIndex = Find(m_key);
+        if (keyIndex < 0)
+            return {};
+        return m_take ? m_reader.TakeValue(m_index, keyIndex) : m_reader.Value(m_index, keyIndex);
     }
 
 private:
-    const IniReader& m_reader;
+    // Files list a program's keys in the order they are read, so the key after the last one found is tried
+    // first. Names are unique within a section: a match there is the key itself.
+    int Find(std::string_view key)
+    {
+        const int next = m_lastFound + 1;
+        const bool nextMatches
+            = m_index >= 0 && next < m_reader.KeyCount(m_index) && m_reader.KeyName(m_index, next) == key;
+        const int found = nextMatches ? next : m_reader.FindName(m_index, key);
+        if (found >= 0)
+            m_lastFound = found;
+        return found;
+    }
+
+    IniReader& m_reader;
     int m_index;
+    bool m_take;
+    int m_lastFound = -1;
     std::string m_key;
 };
 
@@ -80,9 +100,10 @@ ProgramEntry SeparatorEntry(const std::string& separator)
 constexpr std::array<std::string_view, kSlotCount> kButtonKeys
     = { "Btn1", "Btn2", "Btn3", "Btn4", "Btn5", "Btn6", "Btn7", "Btn8" };
 
-bool ReadSection(const IniReader& reader, int n, const std::string& separator, std::vector<Section>& sections)
+bool ReadSection(IniReader& reader, bool takeValues, int n, const std::string& separator,
+                 std::vector<Section>& sections)
 {
-    SectionReader keys(reader, Numbered("Section_", n));
+    SectionReader keys(reader, Numbered("Section_", n), takeValues);
     Section section;
     section.title = keys.Get("SecName");
     if (section.title == "<SEP>")
@@ -99,16 +120,16 @@ bool ReadSection(const IniReader& reader, int n, const std::string& separator, s
         suffix.assign("_");
         suffix += std::to_string(i);
         ProgramEntry& entry = programs.emplace_back();
-        entry.name = keys.Get("Name", suffix);
+        entry.name = keys.Take("Name", suffix);
         if (entry.name == "<SEP>") {
             entry = SeparatorEntry(separator);
             continue;
         }
-        entry.folder = keys.Get("Dir", suffix);
+        entry.folder = keys.Take("Dir", suffix);
         for (int k = 0; k < kSlotCount; ++k)
-            entry.targets[k] = keys.Get(kButtonKeys[k], suffix);
-        entry.comment1 = keys.Get("Comment1", suffix);
-        entry.comment2 = keys.Get("Comment2", suffix);
+            entry.targets[k] = keys.Take(kButtonKeys[k], suffix);
+        entry.comment1 = keys.Take("Comment1", suffix);
+        entry.comment2 = keys.Take("Comment2", suffix);
     }
     return true;
 }
@@ -121,7 +142,9 @@ FatalOutcome MissingFileOutcome(std::string_view configName, std::string_view pr
              std::string(programName) };
 }
 
-LoadResult BuildShellModel(IniReader& reader)
+namespace {
+
+LoadResult BuildModel(IniReader& reader, bool takeValues)
 {
     LoadResult result;
     ShellModel& m = result.model;
@@ -177,7 +200,7 @@ LoadResult BuildShellModel(IniReader& reader)
 
     m.sections.reserve(sectionCount);
     for (int n = 1; n <= sectionCount; ++n) {
-        if (!ReadSection(reader, n, m.separator, m.sections)) {
+        if (!ReadSection(reader, takeValues, n, m.separator, m.sections)) {
             result.fatal = FatalOutcome{ FatalOutcome::Kind::TooManyPrograms,
                                          "В файле настройки указано слишком много программ к разделу.\n\n"
                                          "Можно не больше 100.",
@@ -224,6 +247,13 @@ LoadResult BuildShellModel(IniReader& reader)
     return result;
 }
 
+} // namespace
+
+LoadResult BuildShellModel(IniReader& reader)
+{
+    return BuildModel(reader, false);
+}
+
 LoadResult LoadShellConfig(const std::string& path, std::string_view configName, std::string_view programName)
 {
     IniReader reader;
@@ -233,7 +263,7 @@ LoadResult LoadShellConfig(const std::string& path, std::string_view configName,
         result.fatal = MissingFileOutcome(configName, programName);
         return result;
     }
-    return BuildShellModel(reader);
+    return BuildModel(reader, true);
 }
 
 } // namespace shell

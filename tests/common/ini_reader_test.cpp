@@ -195,6 +195,38 @@ TEST_F(IniReaderFiles, LoadMergesAndReportsFailures)
     EXPECT_EQ(Dump(reader), (Entries{{"S", {{"a", "9"}, {"b", "2"}, {"c", "3"}}}}));
 }
 
+// Load reads the file in pieces: a line split between two of them reads as it does from memory. Blank lines in
+// front place the seam at the given offset of the text.
+TEST_F(IniReaderFiles, LinesAcrossPieceSeamsReadAsInMemory)
+{
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        std::size_t seam; // offset in text of the first byte of the second piece
+    };
+    const std::string longValue(3000, 'v');
+    const std::vector<Case> cases = {
+        {"seam inside a key", "[S]\r\nName_12=Program\r\n", 7},
+        {"seam between CR and LF", "[S]\r\na=1\r\nb=2\r\n", 9},
+        {"LF first in the second piece", "[S]\na=1\nb=2\n", 7},
+        {"seam inside a header", "[Section_1]\nk=v\n[Section_2]\nk=w\n", 20},
+        {"over-long line across the seam", "[S]\nc=" + longValue + "\r\nd=e\r\n", 1000},
+        {"2047 characters and CR LF across the seam", "k=" + std::string(2045, 'x') + "\r\nz=1\n", 2047},
+        {"last line without LF ends in CR", "[S]\na=1\r\nb=2\r", 12},
+        {"last line without LF starts the second piece", "[S]\na=1\nb=2", 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LE(c.seam, c.text.size());
+        const std::string path = Write("seam.ini", std::string(IniReader::kReadChunkSize - c.seam, '\n') + c.text);
+        IniReader reader;
+        reader.SetPath(path);
+        ASSERT_TRUE(reader.Load());
+        EXPECT_EQ(Dump(reader), Parse(c.text));
+    }
+}
+
 TEST_F(IniReaderFiles, UnreadableFileIsReported)
 {
     const std::string path = Write("locked.ini", "[S]\na=1\n");

@@ -1,9 +1,12 @@
 #include "common/core/ini_reader.h"
 #include "shell/core/shell_loader.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -241,6 +244,43 @@ TEST(ShellLoading, MissingFileNamesTheFileAndTheProgram)
     EXPECT_EQ(result.fatal->kind, shell::FatalOutcome::Kind::MissingFile);
     EXPECT_EQ(result.fatal->text, "File \"menu.ini\" not found.");
     EXPECT_EQ(result.fatal->title, "menu");
+}
+
+// Loading from a file hands the reader's values over instead of copying them; the model must be the one
+// BuildShellModel makes of the same text, long comments, separators and missing keys included.
+TEST(ShellLoading, FileLoadHoldsWhatTheReaderHolds)
+{
+    const std::string comment(300, 'c');
+    const std::string text = "[Settings]\r\nAmountOfSections=2\r\nSeparator=----\r\n"
+                             "[Section_1]\r\nSecName=One\r\nAmountOfProgs=3\r\nName_1=First\r\nDir_1=soft\\a\\\r\n"
+                             "Btn1_1=setup.exe\r\nBtn8_1=N\r\nComment1_1="
+        + comment + "\r\nComment2_1=" + comment + "2\r\nName_2=<SEP>\r\nComment1_2=hidden\r\nName_3=Third\r\n"
+        + "[Section_2]\r\nSecName=<SEP>\r\nAmountOfProgs=1\r\nName_1=Only\r\nComment2_1=" + comment + "\r\n";
+    const std::string path
+        = (std::filesystem::temp_directory_path()
+           / ("shell_loader_test_" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) + ".ini"))
+              .string();
+    std::ofstream(path, std::ios::binary) << text;
+    const LoadResult loaded = shell::LoadShellConfig(path, "menu.ini", "menu");
+    std::filesystem::remove(path);
+    const LoadResult built = Build(text);
+
+    ASSERT_FALSE(loaded.fatal);
+    ASSERT_EQ(loaded.model.SectionCount(), 2);
+    EXPECT_EQ(loaded.model.sections[1].title, "----");
+    EXPECT_EQ(loaded.model.Program(1, 1)->comment1, comment);
+    EXPECT_EQ(loaded.model.Program(1, 2)->comment1, "");
+    for (int s = 1; s <= 2; ++s) {
+        EXPECT_EQ(loaded.model.sections[s - 1].title, built.model.sections[s - 1].title);
+        ASSERT_EQ(loaded.model.ProgramCount(s), built.model.ProgramCount(s));
+        for (int p = 1; p <= loaded.model.ProgramCount(s); ++p) {
+            const shell::ProgramEntry& a = *loaded.model.Program(s, p);
+            const shell::ProgramEntry& b = *built.model.Program(s, p);
+            SCOPED_TRACE(testing::Message() << "program " << s << "." << p);
+            EXPECT_EQ(std::tie(a.name, a.folder, a.targets, a.comment1, a.comment2),
+                      std::tie(b.name, b.folder, b.targets, b.comment1, b.comment2));
+        }
+    }
 }
 
 TEST(ShellLoading, BytesStayAsWritten)
