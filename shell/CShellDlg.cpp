@@ -253,6 +253,8 @@ bool CShellDlg::ShowStartPicture()
 void CShellDlg::FillControls()
 {
     setWindowTitle(text_codec::Decode(m_model.windowHeader));
+    // A window without a header still needs a name for readers and the task switcher's speech.
+    setAccessibleName(windowTitle().trimmed().isEmpty() ? m_location.programName : QString());
     if (m_model.logo) {
         m_ui->clockDate->hide();
         m_ui->clockTime->hide();

@@ -18,11 +18,14 @@ CSplashDlg::CSplashDlg(const platform::Services& services, const QString& pictur
 {
     setProperty("controlId", 132);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The window has no caption; readers name it by the picture's file name (values keep backslashes).
+    // The window has no caption; readers name it by the picture's file name (values keep backslashes), or by
+    // what it is when the path names no file.
     const qsizetype cut
         = std::max(picturePath.lastIndexOf(QLatin1Char('/')), picturePath.lastIndexOf(QLatin1Char('\\')));
-    setAccessibleName(picturePath.mid(cut + 1));
-    setAccessibleDescription(noMusic ? tr("Picture") : tr("Start picture"));
+    const QString kind = noMusic ? tr("Picture") : tr("Start picture");
+    const QString fileName = picturePath.mid(cut + 1).trimmed();
+    setAccessibleName(fileName.isEmpty() ? kind : fileName);
+    setAccessibleDescription(kind);
     m_picture.LoadFile(picturePath);
     m_picture.MeasureOnDevice(this);
 

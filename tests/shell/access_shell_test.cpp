@@ -173,17 +173,19 @@ void AccessShellTest::everyControlIsNamed_data()
     QTest::addColumn<QStringList>("buttons"); // names of the shown buttons, in windowed mode
     QTest::addColumn<QString>("switchedName"); // the full-screen button's name in full-screen mode
     QTest::addColumn<bool>("logo");
+    QTest::addColumn<QString>("window");
 
     QTest::newRow("full menu") << QByteArray(kMenu)
                                << QStringList{ "Install", "Folder", "Read", "Shot", "Full", "Exit" }
-                               << QStringLiteral("Window") << false;
+                               << QStringLiteral("Window") << false << QStringLiteral("Demo");
     QTest::newRow("logo, one pane") << Menu(
         { { "Logotip=N", "Logotip=logo.png" }, { "[Settings]\r\n", "[Settings]\r\nDoubleCommentWindow=N\r\n" } })
                                     << QStringList{ "Install", "Folder", "Read", "Shot", "Full", "Exit" }
-                                    << QStringLiteral("Window") << true;
+                                    << QStringLiteral("Window") << true << QStringLiteral("Demo");
     // Captions a reader cannot speak: empty, a lone mnemonic, blanks; mnemonics are dropped from the rest.
     QTest::newRow("unspeakable captions")
-        << Menu({ { "Btn1=Install,", "Btn1=," },
+        << Menu({ { "WindowHeader=Demo", "WindowHeader= " },
+                  { "Btn1=Install,", "Btn1=," },
                   { "Btn2=Folder,", "Btn2=&," },
                   { "Btn3=Read,", "Btn3=   ," },
                   { "Btn4=Shot,", "Btn4=," },
@@ -192,10 +194,10 @@ void AccessShellTest::everyControlIsNamed_data()
                   { "MaxBtn=Full,", "MaxBtn=," },
                   { "MinBtn=Window,", "MinBtn=," } })
         << QStringList{ "Run", "Open folder", "Show text", "Show picture", "Button 5", "Full screen", "Exit" }
-        << QStringLiteral("Window") << false;
+        << QStringLiteral("Window") << false << QStringLiteral("menu");
     QTest::newRow("mnemonics") << Menu({ { "Btn1=Install,", "Btn1=&Install," }, { "Btn2=Folder,", "Btn2=R&&D," } })
                                << QStringList{ "Install", "R&D", "Read", "Shot", "Full", "Exit" }
-                               << QStringLiteral("Window") << false;
+                               << QStringLiteral("Window") << false << QStringLiteral("Demo");
 }
 
 void AccessShellTest::everyControlIsNamed()
@@ -204,6 +206,7 @@ void AccessShellTest::everyControlIsNamed()
     QFETCH(QStringList, buttons);
     QFETCH(QString, switchedName);
     QFETCH(bool, logo);
+    QFETCH(QString, window);
     QImage picture(20, 10, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QVERIFY(picture.save(m_disc->filePath(QStringLiteral("logo.png"))));
@@ -211,6 +214,7 @@ void AccessShellTest::everyControlIsNamed()
     ClickRow(1001, 0);
 
     QCOMPARE(access_audit::Unnamed(m_shell.get()), QStringList());
+    QCOMPARE(access_audit::NameOf(m_shell.get()), window);
     for (const QString& name : buttons) {
         const access_audit::Control found = access_audit::Find(m_shell.get(), name);
         QVERIFY2(found.object, qPrintable(name));
@@ -522,11 +526,28 @@ void AccessShellTest::pictureWindowIsNamedByItsFile()
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     QVERIFY(picture.save(m_disc->filePath(QStringLiteral("pics/shot1.png"))));
-    CSplashDlg window(m_services->All(), m_folder + QStringLiteral("pics\\shot1.png"), 5, true, QString());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(access_audit::NameOf(&window), QStringLiteral("shot1.png"));
-    QCOMPARE(access_audit::Unnamed(&window), QStringList());
+    const struct
+    {
+        QString path;
+        bool noMusic;
+        QString name;
+    } cases[] = {
+        { m_folder + QStringLiteral("pics\\shot1.png"), true, QStringLiteral("shot1.png") },
+        { m_folder + QStringLiteral("pics/shot1.png"), false, QStringLiteral("shot1.png") },
+        // A picture button of a program with no target names the folder itself.
+        { m_folder + QStringLiteral("pics\\"), true, QStringLiteral("Picture") },
+    };
+    for (const auto& c : cases) {
+        // A folder is no picture: its load fails with a message.
+        if (c.path.endsWith(QLatin1Char('\\')))
+            m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+        CSplashDlg window(m_services->All(), c.path, 5, c.noMusic, QString());
+        // A picture that did not load leaves a window of no size, which the window system never exposes.
+        window.show();
+        QVERIFY(window.isVisible());
+        QCOMPARE(access_audit::NameOf(&window), c.name);
+        QCOMPARE(access_audit::Unnamed(&window), QStringList());
+    }
 }
 
 QTEST_MAIN(AccessShellTest)
