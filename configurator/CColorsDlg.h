@@ -19,7 +19,8 @@ class QLineEdit;
 // section a configuration file shares, so one loads as a theme too). Every keystroke in a colour field is
 // checked at once with the standard messages. The dialog works on a copy; OK checks every field and ApplyTo
 // copies the colours back; Cancel, Esc and the close box drop every change. Save theme writes its file at once,
-// whatever the dialog's end. Texts follow the installed translator.
+// whatever the dialog's end. Texts follow the installed translator, and so do the names a screen reader
+// speaks: each field after its row and component ("Window Bkg: green"), each swatch by the colour it shows.
 //
 // From the main window (button 1066, menu command 32788), the one call is:
 //     CColorsDlg::Run(m_services, m_model, this);

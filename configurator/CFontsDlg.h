@@ -18,7 +18,8 @@ class QLineEdit;
 // (the shell asks the system for whatever face is named there); the font list beside it only fills the field.
 // Sizes take up to three digits and are stored as typed (the writer pads them). The dialog works on a copy;
 // OK checks the sizes and ApplyTo copies the twelve texts back; Cancel, Esc and the close box drop every change.
-// Texts follow the installed translator.
+// Texts follow the installed translator, and so do the names a screen reader speaks: a face edit is named by
+// its row label, the size edit and the font list after the row. Tab runs through each row left to right.
 //
 // From the main window (button 1064, menu command 32787), the one call is:
 //     CFontsDlg::Run(m_services, m_model, this);

@@ -20,7 +20,8 @@ class QToolButton;
 // digits. Browsing for a track measures its length through the media control. "N" on the first track switches
 // the background playlist off. A play button per row lets the author listen before choosing; whatever plays is
 // stopped when the dialog closes. The dialog works on a copy; OK checks the lengths and ApplyTo copies the 31
-// values back; Cancel, Esc and the close box drop every change. Texts follow the installed translator.
+// values back; Cancel, Esc and the close box drop every change. Texts follow the installed translator; for a
+// screen reader every control of a row is named after the row's caption ("Browse for BkgMus2").
 //
 // From the main window (menu command 32794, button 1068), the one call is:
 //     CMusicDlg::Run(m_services, m_model, this);

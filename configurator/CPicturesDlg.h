@@ -16,7 +16,8 @@ class QLineEdit;
 // logo, and the display time of the pictures the action buttons show. Pictures are chosen inside the project
 // folder and stored relative to it with backslashes; "N" means none. A thumbnail shows each chosen picture.
 // The dialog works on a copy; OK checks the fields and ApplyTo copies the four values back; Cancel, Esc and the
-// close box drop every change. Texts follow the installed translator.
+// close box drop every change. Texts follow the installed translator; the edits are named by their labels and
+// the browse buttons by what they browse for (the same text as their tooltips).
 //
 // From the main window (button 1067, menu command 32786), the one call is:
 //     CPicturesDlg::Run(m_services, m_model, this);

@@ -101,6 +101,12 @@ void CPrimarySettingsDlg::Retranslate()
         m_inUse[k]->setToolTip(inUse);
         m_icons[k]->setAccessibleName(tr("%1 icon").arg(row));
         m_letters[k]->setAccessibleName(tr("%1 function").arg(row));
+        // Eight rows of the same four captions: the tooltip, which a reader speaks as the description, tells
+        // which slot a button sets.
+        for (int id : kActionIds[k]) {
+            auto* button = FindControl<QAbstractButton>(this, id);
+            button->setToolTip(tr("%1: %2").arg(row, button->text()));
+        }
     }
     const std::array<std::pair<QLabel*, QLineEdit*>, 3> icons{ {
         { m_ui->label1161, m_ui->edit1101 },

@@ -19,7 +19,8 @@ class QLineEdit;
 // ">"). The dialog works on its own copy of these values; OK checks the three size fields (exactly nine
 // characters each, caption "Error") and the field limits, then ApplyTo copies them back. Cancel, Esc and the
 // close box drop every change. Texts follow the installed translator (the main window keeps it in step with
-// UiLanguage).
+// UiLanguage), and so do the names a screen reader speaks: edits by their labels, a slot's other controls after
+// its row ("Btn 3 in use", "Btn 3 icon"), "<" and ">" by what they do. Tab runs through the groups row by row.
 //
 // From the main window (button 1063, menu command 32785), the one call is:
 //     CPrimarySettingsDlg::Run(m_services, m_model, this);

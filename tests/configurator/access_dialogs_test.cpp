@@ -241,6 +241,26 @@ private slots:
         QCOMPARE(bool(found.state.checkable), checkable);
     }
 
+    // The eight rows of the primary settings repeat the same four action captions; what a reader speaks after
+    // the name tells the slot.
+    void actionButtonsTellTheirSlot_data()
+    {
+        QTest::addColumn<bool>("russian");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("en") << false << QStringLiteral("Btn 2: Pic");
+        QTest::newRow("ru") << true << QStringLiteral("Кн. 2: Скр.Ш.");
+    }
+    void actionButtonsTellTheirSlot()
+    {
+        QFETCH(bool, russian);
+        QFETCH(QString, description);
+        Open(Dialog::Primary, russian);
+        QAccessibleInterface* button
+            = QAccessible::queryAccessibleInterface(FindControl<QWidget>(m_dialog.get(), 1125));
+        QVERIFY(button != nullptr);
+        QCOMPARE(button->text(QAccessible::Description), description);
+    }
+
     // The colour swatch beside a row speaks the colour it shows, and follows a new pick.
     void colourSwatchSpeaksItsColour()
     {
