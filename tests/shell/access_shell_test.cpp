@@ -2,6 +2,7 @@
 // QAccessible, the Tab cycle, arrow keys, Enter and Space, and the focus frame.
 
 #include "resources/resources.h"
+#include "shell/CPicture.h"
 #include "shell/CShellDlg.h"
 #include "shell/CSplashDlg.h"
 #include "shell/CWelcomeDlg.h"
@@ -171,17 +172,16 @@ void AccessShellTest::everyControlIsNamed_data()
 {
     QTest::addColumn<QByteArray>("menu");
     QTest::addColumn<QStringList>("buttons"); // names of the shown buttons, in windowed mode
-    QTest::addColumn<QString>("switchedName"); // the full-screen button's name in full-screen mode
     QTest::addColumn<bool>("logo");
     QTest::addColumn<QString>("window");
 
     QTest::newRow("full menu") << QByteArray(kMenu)
-                               << QStringList{ "Install", "Folder", "Read", "Shot", "Full", "Exit" }
-                               << QStringLiteral("Window") << false << QStringLiteral("Demo");
+                               << QStringList{ "Install", "Folder", "Read", "Shot", "Full", "Exit" } << false
+                               << QStringLiteral("Demo");
     QTest::newRow("logo, one pane") << Menu(
         { { "Logotip=N", "Logotip=logo.png" }, { "[Settings]\r\n", "[Settings]\r\nDoubleCommentWindow=N\r\n" } })
-                                    << QStringList{ "Install", "Folder", "Read", "Shot", "Full", "Exit" }
-                                    << QStringLiteral("Window") << true << QStringLiteral("Demo");
+                                    << QStringList{ "Install", "Folder", "Read", "Shot", "Full", "Exit" } << true
+                                    << QStringLiteral("Demo");
     // Captions a reader cannot speak: empty, a lone mnemonic, blanks; mnemonics are dropped from the rest.
     QTest::newRow("unspeakable captions")
         << Menu({ { "WindowHeader=Demo", "WindowHeader= " },
@@ -193,18 +193,17 @@ void AccessShellTest::everyControlIsNamed_data()
                   { "ExitBtn=Exit,", "ExitBtn=," },
                   { "MaxBtn=Full,", "MaxBtn=," },
                   { "MinBtn=Window,", "MinBtn=," } })
-        << QStringList{ "Run", "Open folder", "Show text", "Show picture", "Button 5", "Full screen", "Exit" }
-        << QStringLiteral("Window") << false << QStringLiteral("menu");
+        << QStringList{ "Run", "Open folder", "Show text", "Show picture", "Button 5", "Full screen", "Exit" } << false
+        << QStringLiteral("menu");
     QTest::newRow("mnemonics") << Menu({ { "Btn1=Install,", "Btn1=&Install," }, { "Btn2=Folder,", "Btn2=R&&D," } })
-                               << QStringList{ "Install", "R&D", "Read", "Shot", "Full", "Exit" }
-                               << QStringLiteral("Window") << false << QStringLiteral("Demo");
+                               << QStringList{ "Install", "R&D", "Read", "Shot", "Full", "Exit" } << false
+                               << QStringLiteral("Demo");
 }
 
 void AccessShellTest::everyControlIsNamed()
 {
     QFETCH(QByteArray, menu);
     QFETCH(QStringList, buttons);
-    QFETCH(QString, switchedName);
     QFETCH(bool, logo);
     QFETCH(QString, window);
     QImage picture(20, 10, QImage::Format_RGB32);
@@ -223,12 +222,18 @@ void AccessShellTest::everyControlIsNamed()
     // A button named for what it does says so in its tooltip too.
     if (buttons.contains(QStringLiteral("Run")))
         QCOMPARE(Control(1002)->toolTip(), QStringLiteral("Run"));
-    QCOMPARE(access_audit::Find(m_shell.get(), QStringLiteral("Logo")).role,
-             logo ? QAccessible::Graphic : QAccessible::NoRole);
+    // The logo stands where the window draws it.
+    const access_audit::Control shownLogo = access_audit::Find(m_shell.get(), QStringLiteral("Logo"));
+    QCOMPARE(shownLogo.role, logo ? QAccessible::Graphic : QAccessible::NoRole);
+    if (logo)
+        QCOMPARE(qobject_cast<QWidget*>(shownLogo.object)->geometry(), LogoRect(640));
     QCOMPARE(access_audit::Find(m_shell.get(), QStringLiteral("Comment 2")).object != nullptr, !logo);
 
     qobject_cast<QPushButton*>(Control(1023))->click();
-    QCOMPARE(access_audit::NameOf(Control(1023)), switchedName);
+    // In full screen the button reads the MinBtn caption "Window" or, without one, what it now does: "Window".
+    QCOMPARE(access_audit::NameOf(Control(1023)), QStringLiteral("Window"));
+    if (logo)
+        QCOMPARE(qobject_cast<QWidget*>(shownLogo.object)->geometry(), LogoRect(1024));
     QCOMPARE(access_audit::Unnamed(m_shell.get()), QStringList());
 }
 
