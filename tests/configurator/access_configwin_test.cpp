@@ -24,7 +24,7 @@ struct Named
 };
 
 // What a reader speaks for a sample of controls: icon-only buttons, the "N" and digit buttons, edits and lists by
-// their labels.
+// their labels, group boxes by their titles.
 const Named kNames[] = {
     { 1036, "Browse for the project path", "Выбрать путь проекта" },
     { 1016, "Add section", "Добавить раздел" },
@@ -44,6 +44,8 @@ const Named kNames[] = {
     { 1012, "Commentary 1", "Комментарий 1" },
     { 1035, "Proect path to disk folders (ENTER FIRST)", "Проектный путь к каталогам (ВВЕСТИ В ПЕРВУЮ ОЧЕРЕДЬ)" },
     { 1019, "Save this settings", "Сохранить настройки программы" },
+    { 1118, "Current programm settings", "Настройки текущей программы" },
+    { 1123, "Settings", "Настройки" },
 };
 
 // The one mnemonic of a menu text, upper-cased; a null character when the text has none or more than one.
