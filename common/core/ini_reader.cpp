@@ -168,10 +168,17 @@ std::uint32_t IniReader::HashName(std::string_view name)
         h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
         h ^= h >> 29;
     }
-    if (n > 0) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, p, n);
-        h = (h ^ word) * 0x94D049BB133111EBull;
+    // The last one to seven bytes without a call to memcpy: two overlapping 4-byte reads, or the first, middle
+    // and last byte. Either way every byte counts, and the length is already in h.
+    if (n >= 4) {
+        std::uint32_t head;
+        std::uint32_t tail;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + n - 4, 4);
+        h = (h ^ ((static_cast<std::uint64_t>(head) << 32) | tail)) * 0x94D049BB133111EBull;
+    } else if (n > 0) {
+        const auto byte = [p](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])); };
+        h = (h ^ ((byte(0) << 16) | (byte(n / 2) << 8) | byte(n - 1))) * 0x94D049BB133111EBull;
     }
     h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9ull;
     return static_cast<std::uint32_t>(h >> 32);
@@ -277,9 +284,8 @@ void IniReader::Store(int sectionIndex, std::string_view key, std::string_view v
         return;
     }
     body.keyIndex.MakeRoomForOne();
-    // The entry is built before the list may move, so a value viewing a held string is still intact.
-    Entry entry{ std::string(key), std::string(value) };
-    body.entries.push_back(std::move(entry));
+    // Built in place; emplace_back copes with a value that views a string the list holds.
+    body.entries.emplace_back(key, value);
     body.keyIndex.Insert(hash, static_cast<int>(body.entries.size()) - 1);
 }
 

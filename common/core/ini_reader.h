@@ -113,6 +113,11 @@ private:
 
     struct Entry
     {
+        Entry(std::string_view k, std::string_view v)
+            : key(k)
+            , value(v)
+        {
+        }
         std::string key;
         std::string value;
     };
