@@ -93,6 +93,7 @@ private slots:
     void tabFollowsTheRows();
     void enterInANameEntryAdds_data();
     void enterInANameEntryAdds();
+    void spacePressesTheFocusedIconButton();
     void menuMnemonicsInBothLanguages();
     void menuKeysOpenSettings_data();
     void menuKeysOpenSettings();
@@ -249,6 +250,21 @@ void AccessConfigWinTest::enterInANameEntryAdds()
         QCOMPARE(m_services->prompts.Recorded().size(), 1);
         QCOMPARE(m_services->prompts.Recorded().first().text, message);
     }
+}
+
+void AccessConfigWinTest::spacePressesTheFocusedIconButton()
+{
+    m_dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+    Type(1024, QStringLiteral("Games"));
+    // From the section list, Tab passes the program list and reaches the add button below them.
+    Control(1003)->setFocus();
+    for (int step = 0; step < 2; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Control(1016));
+    QTest::keyClick(Control(1016), Qt::Key_Space);
+    QCOMPARE(Items(1003), QStringList{ "Games" });
+    QVERIFY(FindControl<CIconButton>(m_dlg.get(), 1016)->HasFocusFrame());
 }
 
 void AccessConfigWinTest::menuMnemonicsInBothLanguages()
