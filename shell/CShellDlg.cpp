@@ -145,6 +145,8 @@ CShellDlg::CShellDlg(const platform::Services& services, ShellLocation location,
     m_ui->comment1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     m_ui->comment2->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
 
+    m_ui->sectionsList->installEventFilter(this);
+    m_ui->programsList->installEventFilter(this);
     connect(m_ui->sectionsList, &QListWidget::currentRowChanged, this, &CShellDlg::OnSectionChanged);
     connect(m_ui->programsList, &QListWidget::currentRowChanged, this, &CShellDlg::OnProgramChanged);
     for (int k = 0; k < shell::kSlotCount; ++k) {
@@ -464,6 +466,20 @@ void CShellDlg::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool CShellDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // The lists are left without a current row (shell_access::SettleUnpicked), and Qt's views answer every move
+    // key there with the first row. The other move keys land there on the original platform too; End goes to
+    // the end.
+    auto* list = qobject_cast<QListWidget*>(watched);
+    if (event->type() == QEvent::KeyPress && (list == m_ui->sectionsList || list == m_ui->programsList)
+        && list->currentRow() < 0 && list->count() > 0 && static_cast<QKeyEvent*>(event)->key() == Qt::Key_End) {
+        list->setCurrentRow(list->count() - 1);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CShellDlg::UpdateClock()

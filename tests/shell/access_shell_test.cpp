@@ -352,6 +352,8 @@ void AccessShellTest::arrowKeysActLikeClicks_data()
     QTest::newRow("sections past the separator") << QByteArray(kMenu) << 1000 << 1 << int(Qt::Key_Down) << 2;
     QTest::newRow("sections end") << QByteArray(kMenu) << 1000 << 0 << int(Qt::Key_End) << 2;
     QTest::newRow("sections, first key") << noStart << 1000 << -1 << int(Qt::Key_Down) << 0;
+    QTest::newRow("programs, End first") << QByteArray(kMenu) << 1001 << -1 << int(Qt::Key_End) << 1;
+    QTest::newRow("sections, End first") << noStart << 1000 << -1 << int(Qt::Key_End) << 2;
 }
 
 void AccessShellTest::arrowKeysActLikeClicks()
