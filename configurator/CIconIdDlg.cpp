@@ -5,6 +5,7 @@
 #include "ui_CIconIdDlg.h"
 
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -39,6 +40,8 @@ CIconIdDlg::~CIconIdDlg() = default;
 
 void CIconIdDlg::Retranslate()
 {
+    // The group has no visible title; a reader still announces what it holds.
+    m_ui->iconGroup->setAccessibleName(tr("Icon ids"));
     // A reader cannot see the pictures: each speaks the number it stands for.
     for (int number : kIconNumbers) {
         const QString id = QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));

@@ -177,6 +177,10 @@
         <source>Icon %1</source>
         <translation>Иконка %1</translation>
     </message>
+    <message>
+        <source>Icon ids</source>
+        <translation>Номера иконок</translation>
+    </message>
 </context>
 <context>
     <name>CMusicDlg</name>

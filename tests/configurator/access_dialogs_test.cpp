@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QTest>
 #include <QTranslator>
@@ -144,6 +145,7 @@ private slots:
             { Dialog::Pictures, "1031", "Browse for the logotip", "Выбрать файл логотипа" },
             { Dialog::Music, "1173", "Browse for BkgMus2", "Выбрать файл BkgMus2" },
             { Dialog::IconId, "icon133", "Icon 133", "Иконка 133" },
+            { Dialog::IconId, "iconGroup", "Icon ids", "Номера иконок" }, // a group without a visible title
         };
         for (const auto& row : rows) {
             const QString dialog = QString::fromLatin1(kDialogNames[int(row.dialog)]) + QLatin1Char(' ')
@@ -166,6 +168,15 @@ private slots:
         QWidget* widget = Control(m_dialog.get(), control);
         QVERIFY(widget != nullptr);
         QCOMPARE(access_audit::NameOf(widget), name);
+
+        // Qt names a control without a label after the group box around it, which hides a missing name: no
+        // control may speak only its group's title.
+        for (const access_audit::Control& c : access_audit::Controls(m_dialog.get())) {
+            for (QObject* up = c.object->parent(); up != nullptr; up = up->parent()) {
+                if (auto* group = qobject_cast<QGroupBox*>(up))
+                    QVERIFY2(c.name != access_audit::NameOf(group), qPrintable(c.where));
+            }
+        }
 
         // A button without a caption of its own, or whose caption is only a symbol, is named for what it does,
         // and its tooltip says the same to a sighted user.
@@ -259,6 +270,65 @@ private slots:
             = QAccessible::queryAccessibleInterface(FindControl<QWidget>(m_dialog.get(), 1125));
         QVERIFY(button != nullptr);
         QCOMPARE(button->text(QAccessible::Description), description);
+    }
+
+    // Escape cancels every dialog. Enter in an edit is OK, through the same checks as a click on OK; Enter on a
+    // focused button presses that button.
+    void enterAndEscape_data()
+    {
+        QTest::addColumn<Dialog>("dialog");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result"); // -1: still open
+        QTest::addColumn<QString>("message");
+        const int open = -1;
+        // From the first edit of each dialog (the viewer has only its OK button).
+        const char* const firstControl[] = { "1000", "1062", "1064", "1005", "1084", "okButton" };
+        for (Dialog d : kAllDialogs) {
+            QTest::addRow("%s: Escape", kDialogNames[int(d)])
+                << d << firstControl[int(d)] << int(Qt::Key_Escape) << int(QDialog::Rejected) << QString();
+        }
+        QTest::newRow("fonts: Enter in a face")
+            << Dialog::Fonts << "1062" << int(Qt::Key_Return) << int(QDialog::Accepted) << QString();
+        QTest::newRow("colors: Enter in a field")
+            << Dialog::Colors << "1064" << int(Qt::Key_Enter) << int(QDialog::Accepted) << QString();
+        QTest::newRow("pictures: Enter in a file")
+            << Dialog::Pictures << "1005" << int(Qt::Key_Return) << int(QDialog::Accepted) << QString();
+        QTest::newRow("music: Enter in a file")
+            << Dialog::Music << "1084" << int(Qt::Key_Return) << int(QDialog::Accepted) << QString();
+        QTest::newRow("icon id: Enter") << Dialog::IconId << "okButton" << int(Qt::Key_Return) << int(QDialog::Accepted)
+                                        << QString();
+        QTest::newRow("primary: Enter runs the size checks")
+            << Dialog::Primary << "1000" << int(Qt::Key_Return) << open
+            << QStringLiteral("Buttons XY size format false !\nTrue is: xxxx,xxxx");
+        QTest::newRow("primary: Enter on \">\" presses it")
+            << Dialog::Primary << "1141" << int(Qt::Key_Return) << open << QString();
+    }
+    void enterAndEscape()
+    {
+        QFETCH(Dialog, dialog);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, result);
+        QFETCH(QString, message);
+        if (!message.isEmpty())
+            m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+        Open(dialog);
+        QWidget* widget = Control(m_dialog.get(), focus);
+        QVERIFY(widget != nullptr);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key(key));
+        if (result == -1) {
+            QVERIFY(m_dialog->isVisible());
+        } else {
+            QVERIFY(!m_dialog->isVisible());
+            QCOMPARE(m_dialog->result(), result);
+        }
+        QCOMPARE(m_fakes->prompts.PendingAnswers(), 0);
+        if (!message.isEmpty())
+            QCOMPARE(m_fakes->prompts.Recorded().last().text, message);
+        if (focus == QLatin1String("1141"))
+            QCOMPARE(FindControl<QLineEdit>(m_dialog.get(), 1195)->text(), QStringLiteral("1"));
     }
 
     // The colour swatch beside a row speaks the colour it shows, and follows a new pick.
