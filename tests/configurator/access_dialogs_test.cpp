@@ -83,6 +83,26 @@ QStringList MnemonicTexts(QWidget* dialog)
     return texts;
 }
 
+// One control per dialog, named in each language: by its buddy label, by its row, or for what it does.
+struct SpokenName
+{
+    Dialog dialog;
+    const char* control;
+    const char* english;
+    const char* russian;
+};
+const SpokenName kSpokenNames[] = {
+    { Dialog::Primary, "1001", "Disk name big", "Название диска" }, // buddy label
+    { Dialog::Primary, "1040", "Btn 3 in use", "Кн. 3 используется" }, // check box without a caption
+    { Dialog::Primary, "1141", "Next macro message", "Следующее сообщение" }, // ">"
+    { Dialog::Fonts, "1059", "Disk name small: size", "Дополнение к названию: размер" },
+    { Dialog::Colors, "1086", "Progs windows Bkg: green", "Окна программ (фон): зелёный" },
+    { Dialog::Pictures, "1031", "Browse for the logotip", "Выбрать файл логотипа" },
+    { Dialog::Music, "1173", "Browse for BkgMus2", "Выбрать файл BkgMus2" },
+    { Dialog::IconId, "icon133", "Icon 133", "Иконка 133" },
+    { Dialog::IconId, "iconGroup", "Icon ids", "Номера иконок" }, // a group without a visible title
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Dialog)
@@ -130,24 +150,7 @@ private slots:
         QTest::addColumn<bool>("russian");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        const struct
-        {
-            Dialog dialog;
-            const char* control;
-            const char* english;
-            const char* russian;
-        } rows[] = {
-            { Dialog::Primary, "1001", "Disk name big", "Название диска" }, // buddy label
-            { Dialog::Primary, "1040", "Btn 3 in use", "Кн. 3 используется" }, // check box without a caption
-            { Dialog::Primary, "1141", "Next macro message", "Следующее сообщение" }, // ">"
-            { Dialog::Fonts, "1059", "Disk name small: size", "Дополнение к названию: размер" },
-            { Dialog::Colors, "1086", "Progs windows Bkg: green", "Окна программ (фон): зелёный" },
-            { Dialog::Pictures, "1031", "Browse for the logotip", "Выбрать файл логотипа" },
-            { Dialog::Music, "1173", "Browse for BkgMus2", "Выбрать файл BkgMus2" },
-            { Dialog::IconId, "icon133", "Icon 133", "Иконка 133" },
-            { Dialog::IconId, "iconGroup", "Icon ids", "Номера иконок" }, // a group without a visible title
-        };
-        for (const auto& row : rows) {
+        for (const auto& row : kSpokenNames) {
             const QString dialog = QString::fromLatin1(kDialogNames[int(row.dialog)]) + QLatin1Char(' ')
                 + QString::fromLatin1(row.control);
             QTest::newRow(qPrintable(dialog + QStringLiteral(" en")))
@@ -196,6 +199,31 @@ private slots:
             QVERIFY2(!seen.contains(key), qPrintable(seen.value(key) + QStringLiteral(" / ") + text));
             seen.insert(key, text);
         }
+    }
+
+    // An open dialog follows a change of the interface language: the names set in code are set again.
+    void namesFollowALanguageSwitch_data()
+    {
+        QTest::addColumn<Dialog>("dialog");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("russian");
+        for (const SpokenName& row : kSpokenNames) {
+            QTest::addRow("%s %s", kDialogNames[int(row.dialog)], row.control)
+                << row.dialog << QString::fromLatin1(row.control) << QString::fromUtf8(row.russian);
+        }
+    }
+    void namesFollowALanguageSwitch()
+    {
+        QFETCH(Dialog, dialog);
+        QFETCH(QString, control);
+        QFETCH(QString, russian);
+        Open(dialog);
+        QWidget* widget = Control(m_dialog.get(), control);
+        QVERIFY(widget != nullptr);
+        QVERIFY(access_audit::NameOf(widget) != russian);
+        m_russian = std::make_unique<QTranslator>();
+        QVERIFY(dialogs_test::InstallRussian(*m_russian));
+        QTRY_COMPARE(access_audit::NameOf(widget), russian);
     }
 
     // The role a reader announces and the states it reads, for the controls whose state carries a value.
