@@ -39,6 +39,7 @@ public:
     // Parses the file at Path() and merges it into what is held (nothing is cleared first).
     // Returns false without touching the last error when no file exists there; false with kErrorOpen when
     // it exists but cannot be opened (a folder, no read permission). True once the file was read to its end.
+    // A file too large for memory also gives kErrorOpen; what was merged before memory ran out stays.
     bool Load();
 
     // Merges INI text given in memory, with exactly the line rules of Load.
@@ -85,7 +86,10 @@ public:
     // reader that hands its content over and is dropped after.
     std::string TakeValue(int sectionIndex, int keyIndex)
     {
-        return std::move(m_sections[sectionIndex].entries[keyIndex].value);
+        std::string& value = m_sections[sectionIndex].entries[keyIndex].value;
+        std::string taken = std::move(value);
+        value.clear(); // a moved-from string is only "valid"; the contract says ""
+        return taken;
     }
 
 private:
