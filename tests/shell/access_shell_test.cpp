@@ -10,15 +10,19 @@
 #include "tests/support/FakeServices.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -83,6 +87,8 @@ private slots:
     void enterNeverEndsTheShell_data();
     void enterNeverEndsTheShell();
     void keyboardFocusDrawsTheFrame();
+    void menuKeyOpensTheWindowMenu_data();
+    void menuKeyOpensTheWindowMenu();
     void welcomeWindowIsNamed_data();
     void welcomeWindowIsNamed();
     void enterPressesTheFocusedWelcomeButton_data();
@@ -442,6 +448,36 @@ void AccessShellTest::keyboardFocusDrawsTheFrame()
     QVERIFY2(changed > (exit->width() - 10) / 3, qPrintable(QString::number(changed)));
     QCOMPARE(focused.pixel(2, exit->height() / 2), unfocused.pixel(2, exit->height() / 2));
     QCOMPARE(focused.pixel(exit->width() / 2, 2), unfocused.pixel(exit->width() / 2, 2));
+}
+
+void AccessShellTest::menuKeyOpensTheWindowMenu_data()
+{
+    QTest::addColumn<int>("focus");
+    QTest::newRow("sections") << 1000;
+    QTest::newRow("programs") << 1001;
+    QTest::newRow("exit") << 1006;
+}
+
+void AccessShellTest::menuKeyOpensTheWindowMenu()
+{
+    // The window menu (and its "About ...") has a keyboard path: the menu key, which the window system turns into
+    // a keyboard context menu event for the focused control; the control leaves it to the window.
+    QFETCH(int, focus);
+    StartShell(kMenu);
+    FocusByKeyboard(Control(focus));
+    QStringList items;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                items << action->text();
+            menu->close();
+        }
+    });
+    QWidget* control = Control(focus);
+    const QPoint centre = control->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, control->mapToGlobal(centre));
+    QApplication::sendEvent(control, &event);
+    QCOMPARE(items, (QStringList{ "Minimize", "Close", "", "About ..." }));
 }
 
 void AccessShellTest::welcomeWindowIsNamed_data()
