@@ -76,8 +76,8 @@ CColorsDlg::CColorsDlg(platform::Services services, const ProjectModel& model, Q
     connect(m_ui->button1063, &QPushButton::clicked, this,
             [this] { m_services.prompts.PickColor(this, QColor(0, 0, 0)); });
     connect(m_ui->okButton, &QPushButton::clicked, this, &CColorsDlg::accept);
-    Retranslate();
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CColorsDlg::reject);
+    Retranslate();
 }
 
 CColorsDlg::~CColorsDlg() = default;

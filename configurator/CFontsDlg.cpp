@@ -65,8 +65,8 @@ CFontsDlg::CFontsDlg(platform::Services services, const ProjectModel& model, QWi
         connect(picker, &QFontComboBox::activated, face, [face, picker] { face->setText(picker->currentText()); });
     }
     connect(m_ui->okButton, &QPushButton::clicked, this, &CFontsDlg::accept);
-    Retranslate();
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CFontsDlg::reject);
+    Retranslate();
 }
 
 CFontsDlg::~CFontsDlg() = default;

@@ -63,8 +63,8 @@ CMusicDlg::CMusicDlg(platform::Services services, const ProjectModel& model, QWi
 
     connect(m_ui->button1187, &CIconButton::clicked, this, [this] { m_files[1]->setText(QStringLiteral("N")); });
     connect(m_ui->okButton, &QPushButton::clicked, this, &CMusicDlg::accept);
-    Retranslate();
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CMusicDlg::reject);
+    Retranslate();
 }
 
 CMusicDlg::~CMusicDlg()

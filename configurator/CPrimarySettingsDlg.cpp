@@ -105,7 +105,7 @@ void CPrimarySettingsDlg::Retranslate()
         // which slot a button sets.
         for (int id : kActionIds[k]) {
             auto* button = FindControl<QAbstractButton>(this, id);
-            button->setToolTip(tr("%1: %2").arg(row, button->text()));
+            button->setToolTip(QStringLiteral("%1: %2").arg(row, button->text()));
         }
     }
     const std::array<std::pair<QLabel*, QLineEdit*>, 3> icons{ {
