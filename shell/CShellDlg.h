@@ -48,7 +48,8 @@ struct ShellLocation
 // For screen readers the lists read "Sections" and "Programs", the panes "Comment 1" and "Comment 2" (read-only,
 // reached by Tab), rows showing the separator text "Separator", buttons their caption or, without a speakable
 // one, what they do ("Run", "Open folder", "Show text", "Show picture", "Full screen", "Window", "Exit"), and the
-// logo "Logo". Tab runs through the lists, the panes and the buttons in the order the layout shows them.
+// logo "Logo". Tab runs through the lists, the panes and the buttons in the order the layout shows them. A list
+// that takes the focus picks nothing; the first arrow key picks its first row, End its last, as a click would.
 //
 // Paths: configuration values keep their backslashes and are decoded one by one; the window joins them behind
 // the native shell folder as Qt strings and hands the result to the services, which resolve it.
