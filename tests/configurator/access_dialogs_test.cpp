@@ -127,13 +127,6 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
     }
 
-    static void AddEveryDialog()
-    {
-        QTest::addColumn<Dialog>("dialog");
-        for (Dialog d : kAllDialogs)
-            QTest::newRow(kDialogNames[int(d)]) << d;
-    }
-
 private slots:
     void init() { m_fakes = std::make_unique<FakeServices>(); }
     void cleanup()
