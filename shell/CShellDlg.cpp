@@ -153,6 +153,10 @@ CShellDlg::CShellDlg(const platform::Services& services, ShellLocation location,
         auto* button = FindControl<QPushButton>(this, kSlotIds[k]);
         connect(button, &QPushButton::clicked, this, [this, k] { OnSlotClicked(k); });
     }
+    // No button is the dialog's default: Enter outside a button does nothing, so none may be announced as the
+    // one Enter presses. keyPressEvent gives a focused button its Enter instead.
+    for (auto* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
     connect(m_ui->exitButton, &QPushButton::clicked, this, &CShellDlg::OnExitClicked);
     connect(m_ui->fullScreenButton, &QPushButton::clicked, this, &CShellDlg::LayoutPass);
 
@@ -460,8 +464,12 @@ void CShellDlg::OnExitClicked()
 
 void CShellDlg::keyPressEvent(QKeyEvent* event)
 {
-    // A focused action button takes Enter itself; anywhere else, the exit button included, Enter does nothing.
+    // A focused action or full-screen button takes Enter as a press; anywhere else, the exit button included,
+    // Enter does nothing.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* button = qobject_cast<QPushButton*>(focusWidget());
+        if (button != nullptr && button != m_ui->exitButton && button->isEnabled() && button->isVisible())
+            button->click();
         event->accept();
         return;
     }

@@ -293,6 +293,10 @@ void AccessShellTest::rolesAndStatesAreTheRealOnes()
     QCOMPARE(disabled(), (QList<bool>{ false, false, false, false, false, false }));
     ClickRow(1001, 1);
     QCOMPARE(disabled(), (QList<bool>{ false, true, true, true, false, false }));
+
+    // Enter outside a button does nothing, so no button may be announced as the default one.
+    for (const access_audit::Control& control : access_audit::Controls(window))
+        QVERIFY2(!control.state.defaultButton, qPrintable(control.where));
 }
 
 void AccessShellTest::tabFollowsTheVisualOrder_data()
