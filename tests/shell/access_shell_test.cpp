@@ -2,6 +2,7 @@
 // QAccessible, the Tab cycle, arrow keys, Enter and Space, and the focus frame.
 
 #include "resources/resources.h"
+#include "shell/CMenuList.h"
 #include "shell/CPicture.h"
 #include "shell/CShellDlg.h"
 #include "shell/CSplashDlg.h"
@@ -87,6 +88,7 @@ private slots:
     void enterNeverEndsTheShell_data();
     void enterNeverEndsTheShell();
     void keyboardFocusDrawsTheFrame();
+    void listReachedByTabShowsWhereTheKeyboardIs();
     void menuKeyOpensTheWindowMenu_data();
     void menuKeyOpensTheWindowMenu();
     void welcomeWindowIsNamed_data();
@@ -452,6 +454,42 @@ void AccessShellTest::keyboardFocusDrawsTheFrame()
     QVERIFY2(changed > (exit->width() - 10) / 3, qPrintable(QString::number(changed)));
     QCOMPARE(focused.pixel(2, exit->height() / 2), unfocused.pixel(2, exit->height() / 2));
     QCOMPARE(focused.pixel(exit->width() / 2, 2), unfocused.pixel(exit->width() / 2, 2));
+}
+
+void AccessShellTest::listReachedByTabShowsWhereTheKeyboardIs()
+{
+    // The frame is drawn in the lists' text colour over their background.
+    StartShell(QByteArray(kMenu) + "[Colors]\r\nProgsWindowsText=000,000,000\r\nProgsWindowsBkg=255,255,255\r\n");
+    ClickRow(1000, 0);
+    QListWidget* programs = List(1001);
+    QCOMPARE(programs->currentRow(), -1);
+    const QRect firstRow = programs->visualItemRect(programs->item(0));
+    const auto frameDots = [&] {
+        // Pixels along the first row's top edge that differ from the row's inside, one line lower (the list is
+        // grabbed whole: its viewport alone grabs without the view's painting).
+        const QImage image = programs->grab().toImage();
+        const QPoint at = programs->viewport()->pos();
+        int dots = 0;
+        for (int x = firstRow.left() + 1; x < firstRow.right() - 1; ++x)
+            dots += image.pixel(at.x() + x, at.y() + firstRow.top())
+                != image.pixel(at.x() + x, at.y() + firstRow.top() + 1);
+        return dots;
+    };
+    const int unfocused = frameDots();
+
+    QTest::keyClick(List(1000), Qt::Key_Tab);
+    QTRY_VERIFY(programs->hasFocus());
+    QCOMPARE(programs->currentRow(), -1); // tabbing in picks nothing
+    QVERIFY2(frameDots() > firstRow.width() / 4,
+             qPrintable(QStringLiteral("%1 vs %2").arg(frameDots()).arg(unfocused)));
+
+    // Once a row is picked, the view's own highlight shows the place and the frame goes.
+    QTest::keyClick(programs, Qt::Key_Down);
+    QCOMPARE(programs->currentRow(), 0);
+    QVERIFY(qobject_cast<CMenuList*>(programs)->CaretRect().isEmpty());
+    QTest::keyClick(programs, Qt::Key_Tab);
+    QVERIFY(!programs->hasFocus());
+    QVERIFY(qobject_cast<CMenuList*>(programs)->CaretRect().isEmpty());
 }
 
 void AccessShellTest::menuKeyOpensTheWindowMenu_data()

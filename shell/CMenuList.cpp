@@ -1,0 +1,43 @@
+#include "shell/CMenuList.h"
+
+#include <QPainter>
+#include <QPen>
+
+CMenuList::CMenuList(QWidget* parent)
+    : QListWidget(parent)
+{
+    // Picking a row or clearing the list moves the frame away or back.
+    connect(this, &QListWidget::currentRowChanged, viewport(), qOverload<>(&QWidget::update));
+}
+
+QRect CMenuList::CaretRect() const
+{
+    if (!hasFocus() || currentRow() >= 0)
+        return {};
+    if (count() > 0)
+        return visualItemRect(item(0)).adjusted(0, 0, -1, -1);
+    return QRect(0, 0, viewport()->width(), fontMetrics().height() + 2).adjusted(0, 0, -1, -1);
+}
+
+void CMenuList::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    const QRect caret = CaretRect();
+    if (caret.isEmpty())
+        return;
+    QPainter p(viewport());
+    p.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    p.drawRect(caret);
+}
+
+void CMenuList::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void CMenuList::focusOutEvent(QFocusEvent* event)
+{
+    QListWidget::focusOutEvent(event);
+    viewport()->update();
+}

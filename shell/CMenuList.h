@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QListWidget>
+
+// The shell's sections and programs lists. The window leaves a list without a current row until the user picks
+// one, and Qt's views draw the keyboard's place only on the current row, so a list reached by Tab would show
+// no sign of having the focus. While this list has the focus and no current row, it draws a dotted frame where
+// the first arrow key will land: around the first row, or the first row's place when the list is empty.
+class CMenuList : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CMenuList(QWidget* parent = nullptr);
+
+    // Where the frame is drawn in viewport coordinates, or an empty rectangle when none is.
+    QRect CaretRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
