@@ -10,6 +10,22 @@ CMenuList::CMenuList(QWidget* parent)
     connect(this, &QListWidget::currentRowChanged, viewport(), qOverload<>(&QWidget::update));
 }
 
+void CMenuList::reset()
+{
+    QListWidget::reset();
+    // An explicit current index, even an invalid one, is what stops the view from choosing one on focus. The
+    // index is already invalid here, so no current-row signal goes out.
+    setCurrentIndex(QModelIndex());
+}
+
+QModelIndex CMenuList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    // From no current row Qt's list answers every move with the first row; End goes to the end all the same.
+    if (cursorAction == MoveEnd && !currentIndex().isValid() && count() > 0)
+        return indexFromItem(item(count() - 1));
+    return QListWidget::moveCursor(cursorAction, modifiers);
+}
+
 QRect CMenuList::CaretRect() const
 {
     if (!hasFocus() || currentRow() >= 0)

@@ -2,10 +2,13 @@
 
 #include <QListWidget>
 
-// The shell's sections and programs lists. The window leaves a list without a current row until the user picks
-// one, and Qt's views draw the keyboard's place only on the current row, so a list reached by Tab would show
-// no sign of having the focus. While this list has the focus and no current row, it draws a dotted frame where
-// the first arrow key will land: around the first row, or the first row's place when the list is empty.
+// The shell's sections and programs lists. A freshly filled or cleared list has no current row until the user
+// picks one: taking the keyboard focus picks nothing (Qt's views would make the first row current, which the
+// window would take for a pick), the first arrow key picks the first row and End the last, as clicks would.
+//
+// Qt's views draw the keyboard's place only on the current row, so a list reached by Tab would show no sign of
+// having the focus. While this list has the focus and no current row, it draws a dotted frame where the first
+// arrow key will land: around the first row, or the first row's place when the list is empty.
 class CMenuList : public QListWidget
 {
     Q_OBJECT
@@ -16,7 +19,11 @@ public:
     // Where the frame is drawn in viewport coordinates, or an empty rectangle when none is.
     QRect CaretRect() const;
 
+    // Called by Qt when the rows are replaced (clear() included); leaves the list settled on no current row.
+    void reset() override;
+
 protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

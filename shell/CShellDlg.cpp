@@ -145,8 +145,6 @@ CShellDlg::CShellDlg(const platform::Services& services, ShellLocation location,
     m_ui->comment1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     m_ui->comment2->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
 
-    m_ui->sectionsList->installEventFilter(this);
-    m_ui->programsList->installEventFilter(this);
     connect(m_ui->sectionsList, &QListWidget::currentRowChanged, this, &CShellDlg::OnSectionChanged);
     connect(m_ui->programsList, &QListWidget::currentRowChanged, this, &CShellDlg::OnProgramChanged);
     for (int k = 0; k < shell::kSlotCount; ++k) {
@@ -273,7 +271,6 @@ void CShellDlg::FillControls()
         m_ui->sectionsList->clear();
         for (const shell::Section& section : m_model.sections)
             shell_access::AddListRow(m_ui->sectionsList, section.title, m_model.separator);
-        shell_access::SettleUnpicked(m_ui->sectionsList);
     }
 
     const QColor captionColor = ToColor(m_model.colors[shell::kButtonsText]);
@@ -389,7 +386,6 @@ void CShellDlg::FillProgramsList()
     m_ui->programsList->clear();
     for (const std::string& name : shell::ProgramNames(m_model, m_selection.sectionNumber))
         shell_access::AddListRow(m_ui->programsList, name, m_model.separator);
-    shell_access::SettleUnpicked(m_ui->programsList);
 }
 
 void CShellDlg::ShowComments()
@@ -406,7 +402,6 @@ void CShellDlg::OnSectionChanged(int row)
     } else {
         const QSignalBlocker blocker(m_ui->programsList);
         m_ui->programsList->clear();
-        shell_access::SettleUnpicked(m_ui->programsList);
     }
     for (int id : kSlotIds)
         Control(id)->setEnabled(false);
@@ -474,20 +469,6 @@ void CShellDlg::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-bool CShellDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    // The lists are left without a current row (shell_access::SettleUnpicked), and Qt's views answer every move
-    // key there with the first row. The other move keys land there on the original platform too; End goes to
-    // the end.
-    auto* list = qobject_cast<QListWidget*>(watched);
-    if (event->type() == QEvent::KeyPress && (list == m_ui->sectionsList || list == m_ui->programsList)
-        && list->currentRow() < 0 && list->count() > 0 && static_cast<QKeyEvent*>(event)->key() == Qt::Key_End) {
-        list->setCurrentRow(list->count() - 1);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void CShellDlg::UpdateClock()

@@ -107,8 +107,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // End in a list without a current row picks its last row (Qt's views would pick the first).
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // The logo in place of the clock.
     void paintEvent(QPaintEvent* event) override;

@@ -29,12 +29,6 @@ void AddListRow(QListWidget* list, const std::string& text, const std::string& s
         item->setData(Qt::AccessibleTextRole, QCoreApplication::translate("CShellDlg", "Separator"));
 }
 
-void SettleUnpicked(QListWidget* list)
-{
-    // An explicit current index, even an invalid one, is what stops the view from choosing one on focus.
-    list->setCurrentIndex(QModelIndex());
-}
-
 std::vector<QWidget*> InReadingOrder(std::vector<QWidget*> widgets)
 {
     std::stable_sort(widgets.begin(), widgets.end(), [](const QWidget* a, const QWidget* b) {

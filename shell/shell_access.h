@@ -19,12 +19,6 @@ QString ActionName(const std::string& action, int slot);
 // a run of dashes.
 void AddListRow(QListWidget* list, const std::string& text, const std::string& separator);
 
-// Settles a freshly filled or cleared list on "no current row". Qt's item views make the first row current when
-// a list without a current row takes the keyboard focus; the shell would take that for a pick, listing a
-// section's programs or showing a program's comments when the user only tabbed in. Afterwards the first arrow
-// key picks the first row, as on the original platform. Call it with the list's signals blocked.
-void SettleUnpicked(QListWidget* list);
-
 // The widgets sorted by where they stand: top to bottom, then left to right; widgets at the same place keep
 // their order.
 std::vector<QWidget*> InReadingOrder(std::vector<QWidget*> widgets);
