@@ -45,25 +45,21 @@ bool ReadFileInPieces(const std::string& path, std::size_t pieceSize,
 
 bool ReadWholeFile(const std::string& path, std::string& text)
 {
-    const FileHandle file = OpenRegularFile(path);
-    if (!file)
-        return false;
-    text.clear();
+    std::string read;
     try {
         // One allocation for the usual case; a file that grows meanwhile is still read to its end.
         std::error_code ec;
         const std::uintmax_t size = fs::file_size(path, ec);
-        if (!ec && size < text.max_size())
-            text.reserve(static_cast<std::size_t>(size));
-        char buffer[1 << 16];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-            text.append(buffer, got);
+        if (!ec && size < read.max_size())
+            read.reserve(static_cast<std::size_t>(size));
+        if (!ReadFileInPieces(path, std::size_t(1) << 16, [&read](std::string_view piece) { read.append(piece); }))
+            return false;
     } catch (const std::bad_alloc&) {
         // A file too large for memory is reported like one that cannot be read.
         std::string().swap(text);
         return false;
     }
+    text = std::move(read);
     return true;
 }
 

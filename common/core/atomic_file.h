@@ -11,9 +11,9 @@
 bool ReadWholeFile(const std::string& path, std::string& text);
 
 // Reads the regular file at path from start to end and hands consume each piece read, at most pieceSize bytes,
-// so a large file is never held whole. False, having consumed nothing, when ReadWholeFile would refuse the file;
-// a read error part way ends the pieces and still returns true. What consume throws passes through, the file
-// closed.
+// so a large file is never held whole. False, having consumed nothing, when the file is missing, not a regular
+// file or cannot be opened; a read error part way ends the pieces and still returns true. What consume throws passes
+// through, the file closed.
 bool ReadFileInPieces(const std::string& path, std::size_t pieceSize,
                       const std::function<void(std::string_view)>& consume);
 
