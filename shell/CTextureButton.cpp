@@ -82,7 +82,7 @@ QImage PlainDots(int length, bool horizontal, const QColor& even, const QColor& 
 CTextureButton::CTextureButton(QWidget* parent)
     : QPushButton(parent)
 {
-    setMouseTracking(true); // hover starts with the first plain mouse move, as on the original platform
+    setMouseTracking(true); // hover starts with the first plain mouse move, not only while a button is held
 }
 
 CTextureButton::CTextureButton(const QString& text, QWidget* parent)
