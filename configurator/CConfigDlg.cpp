@@ -2,6 +2,7 @@
 
 #include "common/text_codec.h"
 #include "common/widgets/control_lookup.h"
+#include "common/widgets/unpicked_list.h"
 #include "configurator/CColorsDlg.h"
 #include "configurator/CFontsDlg.h"
 #include "configurator/CIconButton.h"
@@ -211,6 +212,10 @@ void CConfigDlg::SetUpControls()
     // Comments take no line breaks from Enter: "<BR>" stands for one.
     m_ui->comment1Edit->installEventFilter(this);
     m_ui->comment2Edit->installEventFilter(this);
+
+    // Rows added to the empty lists must not turn current when the lists are merely tabbed into.
+    SettleUnpicked(m_ui->sectionsList);
+    SettleUnpicked(m_ui->programsList);
 }
 
 void CConfigDlg::ConnectControls()
@@ -483,7 +488,10 @@ void CConfigDlg::RebuildSectionList(int select)
     m_ui->sectionsList->clear();
     for (int s = 0; s < m_model.tree.SectionCount(); ++s)
         m_ui->sectionsList->addItem(text_codec::Decode(m_model.tree.SectionName(s)));
-    m_ui->sectionsList->setCurrentRow(select);
+    if (select >= 0)
+        m_ui->sectionsList->setCurrentRow(select);
+    else
+        SettleUnpicked(m_ui->sectionsList);
 }
 
 void CConfigDlg::RebuildProgramList(int select)
@@ -493,7 +501,10 @@ void CConfigDlg::RebuildProgramList(int select)
     const int section = m_model.currentSection;
     for (int p = 0; p < m_model.tree.ProgramCount(section); ++p)
         m_ui->programsList->addItem(text_codec::Decode(m_model.tree.Program(section, p).name));
-    m_ui->programsList->setCurrentRow(select);
+    if (select >= 0)
+        m_ui->programsList->setCurrentRow(select);
+    else
+        SettleUnpicked(m_ui->programsList);
 }
 
 void CConfigDlg::SetProgramControlsEnabled(bool enabled)

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -94,6 +95,8 @@ private slots:
     void enterInANameEntryAdds_data();
     void enterInANameEntryAdds();
     void spacePressesTheFocusedIconButton();
+    void tabIntoAListPicksNothing_data();
+    void tabIntoAListPicksNothing();
     void menuMnemonicsInBothLanguages();
     void menuKeysOpenSettings_data();
     void menuKeysOpenSettings();
@@ -265,6 +268,46 @@ void AccessConfigWinTest::spacePressesTheFocusedIconButton()
     QTest::keyClick(Control(1016), Qt::Key_Space);
     QCOMPARE(Items(1003), QStringList{ "Games" });
     QVERIFY(FindControl<CIconButton>(m_dlg.get(), 1016)->HasFocusFrame());
+}
+
+void AccessConfigWinTest::tabIntoAListPicksNothing_data()
+{
+    QTest::addColumn<bool>("programs"); // the program list of a picked section, else the section list
+    QTest::newRow("sections") << false;
+    QTest::newRow("programs of a section") << true;
+}
+
+void AccessConfigWinTest::tabIntoAListPicksNothing()
+{
+    QFETCH(bool, programs);
+    m_dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+    AddSection(QStringLiteral("Tools"));
+    AddSection(QStringLiteral("Games"));
+    if (programs) {
+        ClickRow(1003, 0);
+        AddProgram(QStringLiteral("Editor"));
+        AddProgram(QStringLiteral("Setup"));
+    }
+    auto* list = Control<QListWidget>(programs ? 1004 : 1003);
+    const int currentSection = m_dlg->Model().currentSection;
+
+    // Passing through with Tab only moves the focus: no row turns current behind the user's back, so the
+    // program pane stays as it was and the first arrow key lands on the first row.
+    Control(programs ? 1003 : 1036)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->currentRow(), -1);
+    QCOMPARE(m_dlg->Model().currentSection, currentSection);
+    QVERIFY(!Control(1010)->isEnabled());
+
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->selectedItems().first()->text(), programs ? QStringLiteral("Editor") : QStringLiteral("Tools"));
+    QCOMPARE(Control(1010)->isEnabled(), programs);
+    if (!programs)
+        QCOMPARE(m_dlg->Model().currentSection, 0);
 }
 
 void AccessConfigWinTest::menuMnemonicsInBothLanguages()
