@@ -425,13 +425,10 @@ void CConfigDlg::RetranslateAccessibleNames()
     }
     describe(1088, tr("Add a line break to commentary 1"));
     describe(1089, tr("Add a line break to commentary 2"));
-    // The two "Separator" buttons keep their caption as name; the description tells them apart.
-    for (auto [id, text] : { std::pair{ 1188, tr("Make the section name a separator") },
-                             std::pair{ 1189, tr("Make the program name a separator") } }) {
-        QWidget* control = FindControl(this, id);
-        control->setToolTip(text);
-        control->setAccessibleDescription(text);
-    }
+    // The two "Separator" buttons keep their caption as name; their tooltips, which readers speak as the
+    // description, tell them apart.
+    FindControl(this, 1188)->setToolTip(tr("Make the section name a separator"));
+    FindControl(this, 1189)->setToolTip(tr("Make the program name a separator"));
     // List views take no name from a buddy label: they are named as their labels read.
     m_ui->sectionsList->setAccessibleName(m_ui->sectionsLabel->text());
     m_ui->programsList->setAccessibleName(m_ui->programsLabel->text());

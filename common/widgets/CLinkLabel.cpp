@@ -21,13 +21,12 @@ public:
     {
     }
 
+    // The description is the widget's own: its accessible description, else its tooltip.
     QString text(QAccessible::Text t) const override
     {
         const CLinkLabel* link = Link();
         if (t == QAccessible::Name)
             return link->accessibleName().isEmpty() ? link->text() : link->accessibleName();
-        if (t == QAccessible::Description)
-            return link->accessibleDescription().isEmpty() ? link->toolTip() : link->accessibleDescription();
         return QAccessibleWidget::text(t);
     }
 

@@ -133,6 +133,13 @@ void AccessConfigWinTest::everyControlNamedInBothLanguages()
             QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
             QCOMPARE(access_audit::NameOf(button), button->toolTip());
         }
+        // The two "Separator" buttons share their name; what a reader speaks after it tells them apart.
+        const QString sectionSeparator
+            = QAccessible::queryAccessibleInterface(Control(1188))->text(QAccessible::Description);
+        const QString programSeparator
+            = QAccessible::queryAccessibleInterface(Control(1189))->text(QAccessible::Description);
+        QCOMPARE(sectionSeparator, Control(1188)->toolTip());
+        QVERIFY(!sectionSeparator.isEmpty() && !programSeparator.isEmpty() && sectionSeparator != programSeparator);
     }
     // The switch back gives the Russian names again.
     m_dlg->RunMenuCommand(CConfigDlg::kCmdSwitchLanguage);
