@@ -6,7 +6,7 @@
 CMenuList::CMenuList(QWidget* parent)
     : QListWidget(parent)
 {
-    // Picking a row or clearing the list moves the frame away or back.
+    // Picking a row or clearing the list moves the frame.
     connect(this, &QListWidget::currentRowChanged, viewport(), qOverload<>(&QWidget::update));
 }
 
@@ -28,8 +28,10 @@ QModelIndex CMenuList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifie
 
 QRect CMenuList::CaretRect() const
 {
-    if (!hasFocus() || currentRow() >= 0)
+    if (!hasFocus())
         return {};
+    if (currentItem() != nullptr)
+        return visualItemRect(currentItem()).adjusted(0, 0, -1, -1);
     if (count() > 0)
         return visualItemRect(item(0)).adjusted(0, 0, -1, -1);
     return QRect(0, 0, viewport()->width(), fontMetrics().height() + 2).adjusted(0, 0, -1, -1);
@@ -42,7 +44,9 @@ void CMenuList::paintEvent(QPaintEvent* event)
     if (caret.isEmpty())
         return;
     QPainter p(viewport());
-    p.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    // Over a picked row the dots take the colour of its text, so they show on the highlight.
+    const bool onHighlight = currentItem() != nullptr && currentItem()->isSelected();
+    p.setPen(QPen(palette().color(onHighlight ? QPalette::HighlightedText : QPalette::Text), 1, Qt::DotLine));
     p.drawRect(caret);
 }
 

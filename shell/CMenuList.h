@@ -6,9 +6,10 @@
 // picks one: taking the keyboard focus picks nothing (Qt's views would make the first row current, which the
 // window would take for a pick), the first arrow key picks the first row and End the last, as clicks would.
 //
-// Qt's views draw the keyboard's place only on the current row, so a list reached by Tab would show no sign of
-// having the focus. While this list has the focus and no current row, it draws a dotted frame where the first
-// arrow key will land: around the first row, or the first row's place when the list is empty.
+// Which list has the keyboard must show: the two lists' highlighted rows look the same whether focused or not,
+// and with no current row Qt draws nothing at all. While this list has the focus it draws a dotted frame around
+// its current row, or, with none, where the first arrow key will land: around the first row, or the first row's
+// place when the list is empty.
 class CMenuList : public QListWidget
 {
     Q_OBJECT

@@ -458,38 +458,43 @@ void AccessShellTest::keyboardFocusDrawsTheFrame()
 
 void AccessShellTest::listReachedByTabShowsWhereTheKeyboardIs()
 {
-    // The frame is drawn in the lists' text colour over their background.
+    // The frame's dots take the row's text colour: the lists' text over their background, the highlighted text
+    // over a picked row.
     StartShell(QByteArray(kMenu) + "[Colors]\r\nProgsWindowsText=000,000,000\r\nProgsWindowsBkg=255,255,255\r\n");
     ClickRow(1000, 0);
     QListWidget* programs = List(1001);
     QCOMPARE(programs->currentRow(), -1);
-    const QRect firstRow = programs->visualItemRect(programs->item(0));
-    const auto frameDots = [&] {
-        // Pixels along the first row's top edge that differ from the row's inside, one line lower (the list is
-        // grabbed whole: its viewport alone grabs without the view's painting).
-        const QImage image = programs->grab().toImage();
-        const QPoint at = programs->viewport()->pos();
-        int dots = 0;
-        for (int x = firstRow.left() + 1; x < firstRow.right() - 1; ++x)
-            dots += image.pixel(at.x() + x, at.y() + firstRow.top())
-                != image.pixel(at.x() + x, at.y() + firstRow.top() + 1);
-        return dots;
+    // Pixels of the colour along the row's top and left edges (the list is grabbed whole: its viewport alone
+    // grabs without the view's painting).
+    const auto dots = [programs](int row, QPalette::ColorRole role) {
+        const QRect rect = programs->visualItemRect(programs->item(row));
+        const QImage image = programs->grab().toImage().copy(rect.translated(programs->viewport()->pos()));
+        const QRgb colour = programs->palette().color(role).rgb();
+        int count = 0;
+        for (int x = 1; x < image.width() - 1; ++x)
+            count += image.pixel(x, 0) == colour;
+        for (int y = 1; y < image.height() - 1; ++y)
+            count += image.pixel(0, y) == colour;
+        return count;
     };
-    const int unfocused = frameDots();
+    const int enough = programs->visualItemRect(programs->item(0)).width() / 4;
+    const int plain = dots(0, QPalette::Text); // a few pixels of the text itself may reach the edge
+    QVERIFY(plain < enough);
 
     QTest::keyClick(List(1000), Qt::Key_Tab);
     QTRY_VERIFY(programs->hasFocus());
     QCOMPARE(programs->currentRow(), -1); // tabbing in picks nothing
-    QVERIFY2(frameDots() > firstRow.width() / 4,
-             qPrintable(QStringLiteral("%1 vs %2").arg(frameDots()).arg(unfocused)));
+    QVERIFY2(dots(0, QPalette::Text) > enough, "no frame where the first arrow key lands");
 
-    // Once a row is picked, the view's own highlight shows the place and the frame goes.
+    // The frame follows the picked row, over its highlight, and goes with the focus.
     QTest::keyClick(programs, Qt::Key_Down);
-    QCOMPARE(programs->currentRow(), 0);
-    QVERIFY(qobject_cast<CMenuList*>(programs)->CaretRect().isEmpty());
+    QTest::keyClick(programs, Qt::Key_Down);
+    QCOMPARE(programs->currentRow(), 1);
+    QCOMPARE(dots(0, QPalette::Text), plain);
+    QVERIFY2(dots(1, QPalette::HighlightedText) > enough, "no frame on the picked row");
     QTest::keyClick(programs, Qt::Key_Tab);
     QVERIFY(!programs->hasFocus());
-    QVERIFY(qobject_cast<CMenuList*>(programs)->CaretRect().isEmpty());
+    QVERIFY2(dots(1, QPalette::HighlightedText) < enough, "a frame without the focus");
 }
 
 void AccessShellTest::menuKeyOpensTheWindowMenu_data()
