@@ -1,5 +1,7 @@
 #include "shell/CMenuList.h"
 
+#include "common/widgets/unpicked_list.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -13,9 +15,8 @@ CMenuList::CMenuList(QWidget* parent)
 void CMenuList::reset()
 {
     QListWidget::reset();
-    // An explicit current index, even an invalid one, is what stops the view from choosing one on focus. The
-    // index is already invalid here, so no current-row signal goes out.
-    setCurrentIndex(QModelIndex());
+    // The index is already invalid here, so settling sends no current-row signal.
+    SettleUnpicked(this);
 }
 
 QModelIndex CMenuList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
