@@ -5,17 +5,25 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <iterator>
 #include <memory>
 
 namespace {
 
+// The configurator's own Russian texts, one compiled catalogue per source file under resources/translations.
+const char* const kOurCatalogues[] = {
+    ":/i18n/menuforge_ru.qm", // the main window and its messages
+    ":/i18n/dialogs_ru.qm", // the settings dialogs
+    ":/i18n/disckit_check_ru.qm", // Check project
+    ":/i18n/disckit_publish_ru.qm", // Publish
+};
+constexpr int kCatalogueCount = int(std::size(kOurCatalogues));
+
 struct Translators
 {
-    QTranslator ours; // the main window and its messages
-    QTranslator dialogs; // the settings dialogs
+    QTranslator ours[kCatalogueCount];
+    bool loaded[kCatalogueCount] = {};
     QTranslator qt;
-    bool oursLoaded = false;
-    bool dialogsLoaded = false;
     bool qtLoaded = false;
     bool installed = false;
 };
@@ -24,8 +32,8 @@ Translators& Russian()
 {
     static std::unique_ptr<Translators> translators = [] {
         auto t = std::make_unique<Translators>();
-        t->oursLoaded = t->ours.load(QStringLiteral(":/i18n/menuforge_ru.qm"));
-        t->dialogsLoaded = t->dialogs.load(QStringLiteral(":/i18n/dialogs_ru.qm"));
+        for (int i = 0; i < kCatalogueCount; ++i)
+            t->loaded[i] = t->ours[i].load(QString::fromLatin1(kOurCatalogues[i]));
         // Qt's own texts: from the Qt installation, or from a "translations" folder shipped beside the program.
         t->qtLoaded = t->qt.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
             || t->qt.load(QStringLiteral("qtbase_ru"),
@@ -44,15 +52,16 @@ void ApplyInterfaceLanguage(InterfaceLanguage language)
     if (wantRussian == russian.installed)
         return;
     if (wantRussian) {
+        // Installed last is asked first: ours before Qt's.
         if (russian.qtLoaded)
             QCoreApplication::installTranslator(&russian.qt);
-        if (russian.dialogsLoaded)
-            QCoreApplication::installTranslator(&russian.dialogs);
-        if (russian.oursLoaded)
-            QCoreApplication::installTranslator(&russian.ours);
+        for (int i = 0; i < kCatalogueCount; ++i) {
+            if (russian.loaded[i])
+                QCoreApplication::installTranslator(&russian.ours[i]);
+        }
     } else {
-        QCoreApplication::removeTranslator(&russian.ours);
-        QCoreApplication::removeTranslator(&russian.dialogs);
+        for (QTranslator& translator : russian.ours)
+            QCoreApplication::removeTranslator(&translator);
         QCoreApplication::removeTranslator(&russian.qt);
     }
     russian.installed = wantRussian;
@@ -60,5 +69,5 @@ void ApplyInterfaceLanguage(InterfaceLanguage language)
 
 bool RussianTranslationAvailable()
 {
-    return Russian().oursLoaded;
+    return Russian().loaded[0];
 }
