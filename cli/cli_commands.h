@@ -27,5 +27,7 @@ int ThemeSave(const QStringList& args, QTextStream& out, QTextStream& err);
 int Texture(const QStringList& args, QTextStream& out, QTextStream& err);
 // Needs a QApplication (menuforge-cli's main makes one for this command, on the offscreen platform by default).
 int Preview(const QStringList& args, QTextStream& out, QTextStream& err);
+// Checks a disc's configuration and the files it names; exit 1 when there is an error.
+int Check(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace cli

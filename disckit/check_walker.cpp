@@ -1,0 +1,386 @@
+#include "disckit/check_walker.h"
+
+#include "common/core/config_format.h"
+#include "common/text_codec.h"
+#include "disckit/check_values.h"
+#include "platform/media/track_length.h"
+#include "shell/core/shell_model.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <cstdlib>
+
+namespace disc_check {
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("disc_check", text);
+}
+
+QString Quoted(const QString& value)
+{
+    return QLatin1Char('"') + value + QLatin1Char('"');
+}
+
+std::string Numbered(std::string_view name, int number)
+{
+    return std::string(name) + std::to_string(number);
+}
+
+// The shell's picture decoder refuses pictures whose pixels take more than this (CPicture).
+constexpr int kPictureLimitMb = 256;
+// The welcome window shows this much of its text file.
+constexpr qint64 kWelcomeBytes = 65536;
+
+} // namespace
+
+DiscChecker::DiscChecker(const QString& discRoot, const QString& shownFile, const Options& options)
+    : m_files(discRoot)
+    , m_shownFile(shownFile)
+    , m_options(options)
+{
+}
+
+Severity SeverityOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::CaseMismatch:
+    case Kind::OutsideDisc:
+    case Kind::NotRead:
+    case Kind::LongWelcome:
+        return Severity::Warning;
+    default:
+        return Severity::Error;
+    }
+}
+
+void DiscChecker::Add(Severity severity, Kind kind, const Place& place, const QString& message)
+{
+    Finding finding;
+    finding.severity = severity;
+    finding.kind = kind;
+    finding.file = m_shownFile;
+    finding.section = place.section;
+    finding.key = place.key;
+    finding.message = message;
+    finding.menuSection = place.menuSection;
+    finding.menuProgram = place.menuProgram;
+    m_report.findings.push_back(std::move(finding));
+}
+
+void DiscChecker::Add(Kind kind, const Place& place, const QString& message)
+{
+    Add(SeverityOf(kind), kind, place, message);
+}
+
+std::string DiscChecker::Get(std::string_view section, std::string_view key)
+{
+    const int s = m_reader->FindSection(section);
+    const int k = m_reader->FindName(s, key);
+    return k < 0 ? std::string() : m_reader->Value(s, k);
+}
+
+void DiscChecker::Misread(const Place& place, const std::optional<QString>& problem)
+{
+    if (problem)
+        Add(Kind::MisreadValue, place, *problem);
+}
+
+Report DiscChecker::Unreadable(const QString& why)
+{
+    m_report = {};
+    Add(Kind::NotAConfig, {}, why);
+    return m_report;
+}
+
+Report DiscChecker::Run(IniReader& reader)
+{
+    m_reader = &reader;
+    m_report = {};
+    if (reader.FindSection("Settings") < 0) {
+        Add(Kind::NotAConfig, {},
+            Tr("There is no [Settings] section: this is not a menu configuration, and the shell would show an "
+               "empty menu."));
+        return m_report;
+    }
+    CheckSettings();
+    CheckWindow();
+    CheckButtons();
+    CheckFontsAndColors();
+    CheckMessages();
+    CheckMusic();
+    CheckPictures();
+    CheckMenu();
+    return m_report;
+}
+
+// ---- files ----
+
+std::optional<PathLookup> DiscChecker::CheckPlace(const Place& place, const QString& stored, Expect expect)
+{
+    if (LeavesDisc(stored)) {
+        Add(Kind::OutsideDisc, place,
+            Tr("%1 is not inside the disc: it names a place of this machine, which other machines do not have.")
+                .arg(Quoted(stored)));
+        return std::nullopt;
+    }
+    const PathLookup found = m_files.Find(stored);
+    if (found.found == PathLookup::Found::Missing) {
+        Add(Kind::MissingFile, place,
+            expect == Expect::Folder ? Tr("The folder %1 does not exist on the disc.").arg(Quoted(stored))
+                                     : Tr("The file %1 does not exist on the disc.").arg(Quoted(stored)));
+        return std::nullopt;
+    }
+    if (expect == Expect::File && !found.isFile) {
+        Add(Kind::MissingFile, place, Tr("%1 is a folder, not a file.").arg(Quoted(stored)));
+        return std::nullopt;
+    }
+    if (expect == Expect::Folder && !found.isFolder) {
+        Add(Kind::MissingFile, place, Tr("%1 is a file, not a folder.").arg(Quoted(stored)));
+        return std::nullopt;
+    }
+    if (found.found == PathLookup::Found::OtherCase)
+        Add(Kind::CaseMismatch, place,
+            Tr("%1 exists only as %2: the letter case differs, which Windows ignores but other systems do not.")
+                .arg(Quoted(stored), Quoted(found.storedAsFound)));
+    return found;
+}
+
+void DiscChecker::CheckPicture(const Place& place, const PathLookup& found)
+{
+    QImageReader reader(found.nativePath);
+    reader.setAllocationLimit(kPictureLimitMb);
+    const QString name = Quoted(found.storedAsFound);
+    if (!reader.canRead()) {
+        Add(Kind::BadPicture, place, Tr("%1 is not a picture the shell can show.").arg(name));
+        return;
+    }
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() * 4 > qint64(kPictureLimitMb) * 1024 * 1024) {
+        Add(Kind::BadPicture, place,
+            Tr("%1 is too large to show: %2 x %3 pixels.").arg(name).arg(size.width()).arg(size.height()));
+        return;
+    }
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        Add(Kind::BadPicture, place, Tr("%1 does not decode: %2.").arg(name, reader.errorString()));
+}
+
+void DiscChecker::CheckTrack(const Place& place, const PathLookup& found, int storedSeconds)
+{
+    if (!m_options.media)
+        return;
+    bool measured = false;
+    const int seconds = platform::media::MeasureTrackSeconds(*m_options.media, found.nativePath, &measured);
+    if (!measured) {
+        Add(Kind::TrackUnplayable, place,
+            Tr("%1 cannot be played: the media system does not open it.").arg(Quoted(found.storedAsFound)));
+        return;
+    }
+    if (storedSeconds >= 0 && std::abs(seconds - storedSeconds) > 1)
+        Add(Kind::TrackLength, place,
+            Tr("The stored length is %1 seconds, but the track lasts %2: the shell changes tracks by the stored "
+               "length, so it would %3. Store %4.")
+                .arg(storedSeconds)
+                .arg(seconds)
+                .arg(storedSeconds < seconds ? Tr("cut it short") : Tr("leave a silence after it"))
+                .arg(platform::media::FormatTrackLength(seconds)));
+}
+
+void DiscChecker::CheckUnreadNumbered(std::string_view section, std::string_view prefix, int maxNumber,
+                                      const QString& message, int menuSection)
+{
+    const int s = m_reader->FindSection(section);
+    if (s < 0)
+        return;
+    for (int k = 0; k < m_reader->KeyCount(s); ++k) {
+        const std::string& name = m_reader->KeyName(s, k);
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string_view digits = std::string_view(name).substr(prefix.size());
+        if (digits.find_first_not_of("0123456789") != std::string_view::npos || digits.size() > 9)
+            continue;
+        const int number = std::atoi(std::string(digits).c_str());
+        if (number >= 1 && number <= maxNumber)
+            continue;
+        Add(Kind::NotRead, { QString::fromStdString(std::string(section)), QString::fromStdString(name), menuSection },
+            message);
+        return;
+    }
+}
+
+// ---- the global sections ----
+
+void DiscChecker::CheckSettings()
+{
+    const Place fastExit{ QStringLiteral("Settings"), QStringLiteral("FastExit") };
+    const std::string value = Get("Settings", "FastExit");
+    if (value != "Y" && value != "N" && !config::IsNotUsed(Get("Buttons", "ExitBtn")))
+        Add(Kind::DeadButton, fastExit,
+            value.empty() ? Tr("FastExit is not set: the exit button neither asks nor exits. Write Y or N.")
+                          : Tr("FastExit is %1: the exit button neither asks nor exits. Write Y or N.")
+                                .arg(Quoted(text_codec::Decode(value))));
+    for (const char* key : { "SelSectionNum", "AmountOfSections" })
+        Misread({ QStringLiteral("Settings"), QString::fromLatin1(key) }, CheckInteger(Get("Settings", key)));
+    const int sections = config::TextToInt(Get("Settings", "AmountOfSections"));
+    if (sections > shell::kMaxSections)
+        Add(Kind::OverLimit, { QStringLiteral("Settings"), QStringLiteral("AmountOfSections") },
+            Tr("AmountOfSections is %1, but the shell shows at most %2 sections; the others are lost.")
+                .arg(sections)
+                .arg(shell::kMaxSections));
+}
+
+void DiscChecker::CheckWindow()
+{
+    for (const char* key : { "WindowXY", "WelcomeXY" })
+        Misread({ QStringLiteral("Window"), QString::fromLatin1(key) }, CheckXYPair(Get("Window", key)));
+    Misread({ QStringLiteral("Window"), QStringLiteral("CommentWindowY") },
+            CheckInteger(Get("Window", "CommentWindowY")));
+}
+
+void DiscChecker::CheckButtons()
+{
+    const QString section = QStringLiteral("Buttons");
+    int firstUnused = 0;
+    for (int k = 1; k <= shell::kSlotCount; ++k) {
+        const std::string key = Numbered("Btn", k);
+        const Place place{ section, QString::fromStdString(key) };
+        const std::string value = Get("Buttons", key);
+        if (config::IsNotUsed(value)) {
+            m_buttonActions[k - 1] = "N";
+            if (firstUnused == 0)
+                firstUnused = k;
+            continue;
+        }
+        const config::ButtonSpec spec = config::ReadButtonSpec(value);
+        m_buttonActions[k - 1] = spec.action == '\0' ? std::string() : std::string(1, spec.action);
+        if (firstUnused != 0)
+            Add(Kind::ButtonGap, place,
+                Tr("Button %1 is used but button %2 is not: the full-screen and exit buttons are placed after as "
+                   "many places as there are used buttons, so they cover one. Use the buttons from 1 without gaps.")
+                    .arg(k)
+                    .arg(firstUnused));
+        if (value.empty()) {
+            Add(Kind::DeadButton, place,
+                Tr("%1 is not set: the shell shows a button without a caption that does nothing. Write N to hide "
+                   "it.")
+                    .arg(QString::fromStdString(key)));
+            continue;
+        }
+        const std::optional<QString> misread = CheckButtonSpec(value);
+        Misread(place, misread);
+        const std::string& action = m_buttonActions[k - 1];
+        if (!misread && action != "S" && action != "O" && action != "T" && action != "P")
+            Add(Kind::DeadButton, place,
+                Tr("The action letter %1 is none of S, O, T and P: the button is shown but does nothing.")
+                    .arg(Quoted(text_codec::Decode(action))));
+    }
+    CheckUnreadNumbered("Buttons", "Btn", shell::kSlotCount,
+                        Tr("The shell has eight action buttons: Btn1 to Btn8. This key is never read."));
+    for (const char* key : { "MaxBtn", "MinBtn", "ExitBtn" })
+        Misread({ section, QString::fromLatin1(key) }, CheckCaptionIcon(Get("Buttons", key)));
+    Misread({ section, QStringLiteral("BtnsXY") }, CheckXYPair(Get("Buttons", "BtnsXY")));
+    for (const char* key : { "BtnsYInterval", "ExitBtnInterval" })
+        Misread({ section, QString::fromLatin1(key) }, CheckInteger(Get("Buttons", key)));
+}
+
+void DiscChecker::CheckFontsAndColors()
+{
+    for (const char* key : shell::kFontKeyNames)
+        Misread({ QStringLiteral("Fonts"), QString::fromLatin1(key) }, CheckFontSpec(Get("Fonts", key)));
+    for (const char* key : shell::kColorKeyNames)
+        Misread({ QStringLiteral("Colors"), QString::fromLatin1(key) }, CheckRgbTriple(Get("Colors", key)));
+}
+
+void DiscChecker::CheckMessages()
+{
+    const Place place{ QStringLiteral("Messages"), QStringLiteral("WelcomeWindow") };
+    const std::string value = Get("Messages", "WelcomeWindow");
+    if (config::IsNotUsed(value))
+        return;
+    if (value.empty()) {
+        Add(Kind::EmptyName, place,
+            Tr("No welcome file is named: the shell tries to open its own folder and shows \"Can not open file\". "
+               "Write N for no welcome window."));
+        return;
+    }
+    const std::optional<PathLookup> found = CheckPlace(place, text_codec::Decode(value), Expect::File);
+    if (found && QFileInfo(found->nativePath).size() > kWelcomeBytes)
+        Add(Kind::LongWelcome, place,
+            Tr("The welcome text is longer than %1 bytes: the shell shows only the beginning.").arg(kWelcomeBytes));
+}
+
+void DiscChecker::CheckMusic()
+{
+    const QString section = QStringLiteral("Music");
+    // The start tune plays only with the start picture.
+    const std::string startMus = Get("Music", "StartMus");
+    if (!config::IsNotUsed(Get("Pictures", "StartPic")) && !config::IsNotUsed(startMus)) {
+        const Place place{ section, QStringLiteral("StartMus") };
+        if (startMus.empty()) {
+            Add(Kind::EmptyName, place, Tr("No start tune is named: nothing plays. Write N for no start tune."));
+        } else if (const auto found = CheckPlace(place, text_codec::Decode(startMus), Expect::File)) {
+            CheckTrack(place, *found, -1);
+        }
+    }
+
+    if (config::IsNotUsed(Get("Music", "BkgMus1"))) {
+        // The whole playlist is off: tracks in the other slots never play.
+        for (int n = 2; n <= shell::kTrackCount; ++n) {
+            const std::string key = Numbered("BkgMus", n);
+            if (config::ReadTrackSpec(Get("Music", key)).used) {
+                Add(Kind::NotRead, { section, QString::fromStdString(key) },
+                    Tr("BkgMus1 is N, which turns the whole background music off: this track never plays."));
+                break;
+            }
+        }
+    } else {
+        for (int n = 1; n <= shell::kTrackCount; ++n) {
+            const std::string key = Numbered("BkgMus", n);
+            const Place place{ section, QString::fromStdString(key) };
+            const std::string value = Get("Music", key);
+            const std::optional<QString> misread = CheckTrackSpec(value);
+            Misread(place, misread);
+            const config::TrackSpec track = config::ReadTrackSpec(value);
+            if (!track.used)
+                continue;
+            if (const auto found = CheckPlace(place, text_codec::Decode(track.file), Expect::File))
+                CheckTrack(place, *found, misread ? -1 : track.seconds);
+        }
+    }
+    CheckUnreadNumbered("Music", "BkgMus", shell::kTrackCount,
+                        Tr("The background music has 15 slots: BkgMus1 to BkgMus15. This key is never read."));
+}
+
+void DiscChecker::CheckPictures()
+{
+    const QString section = QStringLiteral("Pictures");
+    const Place start{ section, QStringLiteral("StartPic") };
+    const std::string startPic = Get("Pictures", "StartPic");
+    const std::optional<QString> misread = CheckPictureSpec(startPic);
+    Misread(start, misread);
+    const config::PictureSpec picture = config::ReadPictureSpec(startPic);
+    if (picture.used && !misread) {
+        if (picture.file.empty())
+            Add(Kind::EmptyName, start, Tr("No start picture is named. Write N for no start picture."));
+        else if (const auto found = CheckPlace(start, text_codec::Decode(picture.file), Expect::File))
+            CheckPicture(start, *found);
+    }
+
+    const Place logo{ section, QStringLiteral("Logotip") };
+    const std::string logoValue = Get("Pictures", "Logotip");
+    if (logoValue.empty())
+        Add(Kind::EmptyName, logo,
+            Tr("No logo is named: the clock is hidden and nothing is drawn. Write N for the "
+               "clock."));
+    else if (!config::IsNotUsed(logoValue))
+        if (const auto found = CheckPlace(logo, text_codec::Decode(logoValue), Expect::File))
+            CheckPicture(logo, *found);
+    Misread({ section, QStringLiteral("ScreenShotTime") }, CheckInteger(Get("Pictures", "ScreenShotTime")));
+}
+
+} // namespace disc_check

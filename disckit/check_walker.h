@@ -1,0 +1,71 @@
+#pragma once
+
+// The walk over one configuration behind disc_check::CheckFile and CheckText: one pass through the file's
+// sections in their written order, collecting findings. Internal to the disc kit.
+
+#include "common/core/ini_reader.h"
+#include "disckit/check_paths.h"
+#include "disckit/disc_check.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace disc_check {
+
+class DiscChecker
+{
+public:
+    DiscChecker(const QString& discRoot, const QString& shownFile, const Options& options);
+
+    // Checks everything the reader holds; the reader is only read.
+    Report Run(IniReader& reader);
+
+    // Reports that the file could not be read at all.
+    Report Unreadable(const QString& why);
+
+private:
+    enum class Expect { File, Folder };
+    struct Place
+    {
+        QString section;
+        QString key;
+        int menuSection = -1;
+        int menuProgram = -1;
+    };
+
+    void Add(Severity severity, Kind kind, const Place& place, const QString& message);
+    void Add(Kind kind, const Place& place, const QString& message); // with the kind's usual severity
+    std::string Get(std::string_view section, std::string_view key);
+    // Reports a misread value when check found one.
+    void Misread(const Place& place, const std::optional<QString>& problem);
+
+    // Finds stored below the disc root and reports what is wrong with it; the lookup when something is there.
+    std::optional<PathLookup> CheckPlace(const Place& place, const QString& stored, Expect expect);
+    void CheckPicture(const Place& place, const PathLookup& found);
+    // Measures a found track; compares with storedSeconds unless it is negative.
+    void CheckTrack(const Place& place, const PathLookup& found, int storedSeconds);
+    // Reports keys of section named prefix + number with a number outside 1..maxNumber, once per section.
+    void CheckUnreadNumbered(std::string_view section, std::string_view prefix, int maxNumber, const QString& message,
+                             int menuSection = -1);
+
+    void CheckSettings();
+    void CheckWindow();
+    void CheckButtons();
+    void CheckFontsAndColors();
+    void CheckMessages();
+    void CheckMusic();
+    void CheckPictures();
+    void CheckMenu();
+    void CheckSection(int number);
+    void CheckProgram(std::string_view section, int sectionNumber, int program);
+
+    IniReader* m_reader = nullptr;
+    DiscFiles m_files;
+    QString m_shownFile;
+    Options m_options;
+    Report m_report;
+    std::string m_buttonActions[8]; // "N" for an unused slot, else the action letter ("" when none)
+};
+
+} // namespace disc_check

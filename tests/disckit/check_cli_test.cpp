@@ -1,0 +1,189 @@
+// menuforge-cli check: what it prints, its exit status, how it finds the configuration of a folder, and a
+// track measured by the real media system.
+
+#include "cli/cli_commands.h"
+#include "tests/cli/cli_runner.h"
+#include "tests/shell/media_sound_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kFixture = QStringLiteral(LUMIRRA_FIXTURES_DIR "/check-disc");
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A disc whose only content is a start picture and two background tracks of two seconds, the second stored
+// with a wrong length.
+const QByteArray kTrackDisc = "[Settings]\nFastExit=Y\nAmountOfSections=0\n[Buttons]\nBtn1=N\nBtn2=N\nBtn3=N\n"
+                              "Btn4=N\nBtn5=N\nBtn6=N\nBtn7=N\nBtn8=N\n[Messages]\nWelcomeWindow=N\n[Music]\n"
+                              "StartMus=N\nBkgMus1=music\\two.wav,0002\nBkgMus2=music\\two.wav,0009\n[Pictures]\n"
+                              "StartPic=start.png,02\nLogotip=N\n";
+
+} // namespace
+
+class CheckCliTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fixturePrintsLinesAndFails();
+    void jsonListsEveryFinding();
+    void cleanDiscPasses();
+    void folderArgument_data();
+    void folderArgument();
+    void usageErrors_data();
+    void usageErrors();
+    void measuresRealTracks();
+};
+
+void CheckCliTest::fixturePrintsLinesAndFails()
+{
+    const CliResult result = RunCli({ QStringLiteral("check"), kFixture });
+    QCOMPARE(result.code, int(cli::kExitBadInput));
+    const QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(lines.contains(QStringLiteral("lumirra.ini: [Settings] FastExit: error: FastExit is \"X\": the exit "
+                                          "button neither asks nor exits. Write Y or N.")));
+    QVERIFY2(
+        lines.filter(QRegularExpression(QStringLiteral("^lumirra\\.ini: \\[Section_2\\] Dir_2: error: .*soft\\\\gone")))
+                .size()
+            == 1,
+        qPrintable(result.out));
+    QVERIFY2(
+        lines.filter(QRegularExpression(QStringLiteral("^lumirra\\.ini: \\[Pictures\\] Logotip: warning: "))).size()
+            == 1,
+        qPrintable(result.out));
+    // The last line sums up; every other line is one finding.
+    QVERIFY2(lines.last().contains(QRegularExpression(QStringLiteral("^lumirra\\.ini: \\d+ errors, \\d+ warnings$"))),
+             qPrintable(lines.last()));
+    for (const QString& line : lines.mid(0, lines.size() - 1))
+        QVERIFY2(line.contains(
+                     QRegularExpression(QStringLiteral("^lumirra\\.ini: (\\[\\w+\\] )?(\\w+: )?(error|warning): "))),
+                 qPrintable(line));
+}
+
+void CheckCliTest::jsonListsEveryFinding()
+{
+    const CliResult text = RunCli({ QStringLiteral("check"), kFixture });
+    const CliResult json
+        = RunCli({ QStringLiteral("check"), kFixture + QStringLiteral("/lumirra.ini"), QStringLiteral("--json") });
+    QCOMPARE(json.code, int(cli::kExitBadInput));
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.out.toUtf8(), &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    const QJsonObject root = doc.object();
+    const QJsonArray findings = root.value(QLatin1String("findings")).toArray();
+    QCOMPARE(findings.size(), text.out.count(QLatin1Char('\n')) - 1);
+    QCOMPARE(root.value(QLatin1String("errors")).toInt() + root.value(QLatin1String("warnings")).toInt(),
+             findings.size());
+    bool sawGap = false;
+    for (const QJsonValue& value : findings) {
+        const QJsonObject f = value.toObject();
+        if (f.value(QLatin1String("kind")).toString() == QLatin1String("ButtonGap")) {
+            sawGap = true;
+            QCOMPARE(f.value(QLatin1String("severity")).toString(), QStringLiteral("error"));
+            QCOMPARE(f.value(QLatin1String("key")).toString(), QStringLiteral("Btn6"));
+        }
+        if (f.value(QLatin1String("key")).toString() == QLatin1String("Dir_2")
+            && f.value(QLatin1String("section")).toString() == QLatin1String("Section_2")) {
+            QCOMPARE(f.value(QLatin1String("menuSection")).toInt(), 1);
+            QCOMPARE(f.value(QLatin1String("menuProgram")).toInt(), 1);
+        }
+    }
+    QVERIFY(sawGap);
+}
+
+void CheckCliTest::cleanDiscPasses()
+{
+    // Every file, value and track of the demo disc, its MIDI tracks measured through the synthesiser.
+    const CliResult result = RunCli({ QStringLiteral("check"), QStringLiteral(LUMIRRA_EXAMPLES_DIR "/demo-disc") });
+    QVERIFY2(result.code == int(cli::kExitOk), qPrintable(result.out + result.err));
+    QCOMPARE(result.out, QStringLiteral("lumirra.ini: no problems found\n"));
+}
+
+void CheckCliTest::folderArgument_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("lumirra.ini in capitals")
+        << QStringList{ "LUMIRRA.INI", "other.ini" } << int(cli::kExitOk) << "LUMIRRA.INI: no problems found";
+    QTest::newRow("the only ini") << QStringList{ "menu.ini", "notes.txt" } << int(cli::kExitOk)
+                                  << "menu.ini: no problems found";
+    QTest::newRow("several inis") << QStringList{ "a.ini", "b.ini" } << int(cli::kExitBadInput)
+                                  << "no lumirra.ini but 2 other .ini files: name one";
+    QTest::newRow("no ini") << QStringList{ "notes.txt" } << int(cli::kExitBadInput)
+                            << "no lumirra.ini and no other .ini file";
+}
+
+void CheckCliTest::folderArgument()
+{
+    QFETCH(QStringList, files);
+    QFETCH(int, code);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    const QByteArray clean = "[Settings]\nFastExit=Y\nAmountOfSections=0\n[Buttons]\nBtn1=N\nBtn2=N\nBtn3=N\nBtn4=N\n"
+                             "Btn5=N\nBtn6=N\nBtn7=N\nBtn8=N\n[Messages]\nWelcomeWindow=N\n[Music]\nBkgMus1=N\n"
+                             "[Pictures]\nStartPic=N\nLogotip=N\n";
+    for (const QString& file : files)
+        Write(dir.filePath(file), clean);
+    const CliResult result = RunCli({ QStringLiteral("check"), dir.path() });
+    QCOMPARE(result.code, code);
+    QVERIFY2((result.out + result.err).contains(says), qPrintable(result.out + result.err));
+}
+
+void CheckCliTest::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::newRow("nothing to check") << QStringList{ "check" } << int(cli::kExitUsage);
+    QTest::newRow("two paths") << QStringList{ "check", "a", "b" } << int(cli::kExitUsage);
+    QTest::newRow("unknown option") << QStringList{ "check", kFixture, "--fix" } << int(cli::kExitUsage);
+    QTest::newRow("missing path") << QStringList{ "check", "/nonexistent/disc" } << int(cli::kExitBadInput);
+}
+
+void CheckCliTest::usageErrors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    const CliResult result = RunCli(args);
+    QCOMPARE(result.code, code);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY(result.err.startsWith(QLatin1String("menuforge-cli: ")));
+}
+
+void CheckCliTest::measuresRealTracks()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("music")));
+    QVERIFY(media_test::WriteWav(dir.filePath(QStringLiteral("music/two.wav")), 2300));
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QVERIFY(picture.save(dir.filePath(QStringLiteral("start.png"))));
+    Write(dir.filePath(QStringLiteral("lumirra.ini")), kTrackDisc);
+    const CliResult result = RunCli({ QStringLiteral("check"), dir.path() });
+    QCOMPARE(result.code, int(cli::kExitBadInput));
+    const QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.first().startsWith(QLatin1String("lumirra.ini: [Music] BkgMus2: error: The stored length is 9 "
+                                                    "seconds, but the track lasts 2")),
+             qPrintable(lines.first()));
+    QCOMPARE(lines.last(), QStringLiteral("lumirra.ini: 1 error, 0 warnings"));
+    QVERIFY(result.err.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(CheckCliTest)
+#include "check_cli_test.moc"
