@@ -4,6 +4,7 @@
 #include "common/widgets/CAboutDlg.h"
 #include "configurator/CConfigDlg.h"
 #include "configurator/editor_paths.h"
+#include "configurator/help_page.h"
 #include "configurator/interface_language.h"
 #include "platform/paths.h"
 #include "ui_CConfigDlg.h"
@@ -314,7 +315,7 @@ void CConfigDlg::OnView()
 
 void CConfigDlg::OnHelp()
 {
-    const QString page = QString::fromStdString(m_model.ProgramFolder) + QStringLiteral("lumirra.htm");
+    const QString page = help_page::Locate(QString::fromStdString(m_model.ProgramFolder));
     m_services.shell.OpenWithDefaultAction(page, QString());
 }
 

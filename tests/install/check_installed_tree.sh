@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# Checks a tree made by `cmake --install` (see stage_install.sh): that each program is there and runs from it, and
+# that the desktop entry, its icons, the translations and the help page are where an installed program and the
+# desktop look for them.
+#
+# Usage: check_installed_tree.sh STAGED_PREFIX SOURCE_ROOT VERSION SHELL_INSTALL_RPATH BUILD_DIR
+#
+# Every check runs even after one has failed; the last line counts them, and the exit status is 1 when any failed.
+set -uo pipefail
+
+if [ $# -ne 5 ]; then
+  echo "usage: $0 STAGED_PREFIX SOURCE_ROOT VERSION SHELL_INSTALL_RPATH BUILD_DIR" >&2
+  exit 2
+fi
+prefix=$1
+source_root=$2
+version=$3
+shell_rpath=$4
+build_dir=$5
+
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); }
+fail() {
+  echo "FAIL: $*" >&2
+  failed=$((failed + 1))
+}
+check() { # message command...: passes when the command succeeds
+  local message=$1
+  shift
+  if "$@"; then pass; else fail "$message"; fi
+}
+
+[ -d "$prefix" ] || { echo "check_installed_tree: $prefix does not exist; the staging step did not run" >&2; exit 1; }
+bin=$prefix/bin
+data=$prefix/share/lumirra
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/lumirra-installed.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
+# Programs run from a home of their own, so nothing they save reaches the user's settings.
+export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_DATA_HOME=$scratch/home/.local/share
+mkdir -p "$HOME"
+export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+
+# ---- the programs ----
+
+for program in lumirra menuforge menuforge-cli; do
+  check "$bin/$program is not an executable file" test -f "$bin/$program" -a -x "$bin/$program"
+  if [ -x "$bin/$program" ]; then
+    missing=$(ldd "$bin/$program" 2>&1 | grep 'not found')
+    check "$program has libraries the loader cannot find: $missing" test -z "$missing"
+  fi
+done
+
+# The configurator's test run starts the shell it finds beside itself.
+check "the installed configurator has no shell beside it" test -x "$(dirname "$bin/menuforge")/lumirra"
+
+version_line=$("$bin/menuforge-cli" --version 2>&1)
+check "menuforge-cli --version printed '$version_line', not 'menuforge-cli $version'" \
+  test "$version_line" = "menuforge-cli $version"
+
+# A command that loads the widget toolkit and its plugins: the installed CLI draws the demo disc's menu.
+preview=$scratch/preview.png
+preview_output=$("$bin/menuforge-cli" preview "$source_root/examples/demo-disc/lumirra.ini" --screen 800x600 \
+  "$preview" 2>&1)
+preview_status=$?
+check "installed menuforge-cli preview failed ($preview_status): $preview_output" test "$preview_status" -eq 0
+png_size() { # file: "WIDTHxHEIGHT" from the PNG header, nothing when the file is no PNG
+  [ "$(od -An -tx1 -N8 "$1" 2>/dev/null | tr -d ' \n')" = 89504e470d0a1a0a ] || return 0
+  local w h
+  w=$(od -An -tu4 --endian=big -j16 -N4 "$1" | tr -d ' ')
+  h=$(od -An -tu4 --endian=big -j20 -N4 "$1" | tr -d ' ')
+  echo "${w}x${h}"
+}
+check "the preview is not an 800 x 600 PNG" test "$(png_size "$preview")" = 800x600
+
+# Both windowed programs start from the installed tree and are still running at the deadline: a program that
+# cannot load a library or its platform plugin ends at once with an error instead. The shell finds no menu
+# beside bin/lumirra and waits on its message, the configurator on its main window.
+# Both run at once, each under its own deadline.
+for program in lumirra menuforge; do
+  (
+    timeout 15 "$bin/$program" >"$scratch/$program.log" 2>&1
+    echo $? >"$scratch/$program.status"
+  ) &
+done
+wait
+still_running() { # program: its exit status under timeout was 124 (stopped at the deadline)
+  local status
+  status=$(cat "$scratch/$1.status")
+  if [ "$status" != 124 ]; then
+    echo "$1 ended with status $status before the deadline:" >&2
+    cat "$scratch/$1.log" >&2
+    return 1
+  fi
+}
+for program in lumirra menuforge; do
+  check "the installed $program did not keep running" still_running "$program"
+done
+
+# The installed shell keeps the run path it was linked with, which a published disc relies on.
+if [ -n "$shell_rpath" ]; then
+  rpath=$(readelf -d "$bin/lumirra" | sed -n 's/.*(\(RPATH\|RUNPATH\)).*\[\(.*\)\]/\2/p')
+  check "the installed shell's run path is '$rpath', not '$shell_rpath'" test "$rpath" = "$shell_rpath"
+fi
+
+# ---- desktop entry and icons ----
+
+entry=$prefix/share/applications/menuforge.desktop
+check "no desktop entry at $entry" test -f "$entry"
+if [ -f "$entry" ]; then
+  if command -v desktop-file-validate >/dev/null; then
+    validation=$(desktop-file-validate "$entry" 2>&1)
+    check "desktop-file-validate: $validation" test -z "$validation"
+  else
+    fail "desktop-file-validate is missing; scripts/install-deps installs it"
+  fi
+  exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+  check "the entry starts '$exec_name', which is not an installed program" test -x "$bin/$exec_name"
+  icon_name=$(sed -n 's/^Icon=//p' "$entry")
+  hicolor=$prefix/share/icons/hicolor
+  check "the entry's icon '$icon_name' has no scalable picture" test -s "$hicolor/scalable/apps/$icon_name.svg"
+  sizes=0
+  for picture in "$hicolor"/*x*/apps/"$icon_name".png; do
+    [ -f "$picture" ] || continue
+    sizes=$((sizes + 1))
+    folder_size=$(basename "$(dirname "$(dirname "$picture")")")
+    check "$picture is not a $folder_size PNG" test "$(png_size "$picture")" = "$folder_size"
+  done
+  check "the entry's icon '$icon_name' has no 48x48 picture, the size menus ask for first" \
+    test -f "$hicolor/48x48/apps/$icon_name.png"
+  check "the entry's icon '$icon_name' has fewer than two sizes" test "$sizes" -ge 2
+fi
+check "the shell has a desktop entry, though it shows only the menu beside its own executable" \
+  test ! -e "$prefix/share/applications/lumirra.desktop"
+
+# ---- translations ----
+
+for ts in "$source_root"/resources/translations/*.ts; do
+  qm=$data/translations/$(basename "$ts" .ts).qm
+  magic=$(od -An -tx1 -N16 "$qm" 2>/dev/null | tr -d ' \n')
+  check "$qm is missing or not a compiled catalogue" test "$magic" = 3cb86418caef9c95cd211cbf60a1bddd
+done
+
+# ---- help page ----
+
+page=$data/lumirra.htm
+check "the installed help page differs from resources/lumirra.htm" cmp -s "$page" "$source_root/resources/lumirra.htm"
+if [ -f "$page" ]; then
+  pictures=$(grep -o 'src="help-icons/[^"]*"' "$page" | sed 's/^src="//; s/"$//' | sort -u)
+  check "the help page shows no help-icons pictures" test -n "$pictures"
+  for picture in $pictures; do
+    check "the help page shows $picture, which is not installed beside it" test -f "$data/$picture"
+  done
+fi
+
+# ---- uninstalling ----
+
+# The README removes an installed tree by the list of installed files: it must name every file of the tree.
+manifest=$build_dir/install_manifest.txt
+check "cmake --install wrote no $manifest" test -f "$manifest"
+if [ -f "$manifest" ]; then
+  unlisted=$(comm -23 <(find "$prefix" -type f | sort) <(sort "$manifest"))
+  check "$(wc -l <<<"$unlisted") installed files are not in the install manifest, among them: $(head -3 <<<"$unlisted")" \
+    test -z "$unlisted"
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
