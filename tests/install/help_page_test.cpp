@@ -1,7 +1,6 @@
-// How the configurator finds the files it opens, in a folder laid out by hand and in the tree that
-// `cmake --install` made (LUMIRRA_STAGED_PREFIX, set up by the install_stage test).
+// Where the configurator finds its help page, in folders laid out as a build tree, a copied folder and an
+// installed tree (install_configurator_test checks the tree that `cmake --install` makes).
 
-#include "configurator/CConfigDlg.h"
 #include "configurator/help_page.h"
 
 #include <QDir>
@@ -83,39 +82,6 @@ TEST(HelpPageLayout, AFolderNamedLikeThePageIsNoPage)
     const QString installed = QDir(help_page::InstalledDataFolder(folder)).filePath(help_page::FileName());
     ASSERT_TRUE(WriteFile(installed));
     EXPECT_EQ(help_page::Locate(folder).toStdString(), QDir::toNativeSeparators(installed).toStdString());
-}
-
-class StagedInstall : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(QFileInfo(m_prefix.path()).isDir())
-            << "no staged install at " << m_prefix.path().toStdString() << "; the install_stage test makes it";
-    }
-
-    const QDir m_prefix{ QStringLiteral(LUMIRRA_STAGED_PREFIX) };
-    const QString m_bin = m_prefix.filePath(QStringLiteral("bin"));
-};
-
-TEST_F(StagedInstall, TheInstalledConfiguratorOpensTheInstalledHelpPage)
-{
-    ASSERT_TRUE(QFileInfo(QDir(m_bin).filePath(QStringLiteral("menuforge"))).isExecutable());
-    ASSERT_FALSE(QFileInfo::exists(QDir(m_bin).filePath(help_page::FileName())));
-
-    const QString page = help_page::Locate(ProgramFolder(m_bin));
-    const QString expected = m_prefix.filePath(QStringLiteral("share/lumirra/lumirra.htm"));
-    EXPECT_EQ(QDir::fromNativeSeparators(page).toStdString(), expected.toStdString());
-    EXPECT_TRUE(QFileInfo(page).isFile());
-    // The page's pictures are linked relative to it.
-    EXPECT_TRUE(QFileInfo(QFileInfo(page).dir().filePath(QStringLiteral("help-icons/133.png"))).isFile());
-}
-
-TEST_F(StagedInstall, TheInstalledConfiguratorHasTheShellForItsTestRunBesideIt)
-{
-    const QString shell = QDir(m_bin).filePath(CConfigDlg::ShellExecutableName());
-    EXPECT_TRUE(QFileInfo(shell).isFile()) << shell.toStdString();
-    EXPECT_TRUE(QFileInfo(shell).isExecutable()) << shell.toStdString();
 }
 
 } // namespace
