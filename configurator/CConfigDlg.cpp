@@ -142,6 +142,7 @@ void CConfigDlg::BuildMenus()
     add(file, kCmdSave, [this] { RunMenuCommand(kCmdSave); });
     add(file, kCmdSaveAs, [this] { RunMenuCommand(kCmdSaveAs); });
     add(file, kCmdView, [this] { RunMenuCommand(kCmdView); });
+    add(file, kCmdCheckProject, [this] { RunMenuCommand(kCmdCheckProject); });
     file->addSeparator();
     add(file, kCmdExit, [this] { RunMenuCommand(kCmdExit); });
     // The usual keys of the file commands and of help; Ctrl stands for Command on macOS.
@@ -376,6 +377,7 @@ void CConfigDlg::Retranslate()
     m_actions[kCmdSave]->setText(tr("&Save"));
     m_actions[kCmdSaveAs]->setText(tr("Save &As..."));
     m_actions[kCmdView]->setText(tr("&View"));
+    m_actions[kCmdCheckProject]->setText(tr("&Check project"));
     m_actions[kCmdExit]->setText(tr("E&xit"));
     m_actions[kCmdPrimarySettings]->setText(tr("&Primary settings"));
     m_actions[kCmdFonts]->setText(tr("&Fonts"));

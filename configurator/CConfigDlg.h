@@ -16,6 +16,7 @@
 namespace Ui {
 class CConfigDlg;
 }
+class CCheckDlg;
 class QAction;
 class QListWidget;
 class QMenu;
@@ -57,6 +58,7 @@ public:
         kCmdSave = 32782,
         kCmdSaveAs = 57603,
         kCmdView = 32773,
+        kCmdCheckProject = 32797,
         kCmdExit = 32774,
         kCmdPrimarySettings = 32785,
         kCmdFonts = 32787,
@@ -173,6 +175,10 @@ private:
     void OnSwitchLanguage();
     void OnTestRun();
     void OnView();
+    // Checks the project as it would be saved, against its disc folder, in the check dialog (made once, modeless).
+    void OnCheckProject();
+    // Selects section and program (0-based; program -1: the section alone) as clicks in the two lists do.
+    void SelectMenuEntry(int section, int program);
     void OnHelp();
     void OnAbout(bool hideWhileOpen);
     void ShowMessages(const std::vector<Message>& messages);
@@ -189,6 +195,7 @@ private:
     QMenu* m_systemMenu = nullptr;
     std::map<int, QAction*> m_actions;
     std::map<SettingsDialog, SettingsDialogRunner> m_settingsDialogs;
+    CCheckDlg* m_checkDlg = nullptr; // a child of the window, made on the first Check project
 
     // Edit buffers of the current program.
     QString m_dir;

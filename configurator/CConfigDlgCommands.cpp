@@ -2,10 +2,13 @@
 
 #include "common/text_codec.h"
 #include "common/widgets/CAboutDlg.h"
+#include "configurator/CCheckDlg.h"
 #include "configurator/CConfigDlg.h"
+#include "configurator/core/config_writer.h"
 #include "configurator/editor_paths.h"
 #include "configurator/help_page.h"
 #include "configurator/interface_language.h"
+#include "disckit/disc_check.h"
 #include "platform/paths.h"
 #include "ui_CConfigDlg.h"
 
@@ -50,6 +53,9 @@ void CConfigDlg::RunMenuCommand(int command)
         break;
     case kCmdView:
         OnView();
+        break;
+    case kCmdCheckProject:
+        OnCheckProject();
         break;
     case kCmdExit:
         RunExitFlow();
@@ -311,6 +317,58 @@ void CConfigDlg::OnView()
     if (chosen.isEmpty())
         return;
     m_services.shell.EditText(chosen);
+}
+
+void CConfigDlg::OnCheckProject()
+{
+    // The disc is the project folder, where the test run starts the shell; a project without one is checked
+    // beside its file.
+    QString root = QString::fromStdString(m_model.ProjectPath);
+    if (root.isEmpty())
+        root = QString::fromStdString(FolderOf(m_model.CurrentFile));
+    root = QDir::toNativeSeparators(platform::paths::ToNative(root));
+    const QString shown = QFileInfo(QString::fromStdString(m_model.CurrentFile)).fileName();
+    auto runner = [this, root, shown] {
+        // What Save would write, the current program's pending edits included, as the shell would read it.
+        ProjectModel saved = m_model;
+        if (saved.ProgramSaveState == DocState::NoSave)
+            ApplyProgramSettings(saved, CurrentFields());
+        const std::string text = ConfigFileText(saved, WriteOrder::Save);
+        disc_check::Options options;
+        options.media = &m_services.media;
+        return disc_check::CheckText(QByteArray::fromStdString(text), root, shown, options);
+    };
+    if (m_checkDlg == nullptr) {
+        m_checkDlg = new CCheckDlg(runner, this);
+        connect(m_checkDlg, &CCheckDlg::entryActivated, this,
+                [this](int section, int program) { SelectMenuEntry(section, program); });
+    } else {
+        m_checkDlg->SetRunner(runner);
+    }
+    m_checkDlg->SetDiscFolder(root);
+    m_checkDlg->Recheck();
+    m_checkDlg->show();
+    m_checkDlg->raise();
+    m_checkDlg->activateWindow();
+}
+
+void CConfigDlg::SelectMenuEntry(int section, int program)
+{
+    if (section < 0 || section >= m_model.tree.SectionCount())
+        return; // the project changed since the check
+    {
+        const QSignalBlocker blocker(m_ui->sectionsList);
+        m_ui->sectionsList->setCurrentRow(section);
+    }
+    OnSectionSelected(section);
+    if (program >= 0 && program < m_model.tree.ProgramCount(section)) {
+        {
+            const QSignalBlocker blocker(m_ui->programsList);
+            m_ui->programsList->setCurrentRow(program);
+        }
+        OnProgramSelected(program);
+    }
+    activateWindow();
 }
 
 void CConfigDlg::OnHelp()

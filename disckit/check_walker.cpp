@@ -181,14 +181,15 @@ void DiscChecker::CheckTrack(const Place& place, const PathLookup& found, int st
             Tr("%1 cannot be played: the media system does not open it.").arg(Quoted(found.storedAsFound)));
         return;
     }
-    if (storedSeconds >= 0 && std::abs(seconds - storedSeconds) > 1)
-        Add(Kind::TrackLength, place,
-            Tr("The stored length is %1 seconds, but the track lasts %2: the shell changes tracks by the stored "
-               "length, so it would %3. Store %4.")
-                .arg(storedSeconds)
-                .arg(seconds)
-                .arg(storedSeconds < seconds ? Tr("cut it short") : Tr("leave a silence after it"))
-                .arg(platform::media::FormatTrackLength(seconds)));
+    if (storedSeconds < 0 || std::abs(seconds - storedSeconds) <= 1)
+        return;
+    // The shell changes tracks by the stored length, never by the end of the track.
+    const QString text = storedSeconds < seconds
+        ? Tr("The stored length is %1 seconds, but the track lasts %2: the shell cuts it short. Store %3.")
+        : Tr("The stored length is %1 seconds, but the track lasts %2: the shell leaves a silence after it. "
+             "Store %3.");
+    Add(Kind::TrackLength, place,
+        text.arg(storedSeconds).arg(seconds).arg(platform::media::FormatTrackLength(seconds)));
 }
 
 void DiscChecker::CheckUnreadNumbered(std::string_view section, std::string_view prefix, int maxNumber,

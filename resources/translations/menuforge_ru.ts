@@ -36,6 +36,10 @@
         <translation>&amp;Просмотр</translation>
     </message>
     <message>
+        <source>&amp;Check project</source>
+        <translation>П&amp;роверить проект</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Выход</translation>
     </message>
