@@ -136,7 +136,10 @@ std::optional<PathLookup> DiscChecker::CheckPlace(const Place& place, const QStr
         return std::nullopt;
     }
     if (expect == Expect::File && !found.isFile) {
-        Add(Kind::MissingFile, place, Tr("%1 is a folder, not a file.").arg(Quoted(stored)));
+        // Pipes and devices are never opened: reading one could wait for ever.
+        Add(Kind::MissingFile, place,
+            found.isFolder ? Tr("%1 is a folder, not a file.").arg(Quoted(stored))
+                           : Tr("%1 is not a regular file.").arg(Quoted(stored)));
         return std::nullopt;
     }
     if (expect == Expect::Folder && !found.isFolder) {

@@ -151,6 +151,10 @@
         <translation>%1 — папка, а не файл.</translation>
     </message>
     <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 — не обычный файл.</translation>
+    </message>
+    <message>
         <source>%1 is a file, not a folder.</source>
         <translation>%1 — файл, а не папка.</translation>
     </message>

@@ -8,6 +8,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include <set>
 #include <tuple>
 
@@ -151,6 +155,7 @@ private slots:
     void hostileInput_data();
     void hostileInput();
     void longWelcomeAndTextInMemory();
+    void pipeIsNeverOpened();
 
 private:
     disc_check::Report CheckFixture()
@@ -388,6 +393,23 @@ void CheckDiscTest::longWelcomeAndTextInMemory()
     QCOMPARE(report.findings.front().file, QStringLiteral("x.ini"));
     QVERIFY(disc_check::FormatLine(report.findings.front())
                 .startsWith(QLatin1String("x.ini: [Messages] WelcomeWindow: warning: ")));
+}
+
+void CheckDiscTest::pipeIsNeverOpened()
+{
+#ifdef Q_OS_UNIX
+    // Reading a pipe as a picture or a welcome text would wait for a writer that never comes.
+    QTemporaryDir dir;
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600) == 0);
+    const disc_check::Report report = disc_check::CheckText(
+        Ini({ "Pictures/Logotip=pipe", "Messages/WelcomeWindow=pipe" }), dir.path(), QStringLiteral("lumirra.ini"));
+    QCOMPARE(Keys(report),
+             (std::set<Key>{ { "Messages", "WelcomeWindow", Kind::MissingFile },
+                             { "Pictures", "Logotip", Kind::MissingFile } }));
+    QVERIFY(report.findings.front().message.contains(QLatin1String("not a regular file")));
+#else
+    QSKIP("no named pipes here");
+#endif
 }
 
 QTEST_GUILESS_MAIN(CheckDiscTest)
