@@ -155,7 +155,7 @@ void DiscChecker::CheckProgram(std::string_view sectionName, int sectionNumber, 
         if (dir.isEmpty() || IsAbsolute(target))
             stored = target;
         else if (action == "S" || EndsWithSeparator(dir))
-            stored = folderAsFound + QLatin1Char('\\') + target;
+            stored = (EndsWithSeparator(folderAsFound) ? folderAsFound : folderAsFound + QLatin1Char('\\')) + target;
         else
             stored = dir + target;
         const std::optional<PathLookup> found = CheckPlace(place(key), stored, Expect::File);

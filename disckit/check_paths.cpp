@@ -73,6 +73,8 @@ PathLookup DiscFiles::Find(const QString& stored)
     }
     lookup.nativePath = QDir::cleanPath(current);
     lookup.storedAsFound = asFound.join(QLatin1Char('\\'));
+    if (!asFound.isEmpty() && (stored.endsWith(QLatin1Char('\\')) || stored.endsWith(QLatin1Char('/'))))
+        lookup.storedAsFound += QLatin1Char('\\');
     const QFileInfo info(lookup.nativePath);
     lookup.isFolder = info.isDir();
     lookup.isFile = info.isFile();

@@ -228,6 +228,7 @@ void CheckDiscTest::fixtureFindsNothingElse()
     QVERIFY2(all.contains(QLatin1String("000,128,255")), qPrintable(all));
     QVERIFY2(all.contains(QLatin1String("Liberation Serif,009")), qPrintable(all));
     QVERIFY2(all.contains(QLatin1String("\"pics\\Logo.png\"")), qPrintable(all));
+    QVERIFY2(all.contains(QLatin1String("exists only as \"soft\\Tool\\\"")), qPrintable(all));
     QVERIFY2(all.contains(QLatin1String("Store 0010")), qPrintable(all));
 }
 
