@@ -96,9 +96,14 @@ void CCheckDlg::Activate(QTreeWidgetItem* item)
     if (item == nullptr)
         return;
     const int section = item->data(kSeverityColumn, kSectionRole).toInt();
-    if (section < 0)
+    if (section >= 0) {
+        emit entryActivated(section, item->data(kSeverityColumn, kProgramRole).toInt());
         return;
-    emit entryActivated(section, item->data(kSeverityColumn, kProgramRole).toInt());
+    }
+    // A menu section that is not shown has no entry to select; the file as a whole has no settings.
+    const QString iniSection = item->text(kSectionColumn);
+    if (!iniSection.isEmpty() && !iniSection.startsWith(QLatin1String("Section_")))
+        emit settingsActivated(iniSection);
 }
 
 void CCheckDlg::Retranslate()
@@ -106,7 +111,9 @@ void CCheckDlg::Retranslate()
     setWindowTitle(tr("Check project"));
     m_ui->findingsList->setHeaderLabels({ tr("Severity"), tr("File"), tr("Section"), tr("Key"), tr("Message") });
     m_ui->findingsList->setAccessibleName(tr("Findings"));
-    m_ui->hintLabel->setText(tr("Double-click a finding or press Enter to select its section and program."));
+    m_ui->hintLabel->setText(
+        tr("Double-click a finding or press Enter to select its section and program, or to open the settings that "
+           "hold it."));
     m_ui->recheckButton->setText(tr("Check &again"));
     m_ui->closeButton->setText(tr("&Close"));
     ShowSummary();

@@ -14,7 +14,9 @@ class QTreeWidgetItem;
 // The findings of a disc check: one row per finding (severity with its icon, file, section, key, message), a
 // summary above and a hint below. Double click or Enter on a row that concerns a menu entry emits
 // entryActivated with its 0-based section and program (-1 for a finding about a whole section), so the window
-// that opened the dialog can select it. "Check again" runs the check anew.
+// that opened the dialog can select it; on a row of one of the global sections ("Settings", "Fonts", "Music",
+// ...) it emits settingsActivated with that section's name, so the window can open the settings that hold it.
+// "Check again" runs the check anew.
 //
 // The dialog does not check anything itself: the runner given to it does, each time the list is filled (on
 // Recheck, on "Check again" and after a switch of the interface language, since the findings' texts are made
@@ -42,6 +44,7 @@ public:
 
 signals:
     void entryActivated(int menuSection, int menuProgram);
+    void settingsActivated(const QString& iniSection);
 
 protected:
     void changeEvent(QEvent* event) override;

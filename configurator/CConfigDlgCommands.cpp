@@ -342,6 +342,24 @@ void CConfigDlg::OnCheckProject()
         m_checkDlg = new CCheckDlg(runner, this);
         connect(m_checkDlg, &CCheckDlg::entryActivated, this,
                 [this](int section, int program) { SelectMenuEntry(section, program); });
+        connect(m_checkDlg, &CCheckDlg::settingsActivated, this, [this](const QString& iniSection) {
+            // The settings dialog that edits the keys of that section; the list then shows what is left.
+            static const std::map<QString, SettingsDialog> kEditedBy = {
+                { QStringLiteral("Settings"), SettingsDialog::Primary },
+                { QStringLiteral("Window"), SettingsDialog::Primary },
+                { QStringLiteral("Buttons"), SettingsDialog::Primary },
+                { QStringLiteral("Messages"), SettingsDialog::Primary },
+                { QStringLiteral("Fonts"), SettingsDialog::Fonts },
+                { QStringLiteral("Colors"), SettingsDialog::Colors },
+                { QStringLiteral("Pictures"), SettingsDialog::Pictures },
+                { QStringLiteral("Music"), SettingsDialog::Music },
+            };
+            const auto found = kEditedBy.find(iniSection);
+            if (found == kEditedBy.end())
+                return;
+            OnSettings(found->second);
+            m_checkDlg->Recheck();
+        });
     } else {
         m_checkDlg->SetRunner(runner);
     }

@@ -44,8 +44,8 @@
         <translation>Найденное</translation>
     </message>
     <message>
-        <source>Double-click a finding or press Enter to select its section and program.</source>
-        <translation>Дважды щёлкните строку или нажмите Enter, чтобы выбрать её раздел и программу.</translation>
+        <source>Double-click a finding or press Enter to select its section and program, or to open the settings that hold it.</source>
+        <translation>Дважды щёлкните строку или нажмите Enter, чтобы выбрать её раздел и программу или открыть настройки, где она задаётся.</translation>
     </message>
     <message>
         <source>Check &amp;again</source>

@@ -24,6 +24,7 @@ private slots:
     void menuItemAfterViewInBothLanguages();
     void findingsOfTheProjectInMemory();
     void doubleClickAndEnterSelectTheEntry();
+    void globalFindingOpensItsSettings();
     void cleanProjectSaysSo();
     void dialogFollowsTheLanguage();
 
@@ -161,6 +162,29 @@ void CheckProjectTest::doubleClickAndEnterSelectTheEntry()
     QTRY_COMPARE(Control<QListWidget>(1003)->currentRow(), 1);
     QCOMPARE(Control<QListWidget>(1004)->currentRow(), 1);
     QCOMPARE(Text(1011), QStringLiteral("gone.exe"));
+}
+
+void CheckProjectTest::globalFindingOpensItsSettings()
+{
+    m_dlg->Model().Logotip = "pics\\logo.png";
+    QStringList opened;
+    m_dlg->SetSettingsDialog(CConfigDlg::SettingsDialog::Pictures, [&opened](ProjectModel& model, auto, QWidget*) {
+        opened << QStringLiteral("Pictures");
+        model.Logotip = "N";
+        return true;
+    });
+    CCheckDlg* dlg = OpenCheck();
+    QVERIFY(dlg);
+    QTreeWidgetItem* logo = RowOf(dlg, QStringLiteral("Pictures"), QStringLiteral("Logotip"));
+    QVERIFY(logo);
+    QTreeWidget* rows = Rows(dlg);
+    rows->setCurrentItem(logo);
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_Enter);
+    QTRY_COMPARE(opened, QStringList{ "Pictures" });
+    // The list is checked again after the settings were changed.
+    QCOMPARE(rows->topLevelItemCount(), 0);
+    QCOMPARE(m_dlg->Model().SaveState, DocState::NoSave);
 }
 
 void CheckProjectTest::cleanProjectSaysSo()
