@@ -25,6 +25,7 @@ const Command kCommands[] = {
     {"texture", "texture --type T --size WxH [options] OUT.bmp   Write one surface of a button texture.", Texture},
     {"preview", "preview INI --screen WxH [--full-screen] [--select S,P] OUT.png   Draw the shell's open menu on that screen into a PNG.", Preview},
     {"check", "check DIR_OR_INI [--json]   Report missing files, misread values and limits of a disc (errors: the disc misbehaves, exit 1; warnings: it works but is fragile).", Check},
+    {"publish", "publish PROJECT_DIR [--iso OUT.iso] [--label LABEL] [--overwrite] [--shell PATH]   Copy the shell, its libraries and the autorun files into the project; optionally build an ISO image.", Publish},
 };
 
 QString CommandsHelp()

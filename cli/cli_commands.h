@@ -29,5 +29,7 @@ int Texture(const QStringList& args, QTextStream& out, QTextStream& err);
 int Preview(const QStringList& args, QTextStream& out, QTextStream& err);
 // Checks a disc's configuration and the files it names; exit 1 when there is an error.
 int Check(const QStringList& args, QTextStream& out, QTextStream& err);
+// Publishes a project folder as a self-starting medium, optionally with an ISO image (needs xorriso).
+int Publish(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace cli

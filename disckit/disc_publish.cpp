@@ -1,0 +1,428 @@
+#include "disckit/disc_publish.h"
+
+#include "common/core/ini_reader.h"
+#include "common/text_codec.h"
+#include "disckit/publish_autorun.h"
+#include "disckit/publish_iso.h"
+#include "disckit/publish_manifest.h"
+#include "disckit/publish_runtime.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#if defined(__linux__)
+#include <sys/syscall.h>
+#endif
+
+namespace disckit {
+
+namespace {
+
+PublishFaultHook& FaultHook()
+{
+    static PublishFaultHook hook;
+    return hook;
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("DiscPublish", text);
+}
+
+constexpr char kShellName[] = "lumirra";
+constexpr char kConfigurationName[] = "lumirra.ini";
+
+// One file publishing puts at the folder's root: its bytes, or (for the shell) the file they are copied from.
+struct RootFile
+{
+    QString name;
+    QByteArray data;
+    QString source;
+    bool executable = false;
+    QByteArray hash;
+};
+
+// qt.conf beside the shell: Qt then takes its plugins from the library folder only. Relative paths are read
+// from the folder of the program, wherever the medium is mounted.
+QByteArray QtConf()
+{
+    return QByteArrayLiteral("[Paths]\nPrefix=") + kLibraryFolder + QByteArrayLiteral("\nPlugins=plugins\n");
+}
+
+QByteArray ReadAll(const QString& path, bool& ok)
+{
+    QFile file(path);
+    ok = file.open(QIODevice::ReadOnly);
+    if (!ok)
+        return {};
+    QByteArray data = file.readAll();
+    ok = file.error() == QFileDevice::NoError;
+    return data;
+}
+
+bool FaultInjected(const QString& relative)
+{
+    const PublishFaultHook& hook = FaultHook();
+    return hook && !hook(relative);
+}
+
+// Writes data (or the content of source) to folder/name through a temporary file in folder that is renamed over
+// the target, so the target is always either its old bytes or the new ones.
+bool WriteInPlace(const QDir& folder, const RootFile& file)
+{
+    if (FaultInjected(file.name))
+        return false;
+    QTemporaryFile temporary(folder.filePath(QStringLiteral(".%1.XXXXXX").arg(file.name)));
+    if (!temporary.open())
+        return false;
+    if (file.source.isEmpty()) {
+        if (temporary.write(file.data) != file.data.size())
+            return false;
+    } else {
+        QFile source(file.source);
+        if (!source.open(QIODevice::ReadOnly))
+            return false;
+        while (!source.atEnd()) {
+            const QByteArray piece = source.read(1 << 20);
+            if (source.error() != QFileDevice::NoError || temporary.write(piece) != piece.size())
+                return false;
+        }
+    }
+    QFileDevice::Permissions permissions
+        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (file.executable)
+        permissions |= QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    if (!temporary.flush() || !temporary.setPermissions(permissions) || ::fsync(temporary.handle()) != 0)
+        return false;
+    temporary.close();
+    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
+                    QFile::encodeName(folder.filePath(file.name)).constData())
+        != 0) {
+        return false;
+    }
+    temporary.setAutoRemove(false);
+    return true;
+}
+
+bool WriteManifest(const QDir& folder, const PublishManifest& manifest)
+{
+    RootFile file{ QString::fromLatin1(kManifestName), ManifestText(manifest), {}, false, {} };
+    return WriteInPlace(folder, file);
+}
+
+// Puts the assembled folder staged at target's place in one step: exchanged with an existing target (which then
+// lies at staged, to be removed with it), or renamed when there is none. Where the system cannot exchange, the old
+// target is first moved aside; only a kill between the two renames can then leave the folder without it.
+bool SwapFolderIn(const QString& staged, const QString& target)
+{
+    const QByteArray from = QFile::encodeName(staged);
+    const QByteArray to = QFile::encodeName(target);
+    if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
+        return std::rename(from.constData(), to.constData()) == 0;
+#if defined(__linux__) && defined(SYS_renameat2)
+    constexpr unsigned kExchange = 1u << 1; // RENAME_EXCHANGE
+    if (::syscall(SYS_renameat2, AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), kExchange) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    const QString aside = staged + QStringLiteral("-old");
+    if (std::rename(to.constData(), QFile::encodeName(aside).constData()) != 0)
+        return false;
+    if (std::rename(from.constData(), to.constData()) != 0) {
+        std::rename(QFile::encodeName(aside).constData(), to.constData());
+        return false;
+    }
+    // The old one now lies where staged's QTemporaryDir removes it.
+    return std::rename(QFile::encodeName(aside).constData(), from.constData()) == 0 || QDir(aside).removeRecursively();
+}
+
+// Removes what lies at path after a swap: the old library folder, or a file that stood in its place.
+void RemoveReplaced(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
+// The volume id: the given label, else the disc's big title, else the folder's name, else LUMIRRA.
+QString ChooseVolumeId(const QString& label, const QByteArray& configuration, const QDir& folder)
+{
+    QStringList candidates;
+    if (!label.isEmpty()) {
+        candidates << label;
+    } else {
+        IniReader reader;
+        reader.LoadFromText(std::string_view(configuration.constData(), std::size_t(configuration.size())));
+        candidates << text_codec::Decode(reader.GetValue("Settings", "NameBig")) << folder.dirName();
+    }
+    for (const QString& candidate : candidates) {
+        const QString id = VolumeIdFrom(candidate);
+        if (!id.isEmpty())
+            return id;
+    }
+    return QStringLiteral("LUMIRRA");
+}
+
+bool IsInside(const QString& path, const QDir& folder)
+{
+    const QString parent = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    const QString root = folder.canonicalPath();
+    return !parent.isEmpty() && (parent == root || parent.startsWith(root + QLatin1Char('/')));
+}
+
+// The author's files whose names the image's Joliet tree (what Windows reads) cannot hold as they are; the first
+// ten, relative to root.
+QStringList NamesWindowsCannotHold(const QDir& root)
+{
+    static const QRegularExpression forbidden(QStringLiteral(R"([*:;?\\])"));
+    QStringList names;
+    QDirIterator it(root.absolutePath(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext() && names.size() < 10) {
+        const QString relative = root.relativeFilePath(it.next());
+        if (!relative.startsWith(QLatin1String(kLibraryFolder) + QLatin1Char('/'))
+            && it.fileName().contains(forbidden)) {
+            names << relative;
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+void SetPublishFaultHookForTesting(PublishFaultHook hook)
+{
+    FaultHook() = std::move(hook);
+}
+
+QString ProjectConfiguration(const QString& project, QString& error)
+{
+    const QFileInfo info(project);
+    if (project.isEmpty() || !info.exists()) {
+        error = Tr("The project \"%1\" does not exist.").arg(project);
+        return {};
+    }
+    if (info.isFile())
+        return info.absoluteFilePath();
+    const QDir folder(info.absoluteFilePath());
+    const QStringList configurations
+        = folder.entryList({ QStringLiteral("*.ini") }, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    if (configurations.contains(QLatin1String(kConfigurationName)))
+        return folder.filePath(QLatin1String(kConfigurationName));
+    if (configurations.size() == 1)
+        return folder.filePath(configurations.first());
+    if (configurations.isEmpty())
+        error = Tr("The folder \"%1\" holds no configuration (.ini).").arg(project);
+    else
+        error = Tr("The folder \"%1\" holds several configurations and none is named lumirra.ini; name the one to "
+                   "publish.")
+                    .arg(project);
+    return {};
+}
+
+PublishResult Publish(const PublishRequest& request, const PublishMonitor& monitor)
+{
+    PublishResult result;
+    const auto fail = [&result](const QString& message) {
+        result.status = PublishResult::Status::Failed;
+        result.message = message;
+        return result;
+    };
+    const auto report = [&monitor](int percent, const QString& stage) {
+        if (monitor.progress)
+            monitor.progress(percent, stage);
+    };
+    const auto cancelled = [&monitor, &result]() {
+        if (!monitor.cancelled || !monitor.cancelled())
+            return false;
+        result.status = PublishResult::Status::Cancelled;
+        result.message = Tr("Publishing was cancelled.");
+        return true;
+    };
+
+    QString error;
+    const QString configurationPath = ProjectConfiguration(request.project, error);
+    if (configurationPath.isEmpty())
+        return fail(error);
+    const QDir root = QFileInfo(configurationPath).absoluteDir();
+    result.folder = root.absolutePath();
+    bool readable = false;
+    const QByteArray configuration = ReadAll(configurationPath, readable);
+    if (!readable)
+        return fail(Tr("The configuration \"%1\" could not be read.").arg(configurationPath));
+
+    report(0, Tr("Finding the shell and its libraries"));
+    const QString applicationFolder
+        = request.applicationFolder.isEmpty() ? QCoreApplication::applicationDirPath() : request.applicationFolder;
+    const QString shell = FindShell(request.shell, applicationFolder, error);
+    if (shell.isEmpty())
+        return fail(error);
+    QList<RuntimeFile> runtime;
+    if (!CollectRuntime(shell, runtime, error))
+        return fail(error);
+
+    QString image;
+    if (!request.image.isEmpty()) {
+        image = QFileInfo(request.image).absoluteFilePath();
+        if (IsInside(image, root))
+            return fail(Tr("The image \"%1\" would lie inside the folder it is made of; choose a place outside it.")
+                            .arg(request.image));
+        if (!QFileInfo(QFileInfo(image).absolutePath()).isDir())
+            return fail(Tr("The folder of the image \"%1\" does not exist.").arg(request.image));
+        if (QFileInfo(image).isDir())
+            return fail(Tr("The image \"%1\" is a folder.").arg(request.image));
+        if (QFileInfo::exists(image) && !request.overwriteImage)
+            return fail(Tr("The image \"%1\" exists already; allow overwriting to replace it.").arg(request.image));
+    }
+
+    // The files of the root, in the order they are put in place: the shell after everything it needs, and the
+    // autostart files after the shell they start.
+    const QByteArray icon = IcoFromPng(request.iconPng);
+    QList<RootFile> files;
+    files.append({ QStringLiteral("qt.conf"), QtConf(), {}, false, {} });
+    if (QFileInfo(configurationPath).fileName() != QLatin1String(kConfigurationName))
+        files.append({ QString::fromLatin1(kConfigurationName), configuration, {}, false, {} });
+    if (!icon.isEmpty())
+        files.append({ QStringLiteral("lumirra.ico"), icon, {}, false, {} });
+    files.append({ QString::fromLatin1(kShellName), {}, shell, true, {} });
+    files.append({ QStringLiteral("autorun.inf"), AutorunInf(!icon.isEmpty()), {}, false, {} });
+    files.append({ QStringLiteral("autorun"), AutostartScript(), {}, true, {} });
+    for (RootFile& file : files) {
+        file.hash = file.source.isEmpty() ? HashOf(file.data) : HashOfFile(file.source);
+        if (file.hash.isEmpty())
+            return fail(Tr("The shell \"%1\" could not be read.").arg(file.source));
+    }
+
+    // What is in the way: a file publishing did not write (or that was changed since) is refused unless
+    // overwriting was allowed; a folder where a file belongs is never removed.
+    const PublishManifest old = ReadManifest(root.filePath(QLatin1String(kManifestName)));
+    PublishManifest during = old;
+    QStringList foreign;
+    for (const RootFile& file : files) {
+        const QString path = root.filePath(file.name);
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink())
+            continue;
+        if (info.isDir())
+            return fail(Tr("\"%1\" is a folder; publishing needs that name for a file. Rename or move it.").arg(path));
+        const QByteArray present = HashOfFile(path);
+        during.files.insert(file.name, present);
+        if (present != file.hash && !old.Owns(file.name, present))
+            foreign << file.name;
+    }
+    const QString libraryPath = root.filePath(QLatin1String(kLibraryFolder));
+    const QFileInfo libraryInfo(libraryPath);
+    if ((libraryInfo.exists() || libraryInfo.isSymLink())
+        && (!libraryInfo.isDir() || libraryInfo.isSymLink() || !old.folders.contains(QLatin1String(kLibraryFolder)))) {
+        foreign << QLatin1String(kLibraryFolder);
+    }
+    if (!foreign.isEmpty() && !request.overwrite) {
+        return fail(Tr("Publishing would replace what it did not write in \"%1\": %2. Allow overwriting to replace "
+                       "them, or move them away.")
+                        .arg(result.folder, foreign.join(QStringLiteral(", "))));
+    }
+    if (cancelled())
+        return result;
+
+    // From here on the folder changes. The manifest first accepts both the old and the new bytes of every file.
+    for (const RootFile& file : files)
+        during.files.insert(file.name, file.hash);
+    during.folders.insert(QLatin1String(kLibraryFolder));
+    if (!WriteManifest(root, during))
+        return fail(Tr("Could not write in the folder \"%1\".").arg(result.folder));
+
+    QTemporaryDir staging(root.filePath(QStringLiteral(".lumirra-lib-XXXXXX")));
+    if (!staging.isValid())
+        return fail(Tr("Could not write in the folder \"%1\".").arg(result.folder));
+    // QTemporaryDir makes its folder private to its owner; the disc's readers are everyone.
+    QFile::setPermissions(staging.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                              | QFileDevice::ExeOther);
+    const QDir staged(staging.path());
+    const int endOfLibraries = image.isEmpty() ? 90 : 70;
+    for (qsizetype i = 0; i < runtime.size(); ++i) {
+        if (cancelled())
+            return result;
+        const RuntimeFile& library = runtime[i];
+        report(int(2 + (endOfLibraries - 2) * i / runtime.size()), Tr("Copying %1").arg(library.target));
+        const QString target = staged.filePath(library.target);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(library.source, target))
+            return fail(Tr("Could not copy \"%1\" into \"%2\".").arg(library.source, result.folder));
+        QFile::setPermissions(target,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                  | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                  | QFileDevice::ExeOther);
+    }
+    if (cancelled())
+        return result;
+    if (FaultInjected(QLatin1String(kLibraryFolder)) || !SwapFolderIn(staging.path(), libraryPath))
+        return fail(Tr("Could not put the library folder in place in \"%1\".").arg(result.folder));
+    RemoveReplaced(staging.path());
+    result.written << QLatin1String(kLibraryFolder) + QLatin1Char('/');
+
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (cancelled())
+            return result;
+        report(int(endOfLibraries + (i * 8) / files.size()), Tr("Writing %1").arg(files[i].name));
+        if (!WriteInPlace(root, files[i]))
+            return fail(Tr("Could not write \"%1\".").arg(root.filePath(files[i].name)));
+        result.written << files[i].name;
+    }
+
+    PublishManifest done;
+    for (const RootFile& file : files)
+        done.files.insert(file.name, file.hash);
+    done.folders.insert(QLatin1String(kLibraryFolder));
+    if (!WriteManifest(root, done))
+        return fail(Tr("Could not write \"%1\".").arg(root.filePath(QLatin1String(kManifestName))));
+
+    if (!QFileInfo::exists(root.filePath(QLatin1String(kWindowsShell)))) {
+        result.notes << Tr("autorun.inf starts %1, the shell built for Windows; place it beside lumirra.ini for the "
+                           "disc to start its menu on Windows too.")
+                            .arg(QLatin1String(kWindowsShell));
+    }
+
+    const QStringList unjoliet = NamesWindowsCannotHold(root);
+    if (!unjoliet.isEmpty()) {
+        result.notes << Tr("A disc's Windows names cannot hold * : ; ? or \\, so Windows shows these with \"_\" in "
+                           "their place, and a configuration naming them fails there: %1")
+                            .arg(unjoliet.join(QStringLiteral(", ")));
+    }
+
+    if (!image.isEmpty()) {
+        result.volumeId = ChooseVolumeId(request.label, configuration, root);
+        report(endOfLibraries + 8, Tr("Building the image %1").arg(QFileInfo(image).fileName()));
+        const IsoOutcome outcome = BuildIso(
+            result.folder, image, result.volumeId,
+            [&](int percent) {
+                report(endOfLibraries + 8 + (100 - endOfLibraries - 8) * percent / 100,
+                       Tr("Building the image %1").arg(QFileInfo(image).fileName()));
+            },
+            [&]() { return monitor.cancelled && monitor.cancelled(); });
+        if (outcome.status == IsoOutcome::Status::Cancelled) {
+            result.status = PublishResult::Status::Cancelled;
+            result.message = Tr("The folder is published; building the image was cancelled.");
+            return result;
+        }
+        if (outcome.status == IsoOutcome::Status::Failed)
+            return fail(outcome.message);
+    }
+    report(100, Tr("Published"));
+    result.status = PublishResult::Status::Published;
+    return result;
+}
+
+} // namespace disckit

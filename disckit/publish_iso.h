@@ -1,0 +1,35 @@
+#pragma once
+
+// Building the disc image of a published folder with xorriso: ISO 9660 with Joliet (Windows names) and Rock Ridge
+// (POSIX names, permissions and the shell's execute bit).
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace disckit {
+
+// The xorriso arguments that make image from folder with that volume id: mkisofs emulation, ISO level 3 (files of
+// 4 GiB and more), Joliet with long names, Rock Ridge with the permissions kept as they are on disc, and
+// publishing's leftover working folders left out. Both paths are made absolute so that neither can be read as an
+// option.
+QStringList XorrisoArguments(const QString& folder, const QString& image, const QString& volumeId);
+
+// The percentage of one line of xorriso's output ("xorriso : UPDATE :  27.08% done, estimate ..."), or -1.
+int XorrisoPercent(const QString& line);
+
+struct IsoOutcome
+{
+    enum class Status { Built, Cancelled, Failed };
+    Status status = Status::Failed;
+    QString message; // what went wrong, for Failed
+};
+
+// Writes image from folder: first under image + ".partial", renamed to image when xorriso has succeeded, so an
+// image of that name is always whole. progress gets each percentage xorriso reports; cancelled is asked several
+// times a second and, when it answers true, xorriso is ended and the partial file removed. Either callback may be
+// empty. Any existing file named image is replaced only on success.
+IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& volumeId,
+                    const std::function<void(int)>& progress, const std::function<bool()>& cancelled);
+
+} // namespace disckit

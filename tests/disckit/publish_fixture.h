@@ -1,0 +1,116 @@
+#pragma once
+
+// Helpers shared by the publishing tests: a copy of the demo disc under a hostile name, the programs that inspect
+// what publishing made (ldd, isoinfo, xorriso), and the mapped files of a running shell.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace publish_fixture {
+
+// Quotes, a semicolon, a command substitution and blanks: nothing of it may reach a shell.
+inline QString HostileName()
+{
+    return QStringLiteral("Disc \"one\"; $(touch pwned) it's");
+}
+
+inline bool CopyTree(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+        if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !QFile::copy(source, target))
+            return false;
+    }
+    return true;
+}
+
+inline QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+inline bool WriteBytes(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+}
+
+struct Run
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+inline Run RunProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    Run run;
+    if (!process.waitForStarted() || !process.waitForFinished(120000))
+        return run;
+    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+// Every file and folder under root as the image names them: "/" + the relative path.
+inline QSet<QString> TreeOf(const QString& root)
+{
+    QSet<QString> names;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names.insert(QLatin1Char('/') + QDir(root).relativeFilePath(it.next()));
+    return names;
+}
+
+// The files mapped into process pid, from /proc/pid/maps.
+inline QStringList MappedFiles(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression line(QStringLiteral(R"(^\S+\s+\S+\s+\S+\s+\S+\s+\S+\s+(/.*)$)"));
+    QSet<QString> files;
+    for (const QByteArray& raw : maps.readAll().split('\n')) {
+        const auto match = line.match(QString::fromLocal8Bit(raw));
+        if (match.hasMatch())
+            files.insert(match.captured(1));
+    }
+    return files.values();
+}
+
+inline bool Maps(qint64 pid, const QString& fragment)
+{
+    for (const QString& file : MappedFiles(pid)) {
+        if (file.contains(fragment))
+            return true;
+    }
+    return false;
+}
+
+// Entries of folder's root that a finished or interrupted publish must not leave: its temporary files and folders.
+inline QStringList Leftovers(const QString& folder)
+{
+    QStringList left;
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (name.startsWith(QLatin1Char('.')) && name != QLatin1String(".lumirra-published"))
+            left << name;
+    }
+    return left;
+}
+
+} // namespace publish_fixture

@@ -1,0 +1,522 @@
+#include "disckit/disc_publish.h"
+#include "disckit/publish_autorun.h"
+#include "disckit/publish_iso.h"
+#include "disckit/publish_manifest.h"
+#include "disckit/publish_runtime.h"
+#include "resources/resources.h"
+#include "tests/cli/cli_runner.h"
+#include "tests/disckit/publish_fixture.h"
+
+#include <QLibraryInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace publish_fixture;
+
+class TestPublish : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void publishedFolderStartsFromItself();
+    void imageNamesEveryFileExactly();
+    void cancellingTheImageRemovesIt();
+    void imageInsideTheProjectIsRefused();
+    void refusesWhatItDidNotWrite_data();
+    void refusesWhatItDidNotWrite();
+    void secondPublishReplacesItsOwnFiles();
+    void interruptedPublishLeavesFolderUsable_data();
+    void interruptedPublishLeavesFolderUsable();
+    void cancelWhileCopyingLeavesProjectAsItWas();
+    void projectResolution_data();
+    void projectResolution();
+    void systemLibrariesStayOut_data();
+    void systemLibrariesStayOut();
+    void volumeIdAndProgress();
+    void commandLineErrors_data();
+    void commandLineErrors();
+
+private:
+    disckit::PublishRequest Request(const QString& project = {}) const;
+    // What must hold of any folder a publish has touched, finished or not: a shell present starts (its libraries
+    // and qt.conf are there and resolve), autostart files come only with the shell, and nothing temporary is left.
+    void VerifyUsable(const QString& folder);
+    // Every library ldd lists for the published shell that is a Qt one or one publishing copied resolves inside
+    // folder.
+    void VerifyLibrariesResolveInside(const QString& folder);
+    // No copied library or plugin carries a run path of its own.
+    void VerifyNoRunPaths(const QString& folder);
+
+    std::unique_ptr<QTemporaryDir> m_temp;
+    QString m_project;
+    QByteArray m_configuration;
+};
+
+void TestPublish::initTestCase()
+{
+    for (const char* tool : { "ldd", "xorriso", "isoinfo", "readelf" }) {
+        QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
+                 qPrintable(QStringLiteral("%1 is missing: run scripts/install-deps").arg(QLatin1String(tool))));
+    }
+    QVERIFY(QFileInfo(QStringLiteral(LUMIRRA_SHELL_PATH)).isExecutable());
+}
+
+void TestPublish::init()
+{
+    m_temp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_temp->isValid());
+    m_project = m_temp->filePath(HostileName());
+    QVERIFY(CopyTree(QStringLiteral(LUMIRRA_DEMO_DISC), m_project));
+    m_configuration = ReadBytes(m_project + QStringLiteral("/lumirra.ini"));
+}
+
+void TestPublish::cleanup()
+{
+    disckit::SetPublishFaultHookForTesting({});
+    // Nothing outside the project may have run the name's command substitution.
+    QVERIFY(!QFileInfo::exists(m_temp->filePath(QStringLiteral("pwned"))));
+    QVERIFY(!QFileInfo::exists(m_project + QStringLiteral("/pwned")));
+    m_temp.reset();
+}
+
+disckit::PublishRequest TestPublish::Request(const QString& project) const
+{
+    disckit::PublishRequest request;
+    request.project = project.isEmpty() ? m_project : project;
+    request.shell = QStringLiteral(LUMIRRA_SHELL_PATH);
+    InitResources();
+    QFile icon(ShellIconPath(128));
+    if (icon.open(QIODevice::ReadOnly))
+        request.iconPng = icon.readAll();
+    return request;
+}
+
+void TestPublish::VerifyLibrariesResolveInside(const QString& folder)
+{
+    const QString inside = QFileInfo(folder).canonicalFilePath() + QStringLiteral("/lumirra-lib/");
+    const QStringList names = QDir(inside).entryList(QDir::Files);
+    const QSet<QString> copied(names.begin(), names.end());
+    QVERIFY(copied.contains(QStringLiteral("libQt6Core.so.6")));
+    QList<disckit::LoadedLibrary> libraries;
+    QString error;
+    QVERIFY2(disckit::ListDependencies(folder + QStringLiteral("/lumirra"), libraries, error), qPrintable(error));
+    int qtLibraries = 0;
+    for (const disckit::LoadedLibrary& library : libraries) {
+        if (!library.soname.startsWith(QLatin1String("libQt6")) && !copied.contains(library.soname))
+            continue;
+        qtLibraries += library.soname.startsWith(QLatin1String("libQt6")) ? 1 : 0;
+        const QString resolved = QFileInfo(library.path).canonicalFilePath();
+        QVERIFY2(resolved.startsWith(inside), qPrintable(library.soname + QStringLiteral(" => ") + library.path));
+    }
+    QVERIFY(qtLibraries >= 4); // Core, Gui, Widgets, Multimedia at least
+}
+
+void TestPublish::VerifyNoRunPaths(const QString& folder)
+{
+    const QString inside = folder + QStringLiteral("/lumirra-lib/");
+    // A copied library with a run path of its own would keep the loader from looking beside it for its needs.
+    QDirIterator it(inside, { QStringLiteral("*.so*") }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const Run readelf = RunProgram(QStringLiteral("readelf"), { QStringLiteral("-d"), file });
+        QCOMPARE(readelf.code, 0);
+        QVERIFY2(!readelf.out.contains(QLatin1String("RUNPATH")) && !readelf.out.contains(QLatin1String("RPATH")),
+                 qPrintable(file));
+    }
+}
+
+void TestPublish::VerifyUsable(const QString& folder)
+{
+    QCOMPARE(Leftovers(folder), QStringList());
+    const QDir root(folder);
+    if (root.exists(QStringLiteral("lumirra"))) {
+        QVERIFY(root.exists(QStringLiteral("qt.conf")));
+        QVERIFY(root.exists(QStringLiteral("lumirra.ini")));
+        VerifyLibrariesResolveInside(folder);
+    }
+    if (root.exists(QStringLiteral("autorun")))
+        QVERIFY(root.exists(QStringLiteral("lumirra")));
+}
+
+void TestPublish::publishedFolderStartsFromItself()
+{
+    // The shell's music commands quote their paths with double quotes, so this folder's name holds every other
+    // hostile character but that one: the start tune must play for the media plugin to load.
+    const QString project = m_temp->filePath(QStringLiteral("Run; $(touch pwned) it's here"));
+    QVERIFY(QDir(m_project).rename(m_project, project));
+    m_project = project;
+    const CliResult cli = RunCli(
+        { QStringLiteral("publish"), m_project, QStringLiteral("--shell"), QStringLiteral(LUMIRRA_SHELL_PATH) });
+    QVERIFY2(cli.code == cli::kExitOk, qPrintable(cli.err));
+    QVERIFY(cli.err.contains(QLatin1String("% ")));
+    QVERIFY(cli.err.contains(QLatin1String("100% ")));
+
+    const QDir root(m_project);
+    QCOMPARE(ReadBytes(root.filePath(QStringLiteral("lumirra"))), ReadBytes(QStringLiteral(LUMIRRA_SHELL_PATH)));
+    QVERIFY(QFileInfo(root.filePath(QStringLiteral("lumirra"))).isExecutable());
+    QVERIFY(QFileInfo(root.filePath(QStringLiteral("autorun"))).isExecutable());
+    QCOMPARE(ReadBytes(root.filePath(QStringLiteral("lumirra.ini"))), m_configuration);
+    QCOMPARE(ReadBytes(root.filePath(QStringLiteral("autorun.inf"))),
+             QByteArray("[autorun]\r\nopen=lumirra.exe\r\nicon=lumirra.ico\r\n"));
+    QVERIFY(ReadBytes(root.filePath(QStringLiteral("lumirra.ico"))).startsWith(QByteArray("\0\0\1\0\1\0", 6)));
+    QVERIFY(QFileInfo(root.filePath(QStringLiteral("lumirra-lib/plugins/platforms/libqoffscreen.so"))).isFile());
+    QVERIFY(
+        QFileInfo(root.filePath(QStringLiteral("lumirra-lib/plugins/multimedia/libgstreamermediaplugin.so"))).isFile());
+    VerifyUsable(m_project);
+    VerifyNoRunPaths(m_project);
+
+    // Started as a desktop starts the autostart file, with no help from the environment: no library or plugin
+    // path, from a working folder elsewhere. exec keeps the process id, so the maps are the shell's.
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "LD_LIBRARY_PATH", "QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH", "LD_PRELOAD" })
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    shell.setProcessEnvironment(environment);
+    shell.setWorkingDirectory(QDir::rootPath());
+    shell.start(QStringLiteral("/bin/sh"), { root.filePath(QStringLiteral("autorun")) });
+    QVERIFY(shell.waitForStarted());
+    const qint64 pid = shell.processId();
+    // The window system is up and the start tune plays: the platform and media plugins are in.
+    QTRY_VERIFY_WITH_TIMEOUT(Maps(pid, QStringLiteral("plugins/platforms/libqoffscreen.so"))
+                                 && Maps(pid, QStringLiteral("plugins/multimedia/libgstreamermediaplugin.so")),
+                             60000);
+    QCOMPARE(shell.state(), QProcess::Running);
+    const QString inside = QFileInfo(m_project).canonicalFilePath() + QLatin1Char('/');
+    const QString systemPlugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    int qtMapped = 0;
+    for (const QString& file : MappedFiles(pid)) {
+        const bool qt = QFileInfo(file).fileName().startsWith(QLatin1String("libQt6"))
+            || file.contains(QLatin1String("/plugins/"));
+        qtMapped += qt ? 1 : 0;
+        QVERIFY2(!qt || file.startsWith(inside), qPrintable(file));
+        QVERIFY2(!file.startsWith(systemPlugins), qPrintable(file));
+    }
+    QVERIFY(qtMapped >= 6);
+    shell.kill();
+    QVERIFY(shell.waitForFinished());
+}
+
+void TestPublish::imageNamesEveryFileExactly()
+{
+    QVERIFY(WriteBytes(m_project + QStringLiteral("/soft/Mixed Case, it's \"quoted\" & more.txt"), "mixed\n"));
+    // Joliet cannot hold a semicolon: the author is told, and Windows sees "_" in its place.
+    QVERIFY(WriteBytes(m_project + QStringLiteral("/docs/semi;colon.txt"), "semi\n"));
+    const QString image = m_temp->filePath(QStringLiteral("out; disc.iso"));
+    const CliResult cli
+        = RunCli({ QStringLiteral("publish"), m_project, QStringLiteral("--shell"), QStringLiteral(LUMIRRA_SHELL_PATH),
+                   QStringLiteral("--iso"), image, QStringLiteral("--label"), QStringLiteral("My disc: 2026!") });
+    QVERIFY2(cli.code == cli::kExitOk, qPrintable(cli.err));
+    QVERIFY2(cli.err.contains(QLatin1String("note: A disc's Windows names"))
+                 && cli.err.contains(QLatin1String("docs/semi;colon.txt")),
+             qPrintable(cli.err));
+    QVERIFY(QFileInfo(image).isFile());
+    QVERIFY(!QFileInfo::exists(image + QStringLiteral(".partial")));
+
+    const Run info = RunProgram(QStringLiteral("isoinfo"), { QStringLiteral("-d"), QStringLiteral("-i"), image });
+    QVERIFY(info.out.contains(QLatin1String("Volume id: MY_DISC_2026\n")));
+    const QSet<QString> published = TreeOf(m_project);
+    QVERIFY(published.contains(QStringLiteral("/lumirra-lib/plugins/platforms/libqxcb.so")));
+    // Joliet is what Windows reads, Rock Ridge what Linux reads: each names every file exactly.
+    for (const char* tree : { "-J", "-R" }) {
+        const Run listing
+            = RunProgram(QStringLiteral("isoinfo"),
+                         { QString::fromLatin1(tree), QStringLiteral("-f"), QStringLiteral("-i"), image });
+        QCOMPARE(listing.code, 0);
+        const QStringList lines = listing.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QSet<QString> expected = published;
+        if (QLatin1String(tree) == QLatin1String("-J")) {
+            expected.remove(QStringLiteral("/docs/semi;colon.txt"));
+            expected.insert(QStringLiteral("/docs/semi_colon.txt"));
+        }
+        QCOMPARE(QSet<QString>(lines.begin(), lines.end()), expected);
+    }
+    // Extracted through Rock Ridge, the configuration is the same bytes and the shell keeps its execute bit.
+    const QString extracted = m_temp->filePath(QStringLiteral("extracted"));
+    QVERIFY(QDir().mkpath(extracted));
+    const Run extract = RunProgram(QStringLiteral("xorriso"),
+                                   { QStringLiteral("-osirrox"), QStringLiteral("on"), QStringLiteral("-indev"), image,
+                                     QStringLiteral("-extract"), QStringLiteral("/lumirra.ini"),
+                                     extracted + QStringLiteral("/lumirra.ini"), QStringLiteral("-extract"),
+                                     QStringLiteral("/autorun"), extracted + QStringLiteral("/autorun") });
+    QVERIFY2(extract.code == 0, qPrintable(extract.err));
+    QCOMPARE(ReadBytes(extracted + QStringLiteral("/lumirra.ini")), m_configuration);
+    QVERIFY(QFileInfo(extracted + QStringLiteral("/autorun")).isExecutable());
+}
+
+void TestPublish::cancellingTheImageRemovesIt()
+{
+    disckit::PublishRequest request = Request();
+    request.image = m_temp->filePath(QStringLiteral("cancelled.iso"));
+    bool imaging = false;
+    disckit::PublishMonitor monitor;
+    monitor.progress = [&](int, const QString& stage) {
+        imaging = imaging || stage.startsWith(QLatin1String("Building the image"));
+    };
+    monitor.cancelled = [&] { return imaging; };
+    const disckit::PublishResult result = disckit::Publish(request, monitor);
+    QCOMPARE(result.status, disckit::PublishResult::Status::Cancelled);
+    QVERIFY(imaging);
+    QVERIFY(!QFileInfo::exists(request.image));
+    QVERIFY(!QFileInfo::exists(request.image + QStringLiteral(".partial")));
+    // The folder was finished before the image began.
+    QVERIFY(QFileInfo(m_project + QStringLiteral("/autorun")).isFile());
+    VerifyUsable(m_project);
+}
+
+void TestPublish::imageInsideTheProjectIsRefused()
+{
+    disckit::PublishRequest request = Request();
+    request.image = m_project + QStringLiteral("/docs/disc.iso");
+    const disckit::PublishResult result = disckit::Publish(request);
+    QCOMPARE(result.status, disckit::PublishResult::Status::Failed);
+    QVERIFY(result.message.contains(QLatin1String("inside the folder")));
+    QVERIFY(!QFileInfo::exists(m_project + QStringLiteral("/lumirra")));
+}
+
+void TestPublish::refusesWhatItDidNotWrite_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("publishFirst");
+    QTest::addColumn<QString>("configuration"); // the project's configuration file, when not lumirra.ini
+    QTest::newRow("the author's autorun.inf") << "autorun.inf" << false << QString();
+    QTest::newRow("another program named lumirra") << "lumirra" << false << QString();
+    QTest::newRow("the author's autostart file") << "autorun" << false << QString();
+    QTest::newRow("an autorun.inf edited since publishing") << "autorun.inf" << true << QString();
+    QTest::newRow("lumirra.ini beside another configuration") << "lumirra.ini" << false << "menu.ini";
+    QTest::newRow("a lumirra-lib folder of the author") << "lumirra-lib" << false << QString();
+}
+
+void TestPublish::refusesWhatItDidNotWrite()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, publishFirst);
+    QFETCH(QString, configuration);
+    const QDir root(m_project);
+    if (!configuration.isEmpty())
+        QVERIFY(QFile::rename(root.filePath(QStringLiteral("lumirra.ini")), root.filePath(configuration)));
+    if (publishFirst)
+        QCOMPARE(disckit::Publish(Request()).status, disckit::PublishResult::Status::Published);
+    const QString path = root.filePath(name);
+    const QByteArray own("the author's own\r\n");
+    if (name == QLatin1String("lumirra-lib")) {
+        QVERIFY(root.mkdir(name));
+        QVERIFY(WriteBytes(path + QStringLiteral("/notes.txt"), own));
+    } else {
+        QVERIFY(WriteBytes(path, own));
+    }
+
+    // A folder holding lumirra.ini publishes that one; the other configuration is named.
+    const QString project = configuration.isEmpty() ? m_project : root.filePath(configuration);
+    const disckit::PublishResult refused = disckit::Publish(Request(project));
+    QCOMPARE(refused.status, disckit::PublishResult::Status::Failed);
+    QVERIFY2(refused.message.contains(name), qPrintable(refused.message));
+    const QString ownFile = name == QLatin1String("lumirra-lib") ? path + QStringLiteral("/notes.txt") : path;
+    QCOMPARE(ReadBytes(ownFile), own);
+    if (!publishFirst)
+        QVERIFY(!root.exists(QStringLiteral("qt.conf")));
+    QCOMPARE(Leftovers(m_project), QStringList());
+
+    // Asked to, it replaces them.
+    disckit::PublishRequest request = Request(project);
+    request.overwrite = true;
+    const disckit::PublishResult replaced = disckit::Publish(request);
+    QVERIFY2(replaced.status == disckit::PublishResult::Status::Published, qPrintable(replaced.message));
+    QVERIFY(ReadBytes(ownFile) != own);
+    if (!configuration.isEmpty())
+        QCOMPARE(ReadBytes(root.filePath(QStringLiteral("lumirra.ini"))), m_configuration);
+    VerifyUsable(m_project);
+}
+
+void TestPublish::secondPublishReplacesItsOwnFiles()
+{
+    QCOMPARE(disckit::Publish(Request()).status, disckit::PublishResult::Status::Published);
+    const QString core = m_project + QStringLiteral("/lumirra-lib/libQt6Core.so.6");
+    const QByteArray coreBytes = ReadBytes(core);
+    QVERIFY(QFile::remove(core));
+    QVERIFY(WriteBytes(m_project + QStringLiteral("/lumirra-lib/stray.so"), "stray"));
+
+    const disckit::PublishResult again = disckit::Publish(Request());
+    QVERIFY2(again.status == disckit::PublishResult::Status::Published, qPrintable(again.message));
+    // The library folder is made again whole, not patched.
+    QCOMPARE(ReadBytes(core), coreBytes);
+    QVERIFY(!QFileInfo::exists(m_project + QStringLiteral("/lumirra-lib/stray.so")));
+    // Once finished, the manifest holds one hash per file: the bytes now there.
+    const disckit::PublishManifest manifest = disckit::ReadManifest(m_project + QStringLiteral("/.lumirra-published"));
+    for (const QString& name : manifest.files.uniqueKeys()) {
+        QCOMPARE(manifest.files.values(name).size(), 1);
+        QCOMPARE(manifest.files.value(name), disckit::HashOfFile(m_project + QLatin1Char('/') + name));
+    }
+    QCOMPARE(m_configuration, ReadBytes(m_project + QStringLiteral("/lumirra.ini")));
+    VerifyUsable(m_project);
+}
+
+void TestPublish::interruptedPublishLeavesFolderUsable_data()
+{
+    QTest::addColumn<bool>("publishedBefore");
+    QTest::addColumn<QString>("failingStep");
+    QTest::addColumn<int>("occurrence"); // which write of that name fails
+    QTest::newRow("first publish, putting the libraries in place") << false << "lumirra-lib" << 1;
+    QTest::newRow("first publish, writing the shell") << false << "lumirra" << 1;
+    QTest::newRow("first publish, writing the autostart file") << false << "autorun" << 1;
+    QTest::newRow("first publish, finishing the manifest") << false << ".lumirra-published" << 2;
+    QTest::newRow("publishing again, putting the libraries in place") << true << "lumirra-lib" << 1;
+    QTest::newRow("publishing again, writing the shell") << true << "lumirra" << 1;
+}
+
+void TestPublish::interruptedPublishLeavesFolderUsable()
+{
+    QFETCH(bool, publishedBefore);
+    QFETCH(QString, failingStep);
+    QFETCH(int, occurrence);
+    if (publishedBefore)
+        QCOMPARE(disckit::Publish(Request()).status, disckit::PublishResult::Status::Published);
+    int seen = 0;
+    disckit::SetPublishFaultHookForTesting(
+        [&](const QString& step) { return step != failingStep || ++seen != occurrence; });
+    const disckit::PublishResult interrupted = disckit::Publish(Request());
+    disckit::SetPublishFaultHookForTesting({});
+    QCOMPARE(interrupted.status, disckit::PublishResult::Status::Failed);
+    QCOMPARE(seen, occurrence);
+    QCOMPARE(ReadBytes(m_project + QStringLiteral("/lumirra.ini")), m_configuration);
+    VerifyUsable(m_project);
+    if (publishedBefore) {
+        // Every file of the earlier publish is still there, old or new.
+        for (const char* name : { "lumirra", "qt.conf", "autorun", "autorun.inf", "lumirra.ico" })
+            QVERIFY2(QFileInfo::exists(m_project + QLatin1Char('/') + QLatin1String(name)), name);
+    }
+    // What the interrupted run left is recognised as publishing's own.
+    const disckit::PublishResult resumed = disckit::Publish(Request());
+    QVERIFY2(resumed.status == disckit::PublishResult::Status::Published, qPrintable(resumed.message));
+    VerifyUsable(m_project);
+}
+
+void TestPublish::cancelWhileCopyingLeavesProjectAsItWas()
+{
+    const QSet<QString> before = TreeOf(m_project);
+    int reports = 0;
+    disckit::PublishMonitor monitor;
+    monitor.progress = [&](int, const QString&) { ++reports; };
+    monitor.cancelled = [&] { return reports >= 5; };
+    const disckit::PublishResult result = disckit::Publish(Request(), monitor);
+    QCOMPARE(result.status, disckit::PublishResult::Status::Cancelled);
+    // Only the manifest, which names nothing yet present, may have appeared.
+    QSet<QString> after = TreeOf(m_project);
+    after.remove(QStringLiteral("/.lumirra-published"));
+    QCOMPARE(after, before);
+}
+
+void TestPublish::projectResolution_data()
+{
+    QTest::addColumn<QStringList>("configurations"); // .ini files in the folder; the demo's lumirra.ini removed
+    QTest::addColumn<QString>("given"); // "" the folder, else that file in it
+    QTest::addColumn<QString>("expected"); // the configuration chosen, or "error: <fragment>"
+    QTest::newRow("lumirra.ini among others") << QStringList{ "lumirra.ini", "old.ini" } << ""
+                                              << "lumirra.ini";
+    QTest::newRow("the only configuration") << QStringList{ "Menu.INI" } << ""
+                                            << "Menu.INI";
+    QTest::newRow("a file named") << QStringList{ "a.ini", "b.ini" } << "b.ini"
+                                  << "b.ini";
+    QTest::newRow("several, none lumirra.ini") << QStringList{ "a.ini", "b.ini" } << ""
+                                               << "error: several";
+    QTest::newRow("none") << QStringList{} << ""
+                          << "error: no configuration";
+    QTest::newRow("missing project") << QStringList{} << "absent.ini"
+                                     << "error: does not exist";
+}
+
+void TestPublish::projectResolution()
+{
+    QFETCH(QStringList, configurations);
+    QFETCH(QString, given);
+    QFETCH(QString, expected);
+    const QString folder = m_temp->filePath(QStringLiteral("resolve"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString& name : configurations)
+        QVERIFY(WriteBytes(folder + QLatin1Char('/') + name, "[Settings]\r\n"));
+    QString error;
+    const QString chosen
+        = disckit::ProjectConfiguration(given.isEmpty() ? folder : folder + QLatin1Char('/') + given, error);
+    if (expected.startsWith(QLatin1String("error: "))) {
+        QVERIFY(chosen.isEmpty());
+        QVERIFY2(error.contains(expected.mid(7)), qPrintable(error));
+    } else {
+        QCOMPARE(chosen, folder + QLatin1Char('/') + expected);
+    }
+}
+
+void TestPublish::systemLibrariesStayOut_data()
+{
+    QTest::addColumn<QString>("soname");
+    QTest::addColumn<bool>("system");
+    QTest::newRow("glibc") << "libc.so.6" << true;
+    QTest::newRow("loader") << "ld-linux-x86-64.so.2" << true;
+    QTest::newRow("GL dispatch") << "libGLX.so.0" << true;
+    QTest::newRow("xcb core") << "libxcb.so.1" << true;
+    QTest::newRow("an xcb extension") << "libxcb-icccm.so.4" << false;
+    QTest::newRow("GStreamer") << "libgstreamer-1.0.so.0" << true;
+    QTest::newRow("GLib") << "libglib-2.0.so.0" << true;
+    QTest::newRow("Qt") << "libQt6Core.so.6" << false;
+    QTest::newRow("ICU") << "libicuuc.so.72" << false;
+    QTest::newRow("libm, not libmd4c") << "libmd4c.so.0" << false;
+}
+
+void TestPublish::systemLibrariesStayOut()
+{
+    QFETCH(QString, soname);
+    QFETCH(bool, system);
+    QCOMPARE(disckit::IsSystemLibrary(soname), system);
+}
+
+void TestPublish::volumeIdAndProgress()
+{
+    const struct
+    {
+        const char* text;
+        const char* id;
+    } ids[] = {
+        { "Lumirra Demo", "LUMIRRA_DEMO" },
+        { "  --My disc: 2026!  ", "MY_DISC_2026" },
+        { "Демо-диск", "" },
+        { "a_very_long_title_that_goes_on_and_on_and_on", "A_VERY_LONG_TITLE_THAT_GOES_ON_A" },
+    };
+    for (const auto& row : ids)
+        QCOMPARE(disckit::VolumeIdFrom(QString::fromUtf8(row.text)), QString::fromLatin1(row.id));
+    QCOMPARE(disckit::XorrisoPercent(QStringLiteral("xorriso : UPDATE :  27.08% done, estimate finish Sat")), 27);
+    QCOMPARE(disckit::XorrisoPercent(QStringLiteral("xorriso : UPDATE :  100.00% done")), 100);
+    QCOMPARE(disckit::XorrisoPercent(QStringLiteral("xorriso : UPDATE :       3 files added in 1 seconds")), -1);
+}
+
+void TestPublish::commandLineErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no project") << QStringList{ "publish" } << int(cli::kExitUsage) << "PROJECT_DIR is missing";
+    QTest::newRow("label without image") << QStringList{ "publish", "x", "--label", "L" } << int(cli::kExitUsage)
+                                         << "--iso";
+    QTest::newRow("missing project") << QStringList{ "publish", "/nonexistent/disc" } << int(cli::kExitBadInput)
+                                     << "does not exist";
+    QTest::newRow("a shell that is not one")
+        << QStringList{ "publish", LUMIRRA_DEMO_DISC, "--shell", LUMIRRA_DEMO_DISC "/lumirra.ini" }
+        << int(cli::kExitBadInput) << "not an executable";
+}
+
+void TestPublish::commandLineErrors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    const CliResult result = RunCli(args);
+    QCOMPARE(result.code, code);
+    QVERIFY2(result.err.contains(message), qPrintable(result.err));
+}
+
+QTEST_MAIN(TestPublish)
+#include "publish_test.moc"
