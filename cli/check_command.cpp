@@ -52,7 +52,9 @@ void PrintJson(const disc_check::Report& report, const QString& file, bool measu
         << ", \"findings\": [";
     bool first = true;
     for (const disc_check::Finding& f : report.findings) {
-        out << (first ? "" : ", ") << "{\"severity\": " << json::Quote(disc_check::SeverityText(f.severity))
+        // Machine-readable: the words stay English whatever the interface language.
+        const char* severity = f.severity == disc_check::Severity::Error ? "error" : "warning";
+        out << (first ? "" : ", ") << "{\"severity\": \"" << severity << '"'
             << ", \"kind\": " << json::Quote(QLatin1String(disc_check::KindName(f.kind)))
             << ", \"section\": " << json::Quote(f.section) << ", \"key\": " << json::Quote(f.key)
             << ", \"message\": " << json::Quote(f.message) << ", \"menuSection\": " << f.menuSection
