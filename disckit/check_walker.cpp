@@ -45,19 +45,6 @@ DiscChecker::DiscChecker(const QString& discRoot, const QString& shownFile, cons
 {
 }
 
-Severity SeverityOf(Kind kind)
-{
-    switch (kind) {
-    case Kind::CaseMismatch:
-    case Kind::OutsideDisc:
-    case Kind::NotRead:
-    case Kind::LongWelcome:
-        return Severity::Warning;
-    default:
-        return Severity::Error;
-    }
-}
-
 void DiscChecker::Add(Severity severity, Kind kind, const Place& place, const QString& message)
 {
     Finding finding;

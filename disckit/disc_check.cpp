@@ -10,6 +10,20 @@
 
 namespace disc_check {
 
+Severity SeverityOf(Kind kind)
+{
+    // Warnings work on the disc as it is; everything else makes it misbehave.
+    switch (kind) {
+    case Kind::CaseMismatch:
+    case Kind::OutsideDisc:
+    case Kind::NotRead:
+    case Kind::LongWelcome:
+        return Severity::Warning;
+    default:
+        return Severity::Error;
+    }
+}
+
 int Report::ErrorCount() const
 {
     return int(std::count_if(findings.begin(), findings.end(),
