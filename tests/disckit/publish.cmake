@@ -9,8 +9,7 @@ if(TARGET lumirra_disckit AND TARGET lumirra AND TARGET menuforge_cli_lib)
         LUMIRRA_DEMO_DISC="${LUMIRRA_SOURCE_ROOT}/examples/demo-disc")
     add_dependencies(publish_test lumirra)
 endif()
-if(TARGET lumirra_disckit AND TARGET lumirra AND TARGET menuforge_window AND TARGET lumirra_test_support
-   AND EXISTS ${CMAKE_CURRENT_LIST_DIR}/publish_dialog_test.cpp)
+if(TARGET lumirra_disckit AND TARGET lumirra AND TARGET menuforge_window AND TARGET lumirra_test_support)
     lumirra_add_gui_test(NAME publish_dialog_test
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/publish_dialog_test.cpp ${CMAKE_CURRENT_LIST_DIR}/publish_fixture.h
         LIBS menuforge_window lumirra_disckit lumirra_test_support)

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+// Publishing a project from the editor: the chosen configuration (its folder becomes the disc's root), an optional
+// ISO image with its file and volume label, permission to replace files that publishing did not write, a progress
+// bar and a button that cancels while publishing runs and closes otherwise. The work is disckit::Publish
+// (disckit/disc_publish.h); the dialog only gathers its request and shows its progress and outcome, in the
+// installed interface language.
+//
+// Publishing runs on the GUI thread and lets events through between its steps, so Cancel (the button, Esc or the
+// close box) is heard while it runs; the dialog does not close until publishing has stopped.
+//
+// From the main window the one call is:
+//     CPublishDlg::Run(m_services.prompts, savedIniPath, this, [this] { return SaveForPublishing(); });
+// Controls are found by object name: projectEdit, projectBrowse, imageCheck, imageEdit, imageBrowse, labelEdit,
+// overwriteCheck, progressBar, statusLabel, publishButton, closeButton.
+class CPublishDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Called when Publish is pressed, before anything is read: saves the project (or lets the author do so) and
+    // returns the path of the configuration to publish, or an empty string to publish nothing. Without it the
+    // configuration in the project field is published as it lies on disc.
+    using SaveFirst = std::function<QString()>;
+
+    // iniPath: the project's configuration as last saved; may be empty (the author then picks one).
+    CPublishDlg(platform::Prompts& prompts, const QString& iniPath, QWidget* parent = nullptr,
+                SaveFirst saveFirst = {});
+    ~CPublishDlg() override;
+
+    // Runs the dialog modally.
+    static void Run(platform::Prompts& prompts, const QString& iniPath, QWidget* parent, SaveFirst saveFirst = {});
+
+    // The shell to publish; by default the `lumirra` found beside this program.
+    void SetShell(const QString& path);
+
+    bool IsPublishing() const { return m_publishing; }
+
+    // While publishing: asks it to stop, and the dialog stays open until it has.
+    void reject() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class Outcome { None, Published, Cancelled, Failed };
+
+    void Retranslate();
+    void UpdateEnabled();
+    void BrowseProject();
+    void BrowseImage();
+    void StartPublishing();
+    void ShowOutcome();
+
+    platform::Prompts& m_prompts;
+    SaveFirst m_saveFirst;
+    QString m_shell;
+    bool m_publishing = false;
+    bool m_cancelRequested = false;
+    bool m_imageConfirmed = false; // the image's file was chosen in the save dialog, which asked about replacing it
+
+    Outcome m_outcome = Outcome::None;
+    QString m_outcomeDetail; // the publish's own message or notes, in the language they were made in
+    QString m_stage;
+
+    QLabel* m_projectLabel = nullptr;
+    QLineEdit* m_projectEdit = nullptr;
+    QPushButton* m_projectBrowse = nullptr;
+    QCheckBox* m_imageCheck = nullptr;
+    QLabel* m_imageLabel = nullptr;
+    QLineEdit* m_imageEdit = nullptr;
+    QPushButton* m_imageBrowse = nullptr;
+    QLabel* m_labelLabel = nullptr;
+    QLineEdit* m_labelEdit = nullptr;
+    QCheckBox* m_overwriteCheck = nullptr;
+    QProgressBar* m_progressBar = nullptr;
+    QLabel* m_statusLabel = nullptr;
+    QPushButton* m_publishButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
+};
