@@ -215,6 +215,14 @@ void DiscChecker::CheckSettings()
             value.empty() ? Tr("FastExit is not set: the exit button neither asks nor exits. Write Y or N.")
                           : Tr("FastExit is %1: the exit button neither asks nor exits. Write Y or N.")
                                 .arg(Quoted(text_codec::Decode(value))));
+    // The exit question is asked only with FastExit N and an exit button.
+    const std::string exitMsg = Get("Messages", "ExitMsg");
+    if (value == "N" && !config::IsNotUsed(Get("Buttons", "ExitBtn")) && !exitMsg.empty()
+        && exitMsg.find(',') == std::string::npos)
+        Add(Kind::MisreadValue, { QStringLiteral("Messages"), QStringLiteral("ExitMsg") },
+            Tr("%1 has no comma: the exit question is asked with no text, under the whole value as its title. Write "
+               "question,title.")
+                .arg(Quoted(text_codec::Decode(exitMsg))));
     for (const char* key : { "SelSectionNum", "AmountOfSections" })
         Misread({ QStringLiteral("Settings"), QString::fromLatin1(key) }, CheckInteger(Get("Settings", key)));
     const int sections = config::TextToInt(Get("Settings", "AmountOfSections"));

@@ -195,6 +195,10 @@
         <translation>FastExit равен %1: кнопка выхода не спрашивает и не выходит. Напишите Y или N.</translation>
     </message>
     <message>
+        <source>%1 has no comma: the exit question is asked with no text, under the whole value as its title. Write question,title.</source>
+        <translation>В %1 нет запятой: вопрос при выходе будет задан без текста, а заголовком станет всё значение. Пишите вопрос,заголовок.</translation>
+    </message>
+    <message>
         <source>AmountOfSections is %1, but the shell shows at most %2 sections; the others are lost.</source>
         <translation>AmountOfSections равен %1, а оболочка показывает не больше %2 разделов; остальные пропадут.</translation>
     </message>

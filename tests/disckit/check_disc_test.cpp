@@ -276,6 +276,10 @@ void CheckDiscTest::misreadValues_data()
         << QByteArray("Pictures") << QByteArray("StartPic") << QByteArray("a.png,3") << true;
     QTest::newRow("picture time of three digits")
         << QByteArray("Pictures") << QByteArray("StartPic") << QByteArray("a.png,100") << true;
+    QTest::newRow("exit question without title")
+        << QByteArray("Messages") << QByteArray("ExitMsg") << QByteArray("Really leave?") << true;
+    QTest::newRow("exit question with title")
+        << QByteArray("Messages") << QByteArray("ExitMsg") << QByteArray("Really leave?,Exit") << false;
     QTest::newRow("count in words") << QByteArray("Settings") << QByteArray("AmountOfSections") << QByteArray("two")
                                     << true;
     QTest::newRow("count with blanks") << QByteArray("Window") << QByteArray("CommentWindowY") << QByteArray(" 65")
@@ -288,7 +292,8 @@ void CheckDiscTest::misreadValues()
     QFETCH(QByteArray, key);
     QFETCH(QByteArray, value);
     QFETCH(bool, misread);
-    const QByteArray ini = Ini({ QString::fromLatin1(section + "/" + key + "=" + value) });
+    // The exit question is asked only with FastExit N.
+    const QByteArray ini = Ini({ "Settings/FastExit=N", QString::fromLatin1(section + "/" + key + "=" + value) });
     const disc_check::Report report = CheckTemp(ini, { QStringLiteral("a.wav"), QStringLiteral("a.png") });
     const bool found = std::any_of(report.findings.begin(), report.findings.end(), [&](const auto& f) {
         return f.kind == Kind::MisreadValue && f.key == QString::fromLatin1(key) && f.severity == Severity::Error;
