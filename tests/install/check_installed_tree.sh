@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Checks a tree made by `cmake --install` (see stage_install.sh): that each program is there and runs from it, and
-# that the desktop entry, its icons, the translations and the help page are where an installed program and the
-# desktop look for them.
+# Checks a tree made by `cmake --install` (see stage_install.sh): that each program is there and runs from it, that
+# Publish takes the installed shell, and that the desktop entry, its icons, the translations and the help page are
+# where an installed program and the desktop look for them.
 #
 # Usage: check_installed_tree.sh STAGED_PREFIX SOURCE_ROOT VERSION SHELL_INSTALL_RPATH BUILD_DIR
 #
@@ -71,6 +71,15 @@ png_size() { # file: "WIDTHxHEIGHT" from the PNG header, nothing when the file i
   echo "${w}x${h}"
 }
 check "the preview is not an 800 x 600 PNG" test "$(png_size "$preview")" = 800x600
+
+# Publish takes the shell installed beside the CLI: a copy of the demo disc published from the installed tree
+# carries exactly that shell.
+published=$scratch/published
+cp -r "$source_root/examples/demo-disc" "$published"
+publish_output=$("$bin/menuforge-cli" publish "$published" 2>&1)
+publish_status=$?
+check "installed menuforge-cli publish failed ($publish_status): $publish_output" test "$publish_status" -eq 0
+check "the published shell is not the installed bin/lumirra" cmp -s "$published/lumirra" "$bin/lumirra"
 
 # Both windowed programs start from the installed tree and are still running at the deadline: a program that
 # cannot load a library or its platform plugin ends at once with an error instead. The shell finds no menu
