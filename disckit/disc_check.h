@@ -15,7 +15,7 @@
 //
 // Messages are made in the interface language of the moment (QCoreApplication::translate, context
 // "disc_check"); a window that shows them runs the check again after a language switch. Nothing here shows a
-// window, and no input makes the check fail: unreadable or foreign files are findings too.
+// window, nothing is written, and no input makes the check fail: unreadable or foreign files are findings too.
 
 #include "platform/services.h"
 
@@ -35,7 +35,7 @@ enum class Kind {
     EmptyName, // a key that names a file holds nothing, so the shell opens its own folder
     OutsideDisc, // an absolute path or one that leaves the disc: it names a file of the author's machine
     FolderWithoutSeparator, // a Dir_ value that does not end with a backslash, glued to its targets
-    MisreadValue, // a fixed-position field written in another shape, so the shell reads another number
+    MisreadValue, // a value in another shape than its notation (fixed positions, commas), so the shell reads another
     TrackLength, // a stored track length more than a second away from the measured one
     TrackUnplayable, // a track the media system cannot open or measure
     OverLimit, // a count above what the shell reads or accepts
