@@ -182,6 +182,22 @@ bool IsInside(const QString& path, const QDir& folder)
     return !parent.isEmpty() && (parent == root || parent.startsWith(root + QLatin1Char('/')));
 }
 
+// Removes what a publish that was killed left at root: its staging folders (.lumirra-lib-XXXXXX, and their "-old"
+// form) and the temporary files of its writes (.<name>.XXXXXX for the names it writes). Nothing else is touched.
+void RemoveLeftovers(const QDir& root, const QList<RootFile>& files)
+{
+    QStringList patterns = { QStringLiteral(R"(\.lumirra-lib-[A-Za-z0-9]{6}(-old)?)") };
+    patterns << QRegularExpression::escape(QStringLiteral(".") + QLatin1String(kManifestName))
+            + QStringLiteral(R"(\.[A-Za-z0-9]{6})");
+    for (const RootFile& file : files)
+        patterns << QRegularExpression::escape(QLatin1Char('.') + file.name) + QStringLiteral(R"(\.[A-Za-z0-9]{6})");
+    const QRegularExpression ours(QRegularExpression::anchoredPattern(patterns.join(QLatin1Char('|'))));
+    for (const QString& name : root.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System)) {
+        if (ours.match(name).hasMatch())
+            RemoveReplaced(root.filePath(name));
+    }
+}
+
 // The author's files whose names the image's Joliet tree (what Windows reads) cannot hold as they are; the first
 // ten, relative to root.
 QStringList NamesWindowsCannotHold(const QDir& root)
@@ -337,6 +353,7 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
         return result;
 
     // From here on the folder changes. The manifest first accepts both the old and the new bytes of every file.
+    RemoveLeftovers(root, files);
     for (const RootFile& file : files)
         during.files.insert(file.name, file.hash);
     during.folders.insert(QLatin1String(kLibraryFolder));

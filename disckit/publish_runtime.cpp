@@ -95,7 +95,8 @@ QString PluginFolderFor(const QString& qtCorePath)
         return QLibraryInfo::path(QLibraryInfo::PluginsPath);
     }
     const QDir libraryFolder = QFileInfo(CanonicalFile(qtCorePath)).dir();
-    for (const char* candidate : { "qt6/plugins", "../plugins", "../lib/qt6/plugins" }) {
+    // The last is a published folder's own layout, for a shell published again from there.
+    for (const char* candidate : { "qt6/plugins", "../plugins", "../lib/qt6/plugins", "plugins" }) {
         const QString folder = QDir::cleanPath(libraryFolder.filePath(QString::fromLatin1(candidate)));
         if (QFileInfo(folder + QStringLiteral("/platforms")).isDir())
             return folder;

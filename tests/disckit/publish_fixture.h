@@ -103,11 +103,13 @@ inline bool Maps(qint64 pid, const QString& fragment)
 }
 
 // Entries of folder's root that a finished or interrupted publish must not leave: its temporary files and folders.
-inline QStringList Leftovers(const QString& folder)
+// authorsOwn: hidden names the author put there.
+inline QStringList Leftovers(const QString& folder, const QStringList& authorsOwn = {})
 {
     QStringList left;
     for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (name.startsWith(QLatin1Char('.')) && name != QLatin1String(".lumirra-published"))
+        if (name.startsWith(QLatin1Char('.')) && name != QLatin1String(".lumirra-published")
+            && !authorsOwn.contains(name))
             left << name;
     }
     return left;

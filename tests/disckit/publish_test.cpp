@@ -45,7 +45,7 @@ private:
     disckit::PublishRequest Request(const QString& project = {}) const;
     // What must hold of any folder a publish has touched, finished or not: a shell present starts (its libraries
     // and qt.conf are there and resolve), autostart files come only with the shell, and nothing temporary is left.
-    void VerifyUsable(const QString& folder);
+    void VerifyUsable(const QString& folder, const QStringList& authorsOwn = {});
     // Every library ldd lists for the published shell that is a Qt one or one publishing copied resolves inside
     // folder.
     void VerifyLibrariesResolveInside(const QString& folder);
@@ -130,9 +130,9 @@ void TestPublish::VerifyNoRunPaths(const QString& folder)
     }
 }
 
-void TestPublish::VerifyUsable(const QString& folder)
+void TestPublish::VerifyUsable(const QString& folder, const QStringList& authorsOwn)
 {
-    QCOMPARE(Leftovers(folder), QStringList());
+    QCOMPARE(Leftovers(folder, authorsOwn), QStringList());
     const QDir root(folder);
     if (root.exists(QStringLiteral("lumirra"))) {
         QVERIFY(root.exists(QStringLiteral("qt.conf")));
@@ -341,8 +341,18 @@ void TestPublish::secondPublishReplacesItsOwnFiles()
     const QByteArray coreBytes = ReadBytes(core);
     QVERIFY(QFile::remove(core));
     QVERIFY(WriteBytes(m_project + QStringLiteral("/lumirra-lib/stray.so"), "stray"));
+    // What a killed publish leaves (a staging folder, a temporary file) goes; the author's look-alikes stay.
+    const QStringList killed = { QStringLiteral(".lumirra-lib-Ab12Cd"), QStringLiteral(".lumirra.Zz99Yy") };
+    const QStringList authors = { QStringLiteral(".lumirra-lib-notes"), QStringLiteral(".lumirra.ini.bak") };
+    QVERIFY(QDir(m_project).mkdir(killed[0]));
+    QVERIFY(WriteBytes(m_project + QLatin1Char('/') + killed[0] + QStringLiteral("/libQt6Core.so.6"), "half"));
+    for (const QString& name : { killed[1], authors[0], authors[1] })
+        QVERIFY(WriteBytes(m_project + QLatin1Char('/') + name, "x"));
 
-    const disckit::PublishResult again = disckit::Publish(Request());
+    // Published again from the published shell itself: its libraries and plugins are the folder's own.
+    disckit::PublishRequest fromItself = Request();
+    fromItself.shell = m_project + QStringLiteral("/lumirra");
+    const disckit::PublishResult again = disckit::Publish(fromItself);
     QVERIFY2(again.status == disckit::PublishResult::Status::Published, qPrintable(again.message));
     // The library folder is made again whole, not patched.
     QCOMPARE(ReadBytes(core), coreBytes);
@@ -354,7 +364,12 @@ void TestPublish::secondPublishReplacesItsOwnFiles()
         QCOMPARE(manifest.files.value(name), disckit::HashOfFile(m_project + QLatin1Char('/') + name));
     }
     QCOMPARE(m_configuration, ReadBytes(m_project + QStringLiteral("/lumirra.ini")));
-    VerifyUsable(m_project);
+    QCOMPARE(ReadBytes(m_project + QStringLiteral("/lumirra")), ReadBytes(QStringLiteral(LUMIRRA_SHELL_PATH)));
+    QVERIFY(QFileInfo(m_project + QStringLiteral("/lumirra-lib/plugins/platforms/libqxcb.so")).isFile());
+    for (const QString& name : authors)
+        QVERIFY2(QFileInfo::exists(m_project + QLatin1Char('/') + name), qPrintable(name));
+    QCOMPARE(Leftovers(m_project, authors), QStringList());
+    VerifyUsable(m_project, authors);
 }
 
 void TestPublish::interruptedPublishLeavesFolderUsable_data()
