@@ -1,13 +1,14 @@
 # Publishing: the folder it makes runs from itself, its image names every file, it never replaces what it did
 # not write, and an interrupted run leaves the project usable.
-if(TARGET lumirra_disckit AND TARGET lumirra AND TARGET menuforge_cli_lib)
+if(TARGET lumirra_disckit AND TARGET lumirra AND TARGET menuforge_cli_lib AND TARGET menuforge-cli)
     lumirra_add_gui_test(NAME publish_test
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/publish_test.cpp ${CMAKE_CURRENT_LIST_DIR}/publish_fixture.h
         LIBS menuforge_cli_lib lumirra_disckit lumirra_resources)
     target_compile_definitions(publish_test PRIVATE
         LUMIRRA_SHELL_PATH="$<TARGET_FILE:lumirra>"
+        LUMIRRA_CLI_PATH="$<TARGET_FILE:menuforge-cli>"
         LUMIRRA_DEMO_DISC="${LUMIRRA_SOURCE_ROOT}/examples/demo-disc")
-    add_dependencies(publish_test lumirra)
+    add_dependencies(publish_test lumirra menuforge-cli)
 endif()
 if(TARGET lumirra_disckit AND TARGET lumirra AND TARGET menuforge_window AND TARGET lumirra_test_support)
     lumirra_add_gui_test(NAME publish_dialog_test

@@ -33,6 +33,7 @@ private slots:
     void interruptedPublishLeavesFolderUsable_data();
     void interruptedPublishLeavesFolderUsable();
     void cancelWhileCopyingLeavesProjectAsItWas();
+    void killedPublishLeavesPublishedFolderWorking();
     void projectResolution_data();
     void projectResolution();
     void systemLibrariesStayOut_data();
@@ -425,6 +426,34 @@ void TestPublish::cancelWhileCopyingLeavesProjectAsItWas()
     QSet<QString> after = TreeOf(m_project);
     after.remove(QStringLiteral("/.lumirra-published"));
     QCOMPARE(after, before);
+}
+
+void TestPublish::killedPublishLeavesPublishedFolderWorking()
+{
+    QCOMPARE(disckit::Publish(Request()).status, disckit::PublishResult::Status::Published);
+    // menuforge-cli publishing again, killed as soon as it reports copying the libraries.
+    QProcess cli;
+    QByteArray reported;
+    connect(&cli, &QProcess::readyReadStandardError, this, [&] { reported += cli.readAllStandardError(); });
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(LUMIRRA_CLI_PATH),
+              { QStringLiteral("publish"), m_project, QStringLiteral("--shell"), QStringLiteral(LUMIRRA_SHELL_PATH) });
+    QVERIFY(cli.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(reported.contains("Copying"), 60000);
+    cli.kill();
+    QVERIFY(cli.waitForFinished());
+    QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
+
+    // The earlier publish still stands whole; the killed run's staging folder is all it left.
+    for (const char* name : { "lumirra", "qt.conf", "autorun", "autorun.inf", "lumirra.ico" })
+        QVERIFY2(QFileInfo::exists(m_project + QLatin1Char('/') + QLatin1String(name)), name);
+    VerifyLibrariesResolveInside(m_project);
+    QCOMPARE(ReadBytes(m_project + QStringLiteral("/lumirra.ini")), m_configuration);
+    const disckit::PublishResult resumed = disckit::Publish(Request());
+    QVERIFY2(resumed.status == disckit::PublishResult::Status::Published, qPrintable(resumed.message));
+    VerifyUsable(m_project);
 }
 
 void TestPublish::projectResolution_data()
