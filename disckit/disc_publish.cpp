@@ -17,9 +17,11 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
+#if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <unistd.h>
-#if defined(__linux__)
+#endif
+#if defined(Q_OS_LINUX)
 #include <sys/syscall.h>
 #endif
 
@@ -101,8 +103,13 @@ bool WriteInPlace(const QDir& folder, const RootFile& file)
         = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     if (file.executable)
         permissions |= QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
-    if (!temporary.flush() || !temporary.setPermissions(permissions) || ::fsync(temporary.handle()) != 0)
+    if (!temporary.flush() || !temporary.setPermissions(permissions))
         return false;
+#if defined(Q_OS_UNIX)
+    // On disk before the rename makes it the file's content, so a crash cannot leave an empty file in its place.
+    if (::fsync(temporary.handle()) != 0)
+        return false;
+#endif
     temporary.close();
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
                     QFile::encodeName(folder.filePath(file.name)).constData())
@@ -128,7 +135,7 @@ bool SwapFolderIn(const QString& staged, const QString& target)
     const QByteArray to = QFile::encodeName(target);
     if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
         return std::rename(from.constData(), to.constData()) == 0;
-#if defined(__linux__) && defined(SYS_renameat2)
+#if defined(Q_OS_LINUX) && defined(SYS_renameat2)
     constexpr unsigned kExchange = 1u << 1; // RENAME_EXCHANGE
     if (::syscall(SYS_renameat2, AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), kExchange) == 0)
         return true;

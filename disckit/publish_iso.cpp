@@ -79,6 +79,14 @@ IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& 
             break;
         }
     }
+    // What came after the last wait: the lines that explain a failure.
+    pending += xorriso.readAll();
+    for (const QByteArray& line : pending.split('\n')) {
+        if (!line.trimmed().isEmpty())
+            tail.append(QString::fromLocal8Bit(line).trimmed());
+    }
+    while (tail.size() > 5)
+        tail.removeFirst();
     if (stopped) {
         QFile::remove(partial);
         return { IsoOutcome::Status::Cancelled, {} };

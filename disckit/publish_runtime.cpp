@@ -7,7 +7,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#if defined(Q_OS_LINUX)
 #include <dlfcn.h>
+#endif
 
 namespace disckit {
 
@@ -89,11 +91,13 @@ QString CanonicalFile(const QString& path)
 // usual case: both come from one build), Qt itself says where its plugins are; otherwise the layouts Qt installs.
 QString PluginFolderFor(const QString& qtCorePath)
 {
+#if defined(Q_OS_LINUX)
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&qVersion), &info) != 0 && info.dli_fname != nullptr
         && CanonicalFile(QString::fromLocal8Bit(info.dli_fname)) == CanonicalFile(qtCorePath)) {
         return QLibraryInfo::path(QLibraryInfo::PluginsPath);
     }
+#endif
     const QDir libraryFolder = QFileInfo(CanonicalFile(qtCorePath)).dir();
     // The last is a published folder's own layout, for a shell published again from there.
     for (const char* candidate : { "qt6/plugins", "../plugins", "../lib/qt6/plugins", "plugins" }) {
@@ -197,6 +201,12 @@ bool IsNeededPlugin(const QString& category, const QString& fileName)
 bool CollectRuntime(const QString& shell, QList<RuntimeFile>& files, QString& error)
 {
     files.clear();
+#if !defined(Q_OS_LINUX)
+    // The libraries are found through the ELF loader's answer (ldd) and reached through the shell's ELF run path.
+    Q_UNUSED(shell);
+    error = Tr("Publishing the shell with its libraries works on Linux only.");
+    return false;
+#endif
     QSet<QString> taken;
     QString qtCore;
     // Adds the libraries of one ldd answer; false when one of them is missing on this machine.

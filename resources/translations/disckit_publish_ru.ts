@@ -151,6 +151,10 @@
         <translation>Опубликовано</translation>
     </message>
     <message>
+        <source>Publishing the shell with its libraries works on Linux only.</source>
+        <translation>Публикация оболочки с её библиотеками работает только в Linux.</translation>
+    </message>
+    <message>
         <source>Publishing was cancelled.</source>
         <translation>Публикация отменена.</translation>
     </message>
