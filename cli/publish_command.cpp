@@ -84,6 +84,8 @@ int Publish(const QStringList& args, QTextStream& out, QTextStream& err)
     const disckit::PublishResult result = disckit::Publish(request, monitor);
     if (result.status != disckit::PublishResult::Status::Published) {
         err << "menuforge-cli: publish: " << result.message << '\n';
+        if (!result.foreign.isEmpty())
+            err << "menuforge-cli: publish: give --overwrite to replace them.\n";
         return kExitBadInput;
     }
     for (const QString& note : result.notes)

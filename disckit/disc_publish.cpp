@@ -306,8 +306,10 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
             return fail(Tr("The folder of the image \"%1\" does not exist.").arg(request.image));
         if (QFileInfo(image).isDir())
             return fail(Tr("The image \"%1\" is a folder.").arg(request.image));
-        if (QFileInfo::exists(image) && !request.overwriteImage)
+        if (QFileInfo::exists(image) && !request.overwriteImage) {
+            result.foreign << image;
             return fail(Tr("The image \"%1\" exists already; allow overwriting to replace it.").arg(request.image));
+        }
     }
 
     // The files of the root, in the order they are put in place: the shell after everything it needs, and the
@@ -352,6 +354,7 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
         foreign << QLatin1String(kLibraryFolder);
     }
     if (!foreign.isEmpty() && !request.overwrite) {
+        result.foreign = foreign;
         return fail(Tr("Publishing would replace what it did not write in \"%1\": %2. Allow overwriting to replace "
                        "them, or move them away.")
                         .arg(result.folder, foreign.join(QStringLiteral(", "))));

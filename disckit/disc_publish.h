@@ -44,6 +44,7 @@ struct PublishResult
     QString folder; // the published folder
     QString volumeId; // the image's volume id, when one was built
     QStringList written; // the paths written into the folder, relative to it
+    QStringList foreign; // when refused: the names in the folder (or the image) that publishing did not write
 };
 
 // Reports of a running publish. Both are optional.

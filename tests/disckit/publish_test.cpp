@@ -318,6 +318,7 @@ void TestPublish::refusesWhatItDidNotWrite()
     const disckit::PublishResult refused = disckit::Publish(Request(project));
     QCOMPARE(refused.status, disckit::PublishResult::Status::Failed);
     QVERIFY2(refused.message.contains(name), qPrintable(refused.message));
+    QCOMPARE(refused.foreign, QStringList{ name });
     const QString ownFile = name == QLatin1String("lumirra-lib") ? path + QStringLiteral("/notes.txt") : path;
     QCOMPARE(ReadBytes(ownFile), own);
     if (!publishFirst)
@@ -547,6 +548,10 @@ void TestPublish::commandLineErrors_data()
                                          << "--iso";
     QTest::newRow("missing project") << QStringList{ "publish", "/nonexistent/disc" } << int(cli::kExitBadInput)
                                      << "does not exist";
+    // PROJECT stands for the test's copy of the demo disc, which holds an autorun.inf of the author's.
+    QTest::newRow("a file publishing did not write")
+        << QStringList{ "publish", "PROJECT", "--shell", LUMIRRA_SHELL_PATH } << int(cli::kExitBadInput)
+        << "autorun.inf. Allow overwriting";
     QTest::newRow("a shell that is not one")
         << QStringList{ "publish", LUMIRRA_DEMO_DISC, "--shell", LUMIRRA_DEMO_DISC "/lumirra.ini" }
         << int(cli::kExitBadInput) << "not an executable";
@@ -557,9 +562,14 @@ void TestPublish::commandLineErrors()
     QFETCH(QStringList, args);
     QFETCH(int, code);
     QFETCH(QString, message);
+    QVERIFY(WriteBytes(m_project + QStringLiteral("/autorun.inf"), "[autorun]\r\nopen=setup.exe\r\n"));
+    args.replaceInStrings(QRegularExpression(QStringLiteral("^PROJECT$")), m_project);
     const CliResult result = RunCli(args);
     QCOMPARE(result.code, code);
     QVERIFY2(result.err.contains(message), qPrintable(result.err));
+    // A refusal tells how to go on; other errors have nothing to replace.
+    QCOMPARE(result.err.contains(QLatin1String("give --overwrite")),
+             message.contains(QLatin1String("Allow overwriting")));
 }
 
 QTEST_MAIN(TestPublish)
