@@ -143,6 +143,7 @@ void CConfigDlg::BuildMenus()
     add(file, kCmdSaveAs, [this] { RunMenuCommand(kCmdSaveAs); });
     add(file, kCmdView, [this] { RunMenuCommand(kCmdView); });
     add(file, kCmdCheckProject, [this] { RunMenuCommand(kCmdCheckProject); });
+    add(file, kCmdPublish, [this] { RunMenuCommand(kCmdPublish); });
     file->addSeparator();
     add(file, kCmdExit, [this] { RunMenuCommand(kCmdExit); });
     // The usual keys of the file commands and of help; Ctrl stands for Command on macOS.
@@ -378,6 +379,7 @@ void CConfigDlg::Retranslate()
     m_actions[kCmdSaveAs]->setText(tr("Save &As..."));
     m_actions[kCmdView]->setText(tr("&View"));
     m_actions[kCmdCheckProject]->setText(tr("&Check project"));
+    m_actions[kCmdPublish]->setText(tr("&Publish..."));
     m_actions[kCmdExit]->setText(tr("E&xit"));
     m_actions[kCmdPrimarySettings]->setText(tr("&Primary settings"));
     m_actions[kCmdFonts]->setText(tr("&Fonts"));

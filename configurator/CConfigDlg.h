@@ -59,6 +59,7 @@ public:
         kCmdSaveAs = 57603,
         kCmdView = 32773,
         kCmdCheckProject = 32797,
+        kCmdPublish = 32798,
         kCmdExit = 32774,
         kCmdPrimarySettings = 32785,
         kCmdFonts = 32787,
@@ -177,6 +178,11 @@ private:
     void OnView();
     // Checks the project as it would be saved, against its disc folder, in the check dialog (made once, modeless).
     void OnCheckProject();
+    void OnPublish();
+    // The configuration Publish starts from: the file Save writes when it lies in the project folder (or there is
+    // no project folder), else the project folder itself (publishing then takes its lumirra.ini); empty when
+    // there is no project folder and nothing was saved but the configurator's own unnamed.ini.
+    QString PublishedConfiguration() const;
     // Selects section and program (0-based; program -1: the section alone) as clicks in the two lists do.
     void SelectMenuEntry(int section, int program);
     void OnHelp();

@@ -4,6 +4,7 @@
 #include "common/widgets/CAboutDlg.h"
 #include "configurator/CCheckDlg.h"
 #include "configurator/CConfigDlg.h"
+#include "configurator/CPublishDlg.h"
 #include "configurator/core/config_writer.h"
 #include "configurator/editor_paths.h"
 #include "configurator/help_page.h"
@@ -56,6 +57,9 @@ void CConfigDlg::RunMenuCommand(int command)
         break;
     case kCmdCheckProject:
         OnCheckProject();
+        break;
+    case kCmdPublish:
+        OnPublish();
         break;
     case kCmdExit:
         RunExitFlow();
@@ -368,6 +372,34 @@ void CConfigDlg::OnCheckProject()
     m_checkDlg->show();
     m_checkDlg->raise();
     m_checkDlg->activateWindow();
+}
+
+void CConfigDlg::OnPublish()
+{
+    // Publishing copies files that lie on disc: unsaved changes are offered for saving first, as the test run does.
+    if (AskSaveChanges(PromptPurpose::KeepsDocument) == AfterPrompt::Stop)
+        return;
+    CPublishDlg::Run(m_services.prompts, PublishedConfiguration(), this);
+}
+
+QString CConfigDlg::PublishedConfiguration() const
+{
+    // The save target: what Save writes and what was last saved (Save As may leave the title's file unchanged).
+    const QString saved = platform::paths::ToNative(QString::fromStdString(m_reader.Path()));
+    const bool exists = QFileInfo(saved).isFile();
+    const QString project = QString::fromStdString(m_model.ProjectPath);
+    if (!project.isEmpty()) {
+        const QString projectFolder = platform::paths::ToNative(project);
+        if (exists && editor_paths::BelowFolder(projectFolder, saved))
+            return QDir::toNativeSeparators(saved);
+        return QDir::toNativeSeparators(projectFolder);
+    }
+    // A document saved only as the configurator's own scratch file names no disc.
+    const QString untitled
+        = QDir(QString::fromStdString(m_model.ProgramFolder)).filePath(QStringLiteral("unnamed.ini"));
+    if (!exists || QFileInfo(saved) == QFileInfo(untitled))
+        return QString();
+    return QDir::toNativeSeparators(saved);
 }
 
 void CConfigDlg::SelectMenuEntry(int section, int program)

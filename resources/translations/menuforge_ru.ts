@@ -40,6 +40,10 @@
         <translation>П&amp;роверить проект</translation>
     </message>
     <message>
+        <source>&amp;Publish...</source>
+        <translation>Оп&amp;убликовать...</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Выход</translation>
     </message>

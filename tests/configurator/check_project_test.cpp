@@ -89,15 +89,25 @@ void CheckProjectTest::BuildMenu()
 
 void CheckProjectTest::menuItemAfterViewInBothLanguages()
 {
-    for (const char* expected : { "П&роверить проект", "&Check project" }) {
+    // Check project, then Publish, between View and the separator before Exit.
+    const struct
+    {
+        const char* check;
+        const char* publish;
+    } kTexts[] = { { "П&роверить проект", "Оп&убликовать..." }, { "&Check project", "&Publish..." } };
+    for (const auto& expected : kTexts) {
         QAction* item = m_dlg->MenuAction(CConfigDlg::kCmdCheckProject);
+        QAction* publish = m_dlg->MenuAction(CConfigDlg::kCmdPublish);
         QVERIFY(item);
-        QCOMPARE(item->text(), QString::fromUtf8(expected));
+        QVERIFY(publish);
+        QCOMPARE(item->text(), QString::fromUtf8(expected.check));
+        QCOMPARE(publish->text(), QString::fromUtf8(expected.publish));
         const QList<QAction*> file = m_dlg->MenuBar()->actions().first()->menu()->actions();
         const int at = file.indexOf(item);
         QVERIFY(at > 0);
         QCOMPARE(file[at - 1], m_dlg->MenuAction(CConfigDlg::kCmdView));
-        QVERIFY(file[at + 1]->isSeparator());
+        QCOMPARE(file.value(at + 1), publish);
+        QVERIFY(file.value(at + 2) && file[at + 2]->isSeparator());
         m_dlg->RunMenuCommand(CConfigDlg::kCmdSwitchLanguage);
     }
 }

@@ -54,10 +54,12 @@ TEST_P(HelpPageLayout, OpensThePageBesideTheProgramFirstThenTheInstalledOne)
     const QString beside = QDir(bin).filePath(help_page::FileName());
     const QString installed = QDir(help_page::InstalledDataFolder(folder)).filePath(help_page::FileName());
     ASSERT_TRUE(installed.startsWith(root.path())) << installed.toStdString();
-    if (layout.pageBeside)
+    if (layout.pageBeside) {
         ASSERT_TRUE(WriteFile(beside));
-    if (layout.pageInstalled)
+    }
+    if (layout.pageInstalled) {
         ASSERT_TRUE(WriteFile(installed));
+    }
 
     const QString expected = QDir::toNativeSeparators(layout.expectInstalled ? installed : beside);
     EXPECT_EQ(help_page::Locate(folder).toStdString(), expected.toStdString());
