@@ -200,6 +200,16 @@ void TestPublish::publishedFolderStartsFromItself()
         QVERIFY2(!file.startsWith(systemPlugins), qPrintable(file));
     }
     QVERIFY(qtMapped >= 6);
+    // No library the folder carries is taken from the system instead (the loader would do so for a library first
+    // reached through a system one with a run path of its own).
+    const QStringList copied = QDir(inside + QStringLiteral("lumirra-lib")).entryList(QDir::Files);
+    for (const QString& file : MappedFiles(pid)) {
+        if (file.startsWith(inside))
+            continue;
+        const QString name = QFileInfo(file).fileName();
+        for (const QString& soname : copied)
+            QVERIFY2(name != soname && !name.startsWith(soname + QLatin1Char('.')), qPrintable(file));
+    }
     shell.kill();
     QVERIFY(shell.waitForFinished());
 }
