@@ -132,8 +132,14 @@ QString FindShell(const QString& overridePath, const QString& applicationFolder,
     return {};
 }
 
-bool ListDependencies(const QString& file, QList<LoadedLibrary>& libraries, QString& error)
+bool ListDependencies(const QStringList& files, QList<QList<LoadedLibrary>>& perFile, QString& error)
 {
+    perFile.clear();
+    if (files.isEmpty())
+        return true;
+    QStringList arguments;
+    for (const QString& file : files)
+        arguments.append(QFileInfo(file).absoluteFilePath());
     QProcess ldd;
     // ldd prints in the C locale's words whatever the user's language, which is what the parser below expects.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -142,21 +148,33 @@ bool ListDependencies(const QString& file, QList<LoadedLibrary>& libraries, QStr
     environment.remove(QStringLiteral("LD_LIBRARY_PATH"));
     environment.remove(QStringLiteral("LD_PRELOAD"));
     ldd.setProcessEnvironment(environment);
-    ldd.start(QStringLiteral("ldd"), { QFileInfo(file).absoluteFilePath() });
+    ldd.start(QStringLiteral("ldd"), arguments);
+    const QString named = files.size() == 1 ? files.front() : files.join(QStringLiteral("\", \""));
     if (!ldd.waitForStarted() || !ldd.waitForFinished(60000)) {
-        error = Tr("Could not run ldd on \"%1\".").arg(file);
+        error = Tr("Could not run ldd on \"%1\".").arg(named);
         return false;
     }
     const QString output = QString::fromLocal8Bit(ldd.readAllStandardOutput());
     if (ldd.exitStatus() != QProcess::NormalExit || ldd.exitCode() != 0) {
         error = Tr("\"%1\" is not a program or library that can be published (ldd: %2).")
-                    .arg(file, QString::fromLocal8Bit(ldd.readAllStandardError()).trimmed());
+                    .arg(named, QString::fromLocal8Bit(ldd.readAllStandardError()).trimmed());
         return false;
     }
     static const QRegularExpression resolved(QStringLiteral(R"(^\s*(\S+)\s+=>\s+(.*?)\s*(\(0x[0-9a-fA-F]+\))?\s*$)"));
     static const QRegularExpression bare(QStringLiteral(R"(^\s*(\S+)\s+\(0x[0-9a-fA-F]+\)\s*$)"));
-    libraries.clear();
+    // With more than one file ldd heads each answer with the file's path and a colon, at the start of a line;
+    // the answer's own lines are indented.
+    const bool headed = files.size() > 1;
+    if (!headed)
+        perFile.append(QList<LoadedLibrary>());
     for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (headed && !line.front().isSpace() && line.endsWith(QLatin1Char(':'))) {
+            perFile.append(QList<LoadedLibrary>());
+            continue;
+        }
+        if (perFile.isEmpty())
+            continue;
+        QList<LoadedLibrary>& libraries = perFile.back();
         if (const auto match = resolved.match(line); match.hasMatch()) {
             const QString target = match.captured(2);
             libraries.append({ match.captured(1), target == QLatin1String("not found") ? QString() : target });
@@ -165,6 +183,19 @@ bool ListDependencies(const QString& file, QList<LoadedLibrary>& libraries, QStr
             libraries.append({ QFileInfo(plain.captured(1)).fileName(), plain.captured(1) });
         }
     }
+    if (perFile.size() != files.size()) {
+        error = Tr("ldd gave no answer for some of \"%1\".").arg(named);
+        return false;
+    }
+    return true;
+}
+
+bool ListDependencies(const QString& file, QList<LoadedLibrary>& libraries, QString& error)
+{
+    QList<QList<LoadedLibrary>> perFile;
+    if (!ListDependencies(QStringList{ file }, perFile, error))
+        return false;
+    libraries = perFile.front();
     return true;
 }
 
@@ -209,11 +240,8 @@ bool CollectRuntime(const QString& shell, QList<RuntimeFile>& files, QString& er
 #endif
     QSet<QString> taken;
     QString qtCore;
-    // Adds the libraries of one ldd answer; false when one of them is missing on this machine.
-    const auto addLibraries = [&](const QString& object) {
-        QList<LoadedLibrary> libraries;
-        if (!ListDependencies(object, libraries, error))
-            return false;
+    // Adds the libraries of object's ldd answer; false when one of them is missing on this machine.
+    const auto addLibraries = [&](const QString& object, const QList<LoadedLibrary>& libraries) {
         for (const LoadedLibrary& library : libraries) {
             if (IsSystemLibrary(library.soname))
                 continue;
@@ -231,7 +259,8 @@ bool CollectRuntime(const QString& shell, QList<RuntimeFile>& files, QString& er
         }
         return true;
     };
-    if (!addLibraries(shell))
+    QList<LoadedLibrary> shellLibraries;
+    if (!ListDependencies(shell, shellLibraries, error) || !addLibraries(shell, shellLibraries))
         return false;
     if (qtCore.isEmpty()) {
         error = Tr("\"%1\" does not use Qt 6: it is not a shell that can be published.").arg(shell);
@@ -243,6 +272,7 @@ bool CollectRuntime(const QString& shell, QList<RuntimeFile>& files, QString& er
         return false;
     }
     const QDir plugins(pluginFolder);
+    QStringList pluginSources;
     for (const QString& category : plugins.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QDir folder(plugins.filePath(category));
         for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
@@ -250,9 +280,23 @@ bool CollectRuntime(const QString& shell, QList<RuntimeFile>& files, QString& er
                 continue;
             const QString source = folder.filePath(name);
             files.append({ CanonicalFile(source), QStringLiteral("plugins/%1/%2").arg(category, name) });
-            if (!addLibraries(source))
+            pluginSources.append(source);
+        }
+    }
+    // One ldd for all the plugins: each run of it costs as much as a small answer.
+    QList<QList<LoadedLibrary>> pluginLibraries;
+    if (!ListDependencies(pluginSources, pluginLibraries, error)) {
+        // Ask again one by one, so the message names the plugin that failed.
+        for (const QString& source : pluginSources) {
+            QList<LoadedLibrary> libraries;
+            if (!ListDependencies(source, libraries, error))
                 return false;
         }
+        return false;
+    }
+    for (qsizetype i = 0; i < pluginSources.size(); ++i) {
+        if (!addLibraries(pluginSources[i], pluginLibraries[i]))
+            return false;
     }
     return true;
 }

@@ -38,6 +38,8 @@ QString FindShell(const QString& overridePath, const QString& applicationFolder,
 // Runs ldd on file (as an argument, never through a shell). False with error set when ldd cannot run or the file
 // is not a dynamic executable or library.
 bool ListDependencies(const QString& file, QList<LoadedLibrary>& libraries, QString& error);
+// The same for several files in one run of ldd: perFile[i] is the answer for files[i].
+bool ListDependencies(const QStringList& files, QList<QList<LoadedLibrary>>& perFile, QString& error);
 
 // True for the libraries a published disc leaves to the target system (see the list in the source).
 bool IsSystemLibrary(const QString& soname);

@@ -131,6 +131,10 @@
         <translation>Не удалось запустить ldd для «%1».</translation>
     </message>
     <message>
+        <source>ldd gave no answer for some of &quot;%1&quot;.</source>
+        <translation>ldd не дал ответа для части файлов «%1».</translation>
+    </message>
+    <message>
         <source>Could not write &quot;%1&quot;.</source>
         <translation>Не удалось записать «%1».</translation>
     </message>

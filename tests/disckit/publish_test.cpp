@@ -52,6 +52,7 @@ private:
     void VerifyLibrariesResolveInside(const QString& folder);
     // No copied library or plugin carries a run path of its own.
     void VerifyNoRunPaths(const QString& folder);
+    void VerifyPluginNeedsCopied(const QString& folder);
 
     std::unique_ptr<QTemporaryDir> m_temp;
     QString m_project;
@@ -117,6 +118,30 @@ void TestPublish::VerifyLibrariesResolveInside(const QString& folder)
     QVERIFY(qtLibraries >= 4); // Core, Gui, Widgets, Multimedia at least
 }
 
+void TestPublish::VerifyPluginNeedsCopied(const QString& folder)
+{
+    // Every library a copied plugin needs, other than those left to the target system, lies in the folder too:
+    // the loader finds it there through the shell's run path before it looks at the system.
+    const QDir inside(folder + QStringLiteral("/lumirra-lib"));
+    QDirIterator it(inside.filePath(QStringLiteral("plugins")), { QStringLiteral("*.so") }, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int plugins = 0;
+    while (it.hasNext()) {
+        const QString plugin = it.next();
+        ++plugins;
+        QList<disckit::LoadedLibrary> libraries;
+        QString error;
+        QVERIFY2(disckit::ListDependencies(plugin, libraries, error), qPrintable(error));
+        for (const disckit::LoadedLibrary& library : libraries) {
+            if (disckit::IsSystemLibrary(library.soname) || library.soname.startsWith(QLatin1String("linux-vdso")))
+                continue;
+            QVERIFY2(QFileInfo(inside.filePath(library.soname)).isFile(),
+                     qPrintable(QFileInfo(plugin).fileName() + QStringLiteral(" needs ") + library.soname));
+        }
+    }
+    QVERIFY(plugins >= 3); // a platform, an image format and the media plugin at least
+}
+
 void TestPublish::VerifyNoRunPaths(const QString& folder)
 {
     const QString inside = folder + QStringLiteral("/lumirra-lib/");
@@ -170,6 +195,7 @@ void TestPublish::publishedFolderStartsFromItself()
         QFileInfo(root.filePath(QStringLiteral("lumirra-lib/plugins/multimedia/libgstreamermediaplugin.so"))).isFile());
     VerifyUsable(m_project);
     VerifyNoRunPaths(m_project);
+    VerifyPluginNeedsCopied(m_project);
 
     // Started as a desktop starts the autostart file, with no help from the environment: no library or plugin
     // path, from a working folder elsewhere. exec keeps the process id, so the maps are the shell's.
