@@ -5,6 +5,7 @@
 // SaveDocument: the whole file is rebuilt from the project and written through a temporary file. The peers do
 // the file work alone: IniReader::Load of the file into a fresh reader, and IniReader::Save of that reader.
 
+#include "bench/bench_stats.h"
 #include "common/core/ini_reader.h"
 #include "configurator/core/document_commands.h"
 
@@ -19,6 +20,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using bench::Median;
 
 constexpr int kWarmUpRounds = 2;
 constexpr int kRounds = 15;
@@ -56,13 +59,6 @@ template <typename Work> double Time(Work&& work)
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace

@@ -5,16 +5,16 @@
 // The check reads the file as the shell does and then visits every name, so the ratio says what the visit to
 // the file system costs on top of the reading the shell does anyway.
 
+#include "bench/bench_stats.h"
 #include "bench/max_config.h"
 #include "disckit/disc_check.h"
 #include "shell/core/shell_loader.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QImage>
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,21 +27,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using bench::Median;
+using bench::TimeMs;
+
 constexpr int kWarmUpRounds = 1;
 constexpr int kRounds = 7;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-template <typename Work> double TimeMs(Work&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 void Touch(const fs::path& path)
 {

@@ -1,6 +1,7 @@
 // Times loading the largest legal configuration with IniReader, SimpleIni, inih and the linear-scan reader,
 // and prints one line of medians and ratios.
 
+#include "bench/bench_stats.h"
 #include "bench/linear_ini_reader.h"
 #include "bench/max_config.h"
 #include "common/core/ini_reader.h"
@@ -22,6 +23,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using bench::Median;
 
 constexpr int kWarmUpRounds = 2;
 constexpr int kRounds = 15;
@@ -62,13 +65,6 @@ template <typename Load> double Time(Load&& load)
     const auto start = std::chrono::steady_clock::now();
     load();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // without any drawing): a 1920 x 1080 JPEG logo loaded with CPicture and drawn into the 159 x 83 logo box, and
 // the same file as a start picture drawn to a 1024 x 768 screen. Prints medians and ratios to the floor.
 
+#include "bench/bench_stats.h"
 #include "shell/CPicture.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace {
+
+using bench::Median;
 
 constexpr int kWarmUpRounds = 3;
 constexpr int kRounds = 21;
@@ -49,12 +52,6 @@ public:
     QString PickFolder(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<QColor> PickColor(QWidget*, const QColor&) override { return std::nullopt; }
 };
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 double TimeMs(const std::function<bool()>& run, bool& ok)
 {

@@ -5,6 +5,7 @@
 // The copy is the floor: publishing must at least read and write the same bytes. What it adds is asking the
 // dynamic loader for the shell's libraries, checksumming every file for the manifest and syncing each to disc.
 
+#include "bench/bench_stats.h"
 #include "disckit/disc_publish.h"
 
 #include <QCoreApplication>
@@ -18,21 +19,11 @@
 
 namespace {
 
+using bench::Median;
+using bench::TimeMs;
+
 constexpr int kWarmUpRounds = 1;
 constexpr int kRounds = 5;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-template <typename Work> double TimeMs(Work&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 bool Run(const QString& program, const QStringList& arguments)
 {

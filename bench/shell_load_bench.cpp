@@ -1,6 +1,7 @@
 // Times loading the largest legal configuration into the shell's model against IniReader's load of the same
 // file alone, and prints one line of medians and their ratio.
 
+#include "bench/bench_stats.h"
 #include "bench/max_config.h"
 #include "common/core/ini_reader.h"
 #include "shell/core/shell_loader.h"
@@ -16,21 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using bench::Median;
+using bench::TimeMs;
+
 constexpr int kWarmUpRounds = 2;
 constexpr int kRounds = 15;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-template <typename Load> double TimeMs(Load&& load)
-{
-    const auto start = std::chrono::steady_clock::now();
-    load();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "bench/startup_probe.h"
 
+#include "bench/bench_stats.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -43,12 +45,6 @@ double TimeChild(const QString& program, const QStringList& arguments)
     if (child.state() != QProcess::NotRunning || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return -1;
     return framed ? elapsed : -1;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace startup_probe

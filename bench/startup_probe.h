@@ -3,6 +3,7 @@
 // What the start-up benchmarks share: services that do nothing, a filter that reports a window's first frame and
 // ends the process, and the parent's side, which times a child process of this executable until it reports.
 
+#include "bench/bench_stats.h"
 #include "platform/services.h"
 
 #include <QObject>
@@ -82,6 +83,6 @@ private:
 // prints something else, reports nothing within 30 s or then ends with a nonzero exit code.
 double TimeChild(const QString& program, const QStringList& arguments);
 
-double Median(std::vector<double> values);
+using bench::Median;
 
 } // namespace startup_probe

@@ -6,6 +6,7 @@
 // The contenders take turns round by round, so a slow phase of the machine hits all of them; the figures are
 // medians in microseconds per layout pass.
 
+#include "bench/bench_stats.h"
 #include "shell/core/layout_pass.h"
 #include "shell/core/random_stream.h"
 #include "shell/core/texture_generator.h"
@@ -20,15 +21,11 @@
 
 namespace {
 
+using bench::Median;
+
 constexpr int kWarmUpRounds = 3;
 constexpr int kRounds = 31;
 const TextureColours kColours = { { 255, 255, 255 }, { 239, 239, 239 }, { 159, 159, 159 } };
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 struct Contender
 {
