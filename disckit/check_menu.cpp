@@ -148,8 +148,14 @@ void DiscChecker::CheckProgram(std::string_view sectionName, int sectionNumber, 
                 Tr("No target is named: the button is enabled but has nothing to open. Write N to disable it."));
             continue;
         }
-        if (action == "S" && IsAddress(target))
-            continue; // opened by the desktop's handler, not a file of the disc
+        if (IsAddress(target)) {
+            // The shell opens files only: an address is looked for as a file in the program's folder.
+            Add(Kind::MissingFile, place(key),
+                Tr("%1 is an address, not a file of the disc: the shell opens files only, so the button does "
+                   "nothing.")
+                    .arg(Quoted(target)));
+            continue;
+        }
         // Text and picture targets are glued to the folder as written; a started file is found inside it.
         QString stored;
         if (dir.isEmpty() || IsAbsolute(target))

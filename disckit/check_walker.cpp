@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <cstdlib>
 
 namespace disc_check {
@@ -241,6 +242,31 @@ void DiscChecker::CheckWindow()
             CheckInteger(Get("Window", "CommentWindowY")));
 }
 
+bool DiscChecker::CoveredByWindowButton(int place)
+{
+    // The shell puts the full-screen button (when shown) and then the exit button (unless "N") after as many
+    // places as there are used action buttons, in windowed mode ExitBtnInterval places further down. A mode counts
+    // when the shell starts in it or the full-screen button can switch to it.
+    int used = 0;
+    for (int k = 1; k <= shell::kSlotCount; ++k)
+        used += config::IsNotUsed(Get("Buttons", Numbered("Btn", k))) ? 0 : 1;
+    const bool fullScreenButton = Get("Buttons", "VisibleFSButton") == "Y";
+    const bool exitButton = !config::IsNotUsed(Get("Buttons", "ExitBtn"));
+    const bool startsFullScreen = Get("Window", "StartFullScreen") == "Y";
+    // Bounded as the shell's layout bounds it.
+    const int windowedExtra = std::clamp(config::TextToInt(Get("Buttons", "ExitBtnInterval")), -9999, 9999);
+    for (const bool fullScreen : { false, true }) {
+        if (fullScreen != startsFullScreen && !fullScreenButton)
+            continue;
+        const int first = (fullScreen ? 0 : windowedExtra) + used;
+        if (fullScreenButton && place == first)
+            return true;
+        if (exitButton && place == first + (fullScreenButton ? 1 : 0))
+            return true;
+    }
+    return false;
+}
+
 void DiscChecker::CheckButtons()
 {
     const QString section = QStringLiteral("Buttons");
@@ -257,12 +283,18 @@ void DiscChecker::CheckButtons()
         }
         const config::ButtonSpec spec = config::ReadButtonSpec(value);
         m_buttonActions[k - 1] = spec.action == '\0' ? std::string() : std::string(1, spec.action);
-        if (firstUnused != 0)
+        if (CoveredByWindowButton(k - 1))
             Add(Kind::ButtonGap, place,
-                Tr("Button %1 is used but button %2 is not: the full-screen and exit buttons are placed after as "
-                   "many places as there are used buttons, so they cover one. Use the buttons from 1 without gaps.")
-                    .arg(k)
-                    .arg(firstUnused));
+                firstUnused != 0
+                    ? Tr("Button %1 is used but button %2 is not: the full-screen and exit buttons are placed after "
+                         "as many places as there are used buttons, so they cover one. Use the buttons from 1 "
+                         "without gaps.")
+                          .arg(k)
+                          .arg(firstUnused)
+                    : Tr("ExitBtnInterval is %1: the full-screen and exit buttons move up over button %2. Write 0 "
+                         "or more.")
+                          .arg(config::TextToInt(Get("Buttons", "ExitBtnInterval")))
+                          .arg(k));
         if (value.empty()) {
             Add(Kind::DeadButton, place,
                 Tr("%1 is not set: the shell shows a button without a caption that does nothing. Write N to hide "
@@ -362,12 +394,15 @@ void DiscChecker::CheckPictures()
     const std::string startPic = Get("Pictures", "StartPic");
     const std::optional<QString> misread = CheckPictureSpec(startPic);
     Misread(start, misread);
+    // A time in another shape still leaves the file before the last comma, which the shell opens all the same.
     const config::PictureSpec picture = config::ReadPictureSpec(startPic);
-    if (picture.used && !misread) {
-        if (picture.file.empty())
-            Add(Kind::EmptyName, start, Tr("No start picture is named. Write N for no start picture."));
-        else if (const auto found = CheckPlace(start, text_codec::Decode(picture.file), Expect::File))
+    if (picture.used) {
+        if (picture.file.empty()) {
+            if (!misread) // a value without a comma is told as misread already
+                Add(Kind::EmptyName, start, Tr("No start picture is named. Write N for no start picture."));
+        } else if (const auto found = CheckPlace(start, text_codec::Decode(picture.file), Expect::File)) {
             CheckPicture(start, *found);
+        }
     }
 
     const Place logo{ section, QStringLiteral("Logotip") };

@@ -52,6 +52,8 @@ private:
     void CheckSettings();
     void CheckWindow();
     void CheckButtons();
+    // True when the full-screen or the exit button is drawn over the used action button at place (0-based).
+    bool CoveredByWindowButton(int place);
     void CheckFontsAndColors();
     void CheckMessages();
     void CheckMusic();

@@ -41,7 +41,7 @@ enum class Kind {
     OverLimit, // a count above what the shell reads or accepts
     NotRead, // keys the shell never reads (beyond the counts or the limits)
     DeadButton, // a shown button that does nothing (exit with a bad FastExit, an unknown action letter)
-    ButtonGap, // a used action button after an unused one: the window buttons cover it
+    ButtonGap, // a used action button that the full-screen or exit button is drawn over (a gap before it)
     BadPicture, // a picture that does not decode
     LongWelcome, // a welcome text longer than the shell shows
 };

@@ -294,5 +294,13 @@
         <source>warning</source>
         <translation>предупреждение</translation>
     </message>
+    <message>
+        <source>%1 is an address, not a file of the disc: the shell opens files only, so the button does nothing.</source>
+        <translation>%1 — это адрес, а не файл диска: оболочка открывает только файлы, и кнопка ничего не делает.</translation>
+    </message>
+    <message>
+        <source>ExitBtnInterval is %1: the full-screen and exit buttons move up over button %2. Write 0 or more.</source>
+        <translation>ExitBtnInterval равен %1: кнопки полного экрана и выхода поднимаются на место кнопки %2. Напишите 0 или больше.</translation>
+    </message>
 </context>
 </TS>

@@ -71,6 +71,7 @@ const Expected kFixtureFindings[] = {
     { "folder without backslash", "Section_1", "Dir_2", Kind::FolderWithoutSeparator, E, 0, 1 },
     { "picture glued to that folder", "Section_1", "Btn4_2", Kind::MissingFile, E, 0, 1 },
     { "program beyond the count", "Section_1", "Name_4", Kind::NotRead, W, 0 },
+    { "address in place of a file", "Section_2", "Btn1_1", Kind::MissingFile, E, 1, 0 },
     { "target on a drive", "Section_2", "Btn3_1", Kind::OutsideDisc, W, 1, 0 },
     { "empty target", "Section_2", "Btn4_1", Kind::EmptyName, E, 1, 0 },
     { "missing folder", "Section_2", "Dir_2", Kind::MissingFile, E, 1, 1 },
@@ -152,6 +153,9 @@ private slots:
     void misreadValues();
     void pathsAsTheShellBuildsThem_data();
     void pathsAsTheShellBuildsThem();
+    void windowButtonsOverActionButtons_data();
+    void windowButtonsOverActionButtons();
+    void startPictureWithMisreadTimeIsLookedFor();
     void hostileInput_data();
     void hostileInput();
     void longWelcomeAndTextInMemory();
@@ -323,7 +327,8 @@ void CheckDiscTest::pathsAsTheShellBuildsThem_data()
         << QByteArray("soft\\") << QByteArray("a") << "soft/a/run.exe" << int(Kind::MissingFile);
     QTest::newRow("target missing") << QByteArray("soft\\a\\") << QByteArray("gone.exe") << "soft/a/run.exe"
                                     << int(Kind::MissingFile);
-    QTest::newRow("address") << QByteArray("") << QByteArray("https://example.org/x") << "soft/a/run.exe" << -1;
+    QTest::newRow("address") << QByteArray("") << QByteArray("https://example.org/x") << "soft/a/run.exe"
+                             << int(Kind::MissingFile);
     QTest::newRow("non-ASCII name") << QByteArray("soft\\") << QByteArray("\xd0\xbf\xd1\x80\xd0\xbe.exe")
                                     << QString::fromUtf8("soft/про.exe") << -1;
 }
@@ -346,6 +351,52 @@ void CheckDiscTest::pathsAsTheShellBuildsThem()
     QVERIFY2(report.findings.size() == 1, qPrintable(Describe(report)));
     QCOMPARE(int(report.findings.front().kind), kind);
     QCOMPARE(report.findings.front().key, QStringLiteral("Btn1_1"));
+}
+
+void CheckDiscTest::windowButtonsOverActionButtons_data()
+{
+    // Buttons 1..3 as "used" letters (U) or "N"; the window buttons; the key of the covered button, if any.
+    QTest::addColumn<QString>("used");
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("covered");
+    const QString exitShown = QStringLiteral("Buttons/ExitBtn=Exit,011");
+    const QString fsShown = QStringLiteral("Buttons/VisibleFSButton=Y");
+    QTest::newRow("gap without window buttons") << "UNU" << QStringList{} << QString();
+    QTest::newRow("exit lands on the button after the gap")
+        << "UNU" << QStringList{ exitShown, "Buttons/ExitBtnInterval=0" } << "Btn3";
+    QTest::newRow("exit one place further down")
+        << "UNU" << QStringList{ exitShown, "Buttons/ExitBtnInterval=1" } << QString();
+    QTest::newRow("full-screen mode drops the interval")
+        << "UNU" << QStringList{ exitShown, fsShown, "Buttons/ExitBtnInterval=1" } << "Btn3";
+    QTest::newRow("started full screen without a way back")
+        << "UNU" << QStringList{ exitShown, "Buttons/ExitBtnInterval=1", "Window/StartFullScreen=Y" } << "Btn3";
+    QTest::newRow("negative interval without gap")
+        << "UUU" << QStringList{ exitShown, "Buttons/ExitBtnInterval=-1" } << "Btn3";
+    QTest::newRow("no gap") << "UUU" << QStringList{ exitShown, fsShown, "Buttons/ExitBtnInterval=0" } << QString();
+}
+
+void CheckDiscTest::windowButtonsOverActionButtons()
+{
+    QFETCH(QString, used);
+    QFETCH(QStringList, settings);
+    QFETCH(QString, covered);
+    settings.prepend(QStringLiteral("Buttons/ExitBtn=N")); // a row's own ExitBtn replaces it
+    for (int k = 0; k < used.size(); ++k)
+        settings << QStringLiteral("Buttons/Btn%1=%2").arg(k + 1).arg(used[k] == 'U' ? "Run,021,S" : "N");
+    const disc_check::Report report = CheckTemp(Ini(settings));
+    std::set<Key> expected;
+    if (!covered.isEmpty())
+        expected.insert({ QStringLiteral("Buttons"), covered, Kind::ButtonGap });
+    QVERIFY2(Keys(report) == expected, qPrintable(Describe(report)));
+}
+
+void CheckDiscTest::startPictureWithMisreadTimeIsLookedFor()
+{
+    // The file before the last comma is shown whatever the time reads as, so a missing one is told as well.
+    const disc_check::Report report = CheckTemp(Ini({ "Pictures/StartPic=pics\\gone.png,3", "Music/StartMus=N" }));
+    const std::set<Key> expected{ { "Pictures", "StartPic", Kind::MisreadValue },
+                                  { "Pictures", "StartPic", Kind::MissingFile } };
+    QVERIFY2(Keys(report) == expected, qPrintable(Describe(report)));
 }
 
 void CheckDiscTest::hostileInput_data()
