@@ -29,6 +29,10 @@ CCheckDlg::CCheckDlg(Runner runner, QWidget* parent)
     m_ui->findingsList->installEventFilter(this);
     connect(m_ui->findingsList, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { Activate(item); });
+    // The message column is cut to the dialog's width; the row in hand is shown whole below the list.
+    connect(m_ui->findingsList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        m_ui->detailLabel->setText(item ? item->text(kMessageColumn) : QString());
+    });
     connect(m_ui->recheckButton, &QPushButton::clicked, this, [this] { Recheck(); });
     connect(m_ui->closeButton, &QPushButton::clicked, this, &QDialog::close);
     Retranslate();
@@ -76,6 +80,7 @@ void CCheckDlg::Fill()
         list->resizeColumnToContents(column);
     if (list->topLevelItemCount() > 0)
         list->setCurrentItem(list->topLevelItem(0));
+    m_ui->detailLabel->setVisible(list->topLevelItemCount() > 0);
     ShowSummary();
 }
 

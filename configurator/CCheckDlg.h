@@ -22,7 +22,8 @@ class QTreeWidgetItem;
 // Recheck, on "Check again" and after a switch of the interface language, since the findings' texts are made
 // in the language of the moment). It is modeless: the author fixes what it lists while it stays open.
 //
-// Controls: summary 2101, list 2102, "Check again" 2103, "Close" 2104, hint 2105.
+// Controls: summary 2101, list 2102, "Check again" 2103, "Close" 2104, hint 2105, the whole message of the
+// current row 2106.
 class CCheckDlg : public QDialog
 {
     Q_OBJECT

@@ -154,6 +154,9 @@ void CheckProjectTest::doubleClickAndEnterSelectTheEntry()
     // A single click picks the row and selects nothing in the window.
     QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(missing).center());
     QCOMPARE(spy.count(), 0);
+    // The picked row's message is shown whole, however narrow its column.
+    QTRY_COMPARE(FindControl<QLabel>(dlg, 2106)->text(), missing->text(4));
+    QVERIFY(FindControl<QLabel>(dlg, 2106)->isVisible());
     QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(missing).center());
     QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(Control<QListWidget>(1003)->currentRow(), 1);
@@ -203,6 +206,7 @@ void CheckProjectTest::cleanProjectSaysSo()
     QVERIFY(dlg);
     QCOMPARE(Rows(dlg)->topLevelItemCount(), 0);
     QVERIFY(dlg->LastReport().findings.empty());
+    QVERIFY(!FindControl<QLabel>(dlg, 2106)->isVisible());
     m_dlg->RunMenuCommand(CConfigDlg::kCmdSwitchLanguage);
     QTRY_VERIFY(FindControl<QLabel>(dlg, 2101)->text().startsWith(QLatin1String("No problems found")));
     QVERIFY(FindControl<QLabel>(dlg, 2101)->text().contains(QDir::toNativeSeparators(m_folder->filePath("disc"))));
@@ -228,6 +232,7 @@ void CheckProjectTest::dialogFollowsTheLanguage()
     QCOMPARE(row->text(0), QStringLiteral("error"));
     QCOMPARE(row->text(4), QStringLiteral("The file \"pics\\logo.png\" does not exist on the disc."));
     QVERIFY(row->text(4) != russian);
+    QCOMPARE(FindControl<QLabel>(dlg, 2106)->text(), Rows(dlg)->currentItem()->text(4));
     QCOMPARE(access_audit::Unnamed(dlg), QStringList());
 }
 
