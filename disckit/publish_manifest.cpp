@@ -8,6 +8,25 @@
 
 namespace disckit {
 
+namespace {
+
+// Publishing only ever writes at the folder's root or inside its library folder, so a listed path is a plain
+// relative one: no root, drive or backslash, and no empty, "." or ".." part. Anything else did not come from
+// publishing and is dropped, so it can neither vouch for a file nor be carried into the next manifest.
+bool IsPlainRelative(const QString& path)
+{
+    if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || path.contains(QLatin1Char('\\'))
+        || path.contains(QLatin1Char(':')))
+        return false;
+    for (const QString& part : path.split(QLatin1Char('/'))) {
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 PublishManifest ReadManifest(const QString& path)
 {
     PublishManifest manifest;
@@ -23,6 +42,8 @@ PublishManifest ReadManifest(const QString& path)
             continue;
         const QByteArray key = line.left(space);
         const QString relative = QString::fromUtf8(line.mid(space + 1));
+        if (!IsPlainRelative(relative))
+            continue;
         if (key == "dir") {
             manifest.folders.insert(relative);
         } else if (key.size() == 64

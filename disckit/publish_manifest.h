@@ -3,7 +3,8 @@
 // The manifest of a published folder: which files publishing wrote there, each with the SHA-256 of the bytes it
 // wrote, and which folders it owns whole. One entry a line, "<sha256 hex> <relative path>" or
 // "dir <relative path>"; a path may have several hashes (while a publish is under way: the old and the new bytes).
-// Lines that are none of these are ignored, so a damaged manifest only makes publishing more careful.
+// Lines that are none of these, and paths that are not plain relative ones (absolute, with a drive, a backslash or a
+// "..", "." or empty part), are ignored, so a damaged or crafted manifest only makes publishing more careful.
 
 #include <QByteArray>
 #include <QMultiHash>
