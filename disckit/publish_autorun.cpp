@@ -14,11 +14,25 @@ QByteArray AutorunInf(bool withIcon)
 
 QByteArray AutostartScript()
 {
-    // The desktop starts this from the medium's root; the cd also covers a start from a file manager elsewhere.
-    return QByteArrayLiteral("#!/bin/sh\n"
-                             "# Starts the disc's menu. The shell finds its libraries in lumirra-lib/ beside it.\n"
-                             "cd \"$(dirname \"$0\")\" || exit 1\n"
-                             "exec ./lumirra \"$@\"\n");
+    // The desktop starts this from the medium's root, executed or through sh; the cd also covers a start from a
+    // file manager elsewhere. A medium mounted noexec, or a FAT stick mounted so that its files carry no execute
+    // bit, can run no program of its own at all: the author's user then gets told why instead of nothing.
+    return QByteArrayLiteral(
+        "#!/bin/sh\n"
+        "# Starts the disc's menu. The shell finds its libraries in lumirra-lib/ beside it.\n"
+        "cd \"$(dirname -- \"$0\")\" || exit 1\n"
+        "if [ ! -x ./lumirra ]; then\n"
+        "    message=\"This medium was mounted without permission to run programs, so its menu cannot start. \"\\\n"
+        "\"Mount it with the exec option, or copy its files to a folder and start lumirra from there.\"\n"
+        "    echo \"$message\" >&2\n"
+        "    if command -v notify-send >/dev/null 2>&1; then\n"
+        "        notify-send Lumirra \"$message\"\n"
+        "    elif command -v xmessage >/dev/null 2>&1; then\n"
+        "        xmessage -center \"$message\"\n"
+        "    fi\n"
+        "    exit 126\n"
+        "fi\n"
+        "exec ./lumirra \"$@\"\n");
 }
 
 QByteArray IcoFromPng(const QByteArray& png)

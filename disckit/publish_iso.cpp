@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <cstdio>
 
 namespace disckit {
@@ -22,7 +23,10 @@ QString Tr(const char* text)
 QStringList XorrisoArguments(const QString& folder, const QString& image, const QString& volumeId)
 {
     return { QStringLiteral("-as"), QStringLiteral("mkisofs"), QStringLiteral("-iso-level"), QStringLiteral("3"),
-             QStringLiteral("-J"), QStringLiteral("-joliet-long"), QStringLiteral("-R"), QStringLiteral("-V"), volumeId,
+             QStringLiteral("-J"), QStringLiteral("-joliet-long"),
+             // Rock Ridge with every file readable by everyone and owned by root, the execute bits kept: a disc is
+             // read by users other than its author, so a file private on the author's disk must not be on it.
+             QStringLiteral("-r"), QStringLiteral("-V"), volumeId,
              // Working folders of an interrupted publish: never part of a disc.
              QStringLiteral("-m"), QStringLiteral(".lumirra-lib-*"), QStringLiteral("-o"),
              QFileInfo(image).absoluteFilePath(), QFileInfo(folder).absoluteFilePath() };
@@ -40,8 +44,13 @@ int XorrisoPercent(const QString& line)
 IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& volumeId,
                     const std::function<void(int)>& progress, const std::function<bool()>& cancelled)
 {
-    const QString partial = QFileInfo(image).absoluteFilePath() + QStringLiteral(".partial");
-    QFile::remove(partial);
+    // A name of its own beside the image, so that no file of the author's is written over or removed; it goes
+    // with this object unless it has become the image.
+    QTemporaryFile partialFile(QFileInfo(image).absoluteFilePath() + QStringLiteral(".XXXXXX.partial"));
+    if (!partialFile.open())
+        return { IsoOutcome::Status::Failed, Tr("The image could not be saved as \"%1\".").arg(image) };
+    partialFile.close();
+    const QString partial = partialFile.fileName();
 
     QProcess xorriso;
     xorriso.setProcessChannelMode(QProcess::MergedChannels);
@@ -87,20 +96,19 @@ IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& 
     }
     while (tail.size() > 5)
         tail.removeFirst();
-    if (stopped) {
-        QFile::remove(partial);
+    if (stopped)
         return { IsoOutcome::Status::Cancelled, {} };
-    }
     if (xorriso.exitStatus() != QProcess::NormalExit || xorriso.exitCode() != 0) {
-        QFile::remove(partial);
         return { IsoOutcome::Status::Failed,
                  Tr("xorriso could not build the image \"%1\":\n%2").arg(image, tail.join(QLatin1Char('\n'))) };
     }
+    // The temporary file was made private to its owner; an image is a file like any other.
+    partialFile.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                               | QFileDevice::ReadOther);
     // rename() replaces an existing image in one step; QFile::rename would refuse to.
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(image).constData()) != 0) {
-        QFile::remove(partial);
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(image).constData()) != 0)
         return { IsoOutcome::Status::Failed, Tr("The image could not be saved as \"%1\".").arg(image) };
-    }
+    partialFile.setAutoRemove(false);
     if (progress)
         progress(100);
     return { IsoOutcome::Status::Built, {} };

@@ -10,7 +10,7 @@
 namespace disckit {
 
 // The xorriso arguments that make image from folder with that volume id: mkisofs emulation, ISO level 3 (files of
-// 4 GiB and more), Joliet with long names, Rock Ridge with the permissions kept as they are on disc, and
+// 4 GiB and more), Joliet with long names, Rock Ridge with every file readable and the execute bits kept, and
 // publishing's leftover working folders left out. Both paths are made absolute so that neither can be read as an
 // option.
 QStringList XorrisoArguments(const QString& folder, const QString& image, const QString& volumeId);
@@ -25,10 +25,11 @@ struct IsoOutcome
     QString message; // what went wrong, for Failed
 };
 
-// Writes image from folder: first under image + ".partial", renamed to image when xorriso has succeeded, so an
-// image of that name is always whole. progress gets each percentage xorriso reports; cancelled is asked several
-// times a second and, when it answers true, xorriso is ended and the partial file removed. Either callback may be
-// empty. Any existing file named image is replaced only on success.
+// Writes image from folder: first under a new name of its own (image + ".XXXXXX.partial"), renamed to image when
+// xorriso has succeeded, so an image of that name is always whole and no other file is touched. progress gets each
+// percentage xorriso reports; cancelled is asked several times a second and, when it answers true, xorriso is
+// ended and the partial file removed. Either callback may be empty. Any existing file named image is replaced only
+// on success.
 IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& volumeId,
                     const std::function<void(int)>& progress, const std::function<bool()>& cancelled);
 

@@ -30,6 +30,9 @@ private slots:
     void refusesWhatItDidNotWrite_data();
     void refusesWhatItDidNotWrite();
     void secondPublishReplacesItsOwnFiles();
+    void manifestKeepsToTheFolder();
+    void autostartScriptStartsTheShellOrSaysWhy_data();
+    void autostartScriptStartsTheShellOrSaysWhy();
     void interruptedPublishLeavesFolderUsable_data();
     void interruptedPublishLeavesFolderUsable();
     void cancelWhileCopyingLeavesProjectAsItWas();
@@ -245,7 +248,16 @@ void TestPublish::imageNamesEveryFileExactly()
     QVERIFY(WriteBytes(m_project + QStringLiteral("/soft/Mixed Case, it's \"quoted\" & more.txt"), "mixed\n"));
     // Joliet cannot hold a semicolon: the author is told, and Windows sees "_" in its place.
     QVERIFY(WriteBytes(m_project + QStringLiteral("/docs/semi;colon.txt"), "semi\n"));
+    // Private on the author's disk, but on a disc read by everyone.
+    QVERIFY(QDir(m_project).mkdir(QStringLiteral("private")));
+    QVERIFY(WriteBytes(m_project + QStringLiteral("/private/notes.txt"), "notes\n"));
+    QVERIFY(QFile::setPermissions(m_project + QStringLiteral("/private/notes.txt"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(m_project + QStringLiteral("/private"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     const QString image = m_temp->filePath(QStringLiteral("out; disc.iso"));
+    // A file of the author's that happens to bear the name of a half-made image is none of publishing's business.
+    QVERIFY(WriteBytes(image + QStringLiteral(".partial"), "the author's own"));
     const CliResult cli
         = RunCli({ QStringLiteral("publish"), m_project, QStringLiteral("--shell"), QStringLiteral(LUMIRRA_SHELL_PATH),
                    QStringLiteral("--iso"), image, QStringLiteral("--label"), QStringLiteral("My disc: 2026!") });
@@ -254,7 +266,10 @@ void TestPublish::imageNamesEveryFileExactly()
                  && cli.err.contains(QLatin1String("docs/semi;colon.txt")),
              qPrintable(cli.err));
     QVERIFY(QFileInfo(image).isFile());
-    QVERIFY(!QFileInfo::exists(image + QStringLiteral(".partial")));
+    QVERIFY(QFileInfo(image).permissions().testFlag(QFileDevice::ReadOther));
+    QCOMPARE(ReadBytes(image + QStringLiteral(".partial")), QByteArray("the author's own"));
+    QCOMPARE(QDir(m_temp->path()).entryList({ QStringLiteral("*.partial") }, QDir::Files),
+             QStringList{ QStringLiteral("out; disc.iso.partial") });
 
     const Run info = RunProgram(QStringLiteral("isoinfo"), { QStringLiteral("-d"), QStringLiteral("-i"), image });
     QVERIFY(info.out.contains(QLatin1String("Volume id: MY_DISC_2026\n")));
@@ -274,6 +289,20 @@ void TestPublish::imageNamesEveryFileExactly()
         }
         QCOMPARE(QSet<QString>(lines.begin(), lines.end()), expected);
     }
+    // Rock Ridge modes: everything readable by everyone, the shell and the autostart file executable by everyone.
+    const Run modes = RunProgram(QStringLiteral("isoinfo"),
+                                 { QStringLiteral("-R"), QStringLiteral("-l"), QStringLiteral("-i"), image });
+    QCOMPARE(modes.code, 0);
+    const QRegularExpression entry(QStringLiteral(R"(^([-dr][-rwx]{9})\s.*\]\s+(\S.*?)\s*$)"));
+    QHash<QString, QString> modeOf;
+    for (const QString& line : modes.out.split(QLatin1Char('\n'))) {
+        if (const auto match = entry.match(line); match.hasMatch())
+            modeOf.insert(match.captured(2), match.captured(1));
+    }
+    QCOMPARE(modeOf.value(QStringLiteral("private")), QStringLiteral("dr-xr-xr-x"));
+    QCOMPARE(modeOf.value(QStringLiteral("notes.txt")), QStringLiteral("-r--r--r--"));
+    QCOMPARE(modeOf.value(QStringLiteral("lumirra")), QStringLiteral("-r-xr-xr-x"));
+    QCOMPARE(modeOf.value(QStringLiteral("autorun")), QStringLiteral("-r-xr-xr-x"));
     // Extracted through Rock Ridge, the configuration is the same bytes and the shell keeps its execute bit.
     const QString extracted = m_temp->filePath(QStringLiteral("extracted"));
     QVERIFY(QDir().mkpath(extracted));
@@ -301,7 +330,7 @@ void TestPublish::cancellingTheImageRemovesIt()
     QCOMPARE(result.status, disckit::PublishResult::Status::Cancelled);
     QVERIFY(imaging);
     QVERIFY(!QFileInfo::exists(request.image));
-    QVERIFY(!QFileInfo::exists(request.image + QStringLiteral(".partial")));
+    QCOMPARE(QDir(m_temp->path()).entryList({ QStringLiteral("*.partial") }, QDir::Files), QStringList());
     // The folder was finished before the image began.
     QVERIFY(QFileInfo(m_project + QStringLiteral("/autorun")).isFile());
     VerifyUsable(m_project);
@@ -408,6 +437,72 @@ void TestPublish::secondPublishReplacesItsOwnFiles()
         QVERIFY2(QFileInfo::exists(m_project + QLatin1Char('/') + name), qPrintable(name));
     QCOMPARE(Leftovers(m_project, authors), QStringList());
     VerifyUsable(m_project, authors);
+}
+
+void TestPublish::manifestKeepsToTheFolder()
+{
+    // Publishing writes at the root and in its library folder only; a manifest naming anything else was not
+    // written by it, vouches for nothing and is not carried on.
+    const QString victim = m_temp->filePath(QStringLiteral("victim.txt"));
+    QVERIFY(WriteBytes(victim, "outside"));
+    const QByteArray hash = disckit::HashOfFile(victim);
+    const QString manifestPath = m_project + QStringLiteral("/.lumirra-published");
+    QVERIFY(WriteBytes(manifestPath,
+                       hash + " ../victim.txt\n" + hash + ' ' + QFile::encodeName(victim) + '\n' + hash
+                           + " lumirra-lib/../../victim.txt\n" + hash + " ./autorun\n" + hash + " C:\\victim.txt\n"
+                           + hash + " docs//x\ndir ..\ndir /tmp\n" + hash + " autorun.inf\ndir lumirra-lib\n"));
+    const disckit::PublishManifest read = disckit::ReadManifest(manifestPath);
+    QCOMPARE(read.files.keys(), QStringList{ QStringLiteral("autorun.inf") });
+    QCOMPARE(read.folders, QSet<QString>{ QStringLiteral("lumirra-lib") });
+
+    disckit::PublishRequest request = Request();
+    request.overwrite = true; // the demo's own autorun.inf
+    const disckit::PublishResult result = disckit::Publish(request);
+    QVERIFY2(result.status == disckit::PublishResult::Status::Published, qPrintable(result.message));
+    QCOMPARE(ReadBytes(victim), QByteArray("outside"));
+    const QByteArray written = ReadBytes(manifestPath);
+    QVERIFY2(!written.contains("victim") && !written.contains("dir /") && !written.contains("dir .."),
+             written.constData());
+}
+
+void TestPublish::autostartScriptStartsTheShellOrSaysWhy_data()
+{
+    QTest::addColumn<bool>("executable"); // whether the medium lets the shell run
+    QTest::newRow("a medium that runs programs") << true;
+    QTest::newRow("noexec, or a FAT medium without execute bits") << false;
+}
+
+void TestPublish::autostartScriptStartsTheShellOrSaysWhy()
+{
+    QFETCH(bool, executable);
+    // A stand-in shell that tells where it runs and what it was given; the script is run through sh from another
+    // folder, as a desktop may run it when the medium gives it no execute bit either.
+    const QString medium = m_temp->filePath(QStringLiteral("medium $(touch pwned)"));
+    QVERIFY(QDir().mkpath(medium));
+    QVERIFY(WriteBytes(medium + QStringLiteral("/autorun"), disckit::AutostartScript()));
+    QVERIFY(WriteBytes(medium + QStringLiteral("/lumirra"), "#!/bin/sh\necho \"ran in $PWD with $# [$1]\"\n"));
+    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther;
+    if (executable)
+        permissions |= QFileDevice::ExeOwner | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(medium + QStringLiteral("/lumirra"), permissions));
+
+    QProcess script;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    script.setProcessEnvironment(environment); // no DISPLAY: the message goes to stderr alone
+    script.setWorkingDirectory(m_temp->path());
+    script.start(QStringLiteral("/bin/sh"), { medium + QStringLiteral("/autorun"), QStringLiteral("one arg") });
+    QVERIFY(script.waitForFinished(30000));
+    const QString out = QString::fromLocal8Bit(script.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(script.readAllStandardError());
+    if (executable) {
+        QCOMPARE(script.exitCode(), 0);
+        QCOMPARE(out, QStringLiteral("ran in %1 with 1 [one arg]\n").arg(medium));
+    } else {
+        QCOMPARE(script.exitCode(), 126);
+        QCOMPARE(out, QString());
+        QVERIFY2(err.contains(QLatin1String("without permission to run programs")), qPrintable(err));
+    }
 }
 
 void TestPublish::interruptedPublishLeavesFolderUsable_data()
