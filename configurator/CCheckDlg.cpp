@@ -48,11 +48,22 @@ void CCheckDlg::SetDiscFolder(const QString& folder)
 
 void CCheckDlg::Recheck()
 {
+    // Measuring a track waits for the media system with events running, so a language switch or a click can ask
+    // for a check while one is under way. The media devices are not made to be used twice at once: the request
+    // is kept and run once the check in hand is done.
+    if (m_checking) {
+        m_recheckAsked = true;
+        return;
+    }
     if (m_runner) {
-        // Measuring tracks may take a moment.
+        m_checking = true;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_report = m_runner();
+        do {
+            m_recheckAsked = false;
+            m_report = m_runner();
+        } while (m_recheckAsked);
         QApplication::restoreOverrideCursor();
+        m_checking = false;
     }
     Fill();
 }

@@ -61,4 +61,6 @@ private:
     Runner m_runner;
     disc_check::Report m_report;
     QString m_folder;
+    bool m_checking = false; // the runner is under way
+    bool m_recheckAsked = false; // a check was asked for while one was under way
 };

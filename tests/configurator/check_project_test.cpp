@@ -27,6 +27,7 @@ private slots:
     void globalFindingOpensItsSettings();
     void cleanProjectSaysSo();
     void dialogFollowsTheLanguage();
+    void checkAskedForDuringACheckWaitsForIt();
 
 private:
     CCheckDlg* OpenCheck()
@@ -234,6 +235,37 @@ void CheckProjectTest::dialogFollowsTheLanguage()
     QVERIFY(row->text(4) != russian);
     QCOMPARE(FindControl<QLabel>(dlg, 2106)->text(), Rows(dlg)->currentItem()->text(4));
     QCOMPARE(access_audit::Unnamed(dlg), QStringList());
+}
+
+void CheckProjectTest::checkAskedForDuringACheckWaitsForIt()
+{
+    // Measuring a track runs events; a language switch that arrives then must not start a second check on the
+    // same media devices.
+    int depth = 0;
+    int deepest = 0;
+    int runs = 0;
+    CCheckDlg* dlg = nullptr;
+    const auto runner = [&] {
+        ++runs;
+        deepest = std::max(deepest, ++depth);
+        if (runs == 2) {
+            QEvent languageChange(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(dlg, &languageChange);
+        }
+        disc_check::Report report;
+        disc_check::Finding finding;
+        finding.message = QStringLiteral("run %1").arg(runs);
+        report.findings.push_back(finding);
+        --depth;
+        return report;
+    };
+    CCheckDlg check(runner);
+    dlg = &check;
+    check.Recheck();
+    check.Recheck();
+    QCOMPARE(deepest, 1);
+    QCOMPARE(runs, 3);
+    QCOMPARE(Rows(dlg)->topLevelItem(0)->text(4), QStringLiteral("run 3"));
 }
 
 QTEST_MAIN(CheckProjectTest)
