@@ -24,8 +24,10 @@ QString ConfigOf(const QString& argument, QString& why)
     }
     if (!info.isDir())
         return argument;
+    // The shell reads lumirra.ini whatever it is: a folder or a pipe of that name is reported, never passed over
+    // for another file.
     const QString shellIni = platform::paths::Resolve(argument, QStringLiteral("lumirra.ini"));
-    if (QFileInfo(shellIni).isFile())
+    if (QFileInfo(shellIni).exists())
         return shellIni;
     QStringList inis;
     for (const QFileInfo& entry : QDir(argument).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {

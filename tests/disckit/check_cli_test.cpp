@@ -127,6 +127,9 @@ void CheckCliTest::folderArgument_data()
                                   << "no lumirra.ini but 2 other .ini files: name one";
     QTest::newRow("no ini") << QStringList{ "notes.txt" } << int(cli::kExitBadInput)
                             << "no lumirra.ini and no other .ini file";
+    // A folder (a name ending in "/") named lumirra.ini is what the shell would try to read: it is told so.
+    QTest::newRow("lumirra.ini is a folder") << QStringList{ "lumirra.ini/", "menu.ini" } << int(cli::kExitBadInput)
+                                             << "lumirra.ini: error: This is not a file.";
 }
 
 void CheckCliTest::folderArgument()
@@ -138,8 +141,12 @@ void CheckCliTest::folderArgument()
     const QByteArray clean = "[Settings]\nFastExit=Y\nAmountOfSections=0\n[Buttons]\nBtn1=N\nBtn2=N\nBtn3=N\nBtn4=N\n"
                              "Btn5=N\nBtn6=N\nBtn7=N\nBtn8=N\n[Messages]\nWelcomeWindow=N\n[Music]\nBkgMus1=N\n"
                              "[Pictures]\nStartPic=N\nLogotip=N\n";
-    for (const QString& file : files)
-        Write(dir.filePath(file), clean);
+    for (const QString& file : files) {
+        if (file.endsWith(QLatin1Char('/')))
+            QVERIFY(QDir(dir.path()).mkpath(file));
+        else
+            Write(dir.filePath(file), clean);
+    }
     const CliResult result = RunCli({ QStringLiteral("check"), dir.path() });
     QCOMPARE(result.code, code);
     QVERIFY2((result.out + result.err).contains(says), qPrintable(result.out + result.err));
