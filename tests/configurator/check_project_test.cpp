@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTreeWidget>
 
@@ -28,6 +29,7 @@ private slots:
     void cleanProjectSaysSo();
     void dialogFollowsTheLanguage();
     void checkAskedForDuringACheckWaitsForIt();
+    void everyFindingOfTheFixtureInRussian();
 
 private:
     CCheckDlg* OpenCheck()
@@ -266,6 +268,22 @@ void CheckProjectTest::checkAskedForDuringACheckWaitsForIt()
     QCOMPARE(deepest, 1);
     QCOMPARE(runs, 3);
     QCOMPARE(Rows(dlg)->topLevelItem(0)->text(4), QStringLiteral("run 3"));
+}
+
+void CheckProjectTest::everyFindingOfTheFixtureInRussian()
+{
+    // The window starts in Russian: every message the fixture disc draws, and a covered button, has its text.
+    QVERIFY(m_dlg->MenuAction(CConfigDlg::kCmdCheckProject)->text().startsWith(QStringLiteral("П")));
+    disc_check::Report report = disc_check::CheckFile(QStringLiteral(LUMIRRA_FIXTURES_DIR "/check-disc/lumirra.ini"));
+    const disc_check::Report covered = disc_check::CheckText(
+        "[Settings]\nFastExit=Y\n[Buttons]\nBtn1=A,011,S\nBtn2=N\nBtn3=N\nBtn4=N\nBtn5=N\nBtn6=N\nBtn7=N\nBtn8=N\n"
+        "ExitBtn=Exit,011\nExitBtnInterval=-1\n",
+        m_folder->path(), QStringLiteral("x.ini"));
+    report.findings.insert(report.findings.end(), covered.findings.begin(), covered.findings.end());
+    QVERIFY(report.findings.size() > 20);
+    static const QRegularExpression cyrillic(QStringLiteral("[а-яА-Я]"));
+    for (const disc_check::Finding& finding : report.findings)
+        QVERIFY2(finding.message.contains(cyrillic), qPrintable(disc_check::FormatLine(finding)));
 }
 
 QTEST_MAIN(CheckProjectTest)
