@@ -61,6 +61,11 @@ void DiscChecker::CheckMenu()
         if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
             continue;
         const int number = std::stoi(digits);
+        if (digits.size() > 1 && digits.front() == '0') {
+            Add(Kind::NotRead, { QString::fromStdString(name), QString() },
+                LeadingZeroMessage(name, "Section_" + std::to_string(number)));
+            continue;
+        }
         if (number >= 1 && number <= count)
             continue;
         Add(Kind::NotRead, { QString::fromStdString(name), QString() },

@@ -32,6 +32,17 @@ std::string Numbered(std::string_view name, int number)
     return std::string(name) + std::to_string(number);
 }
 
+} // namespace
+
+// The shell builds numbered names without leading zeros ("Btn1", "Section_1"), so "Btn01" is never asked for.
+QString LeadingZeroMessage(const std::string& written, const std::string& read)
+{
+    return Tr("%1 is never read: the shell looks for %2, without leading zeros.")
+        .arg(QString::fromStdString(written), QString::fromStdString(read));
+}
+
+namespace {
+
 // The shell's picture decoder refuses pictures whose pixels take more than this (CPicture).
 constexpr int kPictureLimitMb = 256;
 // The welcome window shows this much of its text file.
@@ -197,10 +208,14 @@ void DiscChecker::CheckUnreadNumbered(std::string_view section, std::string_view
         if (digits.find_first_not_of("0123456789") != std::string_view::npos || digits.size() > 9)
             continue;
         const int number = std::atoi(std::string(digits).c_str());
+        const Place place{ QString::fromStdString(std::string(section)), QString::fromStdString(name), menuSection };
+        if (digits.size() > 1 && digits.front() == '0') {
+            Add(Kind::NotRead, place, LeadingZeroMessage(name, Numbered(prefix, number)));
+            continue;
+        }
         if (number >= 1 && number <= maxNumber)
             continue;
-        Add(Kind::NotRead, { QString::fromStdString(std::string(section)), QString::fromStdString(name), menuSection },
-            message);
+        Add(Kind::NotRead, place, message);
         return;
     }
 }

@@ -13,6 +13,9 @@
 
 namespace disc_check {
 
+// The message for a numbered key or section written with leading zeros, which the shell never reads.
+QString LeadingZeroMessage(const std::string& written, const std::string& read);
+
 class DiscChecker
 {
 public:

@@ -302,5 +302,9 @@
         <source>ExitBtnInterval is %1: the full-screen and exit buttons move up over button %2. Write 0 or more.</source>
         <translation>ExitBtnInterval равен %1: кнопки полного экрана и выхода поднимаются на место кнопки %2. Напишите 0 или больше.</translation>
     </message>
+    <message>
+        <source>%1 is never read: the shell looks for %2, without leading zeros.</source>
+        <translation>%1 никогда не читается: оболочка ищет %2, без ведущих нулей.</translation>
+    </message>
 </context>
 </TS>

@@ -158,6 +158,7 @@ private slots:
     void startPictureWithMisreadTimeIsLookedFor();
     void hostileInput_data();
     void hostileInput();
+    void numberedNamesWithLeadingZeros();
     void longWelcomeAndTextInMemory();
     void pipeIsNeverOpened();
 
@@ -433,6 +434,19 @@ void CheckDiscTest::hostileInput()
         QCOMPARE(unreadable.findings.size(), std::size_t(1));
         QCOMPARE(unreadable.findings.front().kind, Kind::NotAConfig);
     }
+}
+
+void CheckDiscTest::numberedNamesWithLeadingZeros()
+{
+    // The shell asks for Btn1 and Section_1: what is written as Btn01 and Section_01 is never seen.
+    const disc_check::Report report = CheckTemp(Ini({ "Settings/AmountOfSections=1", "Buttons/Btn01=Run,021,S",
+                                                      "Section_01/AmountOfProgs=0", "Music/BkgMus01=a.wav,0010" }));
+    const std::set<Key> expected{ { "Buttons", "Btn01", Kind::NotRead },
+                                  { "Music", "BkgMus01", Kind::NotRead },
+                                  { "Section_1", "", Kind::MissingSection },
+                                  { "Section_01", "", Kind::NotRead } };
+    QVERIFY2(Keys(report) == expected, qPrintable(Describe(report)));
+    QVERIFY2(Describe(report).contains(QLatin1String("looks for Section_1,")), qPrintable(Describe(report)));
 }
 
 void CheckDiscTest::longWelcomeAndTextInMemory()
