@@ -248,6 +248,8 @@ void TestPublish::imageNamesEveryFileExactly()
     QVERIFY(WriteBytes(m_project + QStringLiteral("/soft/Mixed Case, it's \"quoted\" & more.txt"), "mixed\n"));
     // Joliet cannot hold a semicolon: the author is told, and Windows sees "_" in its place.
     QVERIFY(WriteBytes(m_project + QStringLiteral("/docs/semi;colon.txt"), "semi\n"));
+    // Named like publishing's working folders, but none of them: on the disc like any other file.
+    QVERIFY(WriteBytes(m_project + QStringLiteral("/docs/.lumirra-lib-notes"), "notes\n"));
     // Private on the author's disk, but on a disc read by everyone.
     QVERIFY(QDir(m_project).mkdir(QStringLiteral("private")));
     QVERIFY(WriteBytes(m_project + QStringLiteral("/private/notes.txt"), "notes\n"));
