@@ -2,6 +2,7 @@
 
 #include "common/core/config_format.h"
 #include "common/text_codec.h"
+#include "disckit/check_text.h"
 #include "disckit/check_values.h"
 #include "disckit/check_walker.h"
 #include "shell/core/shell_model.h"
@@ -12,16 +13,6 @@
 namespace disc_check {
 
 namespace {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("disc_check", text);
-}
-
-QString Quoted(const QString& value)
-{
-    return QLatin1Char('"') + value + QLatin1Char('"');
-}
 
 bool EndsWithSeparator(const QString& folder)
 {

@@ -2,6 +2,7 @@
 
 #include "common/core/config_format.h"
 #include "common/text_codec.h"
+#include "disckit/check_text.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -12,14 +13,9 @@ namespace disc_check {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("disc_check", text);
-}
-
 QString Quoted(std::string_view value)
 {
-    return QLatin1Char('"') + text_codec::Decode(value) + QLatin1Char('"');
+    return disc_check::Quoted(text_codec::Decode(value));
 }
 
 // The comma-separated parts of value as numbers; nothing when a part holds anything but blanks and digits (a

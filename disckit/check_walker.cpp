@@ -2,6 +2,7 @@
 
 #include "common/core/config_format.h"
 #include "common/text_codec.h"
+#include "disckit/check_text.h"
 #include "disckit/check_values.h"
 #include "platform/media/track_length.h"
 #include "shell/core/shell_model.h"
@@ -16,16 +17,6 @@
 namespace disc_check {
 
 namespace {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("disc_check", text);
-}
-
-QString Quoted(const QString& value)
-{
-    return QLatin1Char('"') + value + QLatin1Char('"');
-}
 
 std::string Numbered(std::string_view name, int number)
 {
