@@ -326,10 +326,10 @@ void CConfigDlg::OnView()
 void CConfigDlg::OnCheckProject()
 {
     // The disc is the project folder, where the test run starts the shell; a project without one is checked
-    // beside its file.
+    // beside the file Save writes (Save As may leave the title's file unchanged), as Publish takes it.
     QString root = QString::fromStdString(m_model.ProjectPath);
     if (root.isEmpty())
-        root = QString::fromStdString(FolderOf(m_model.CurrentFile));
+        root = QString::fromStdString(FolderOf(m_reader.Path().empty() ? m_model.CurrentFile : m_reader.Path()));
     root = QDir::toNativeSeparators(platform::paths::ToNative(root));
     const QString shown = QFileInfo(QString::fromStdString(m_model.CurrentFile)).fileName();
     auto runner = [this, root, shown] {
