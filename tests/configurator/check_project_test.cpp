@@ -27,6 +27,7 @@ private slots:
     void doubleClickAndEnterSelectTheEntry();
     void globalFindingOpensItsSettings();
     void cleanProjectSaysSo();
+    void withoutProjectFolderChecksBesideTheSavedFile();
     void dialogFollowsTheLanguage();
     void checkAskedForDuringACheckWaitsForIt();
     void everyFindingOfTheFixtureInRussian();
@@ -213,6 +214,20 @@ void CheckProjectTest::cleanProjectSaysSo()
     m_dlg->RunMenuCommand(CConfigDlg::kCmdSwitchLanguage);
     QTRY_VERIFY(FindControl<QLabel>(dlg, 2101)->text().startsWith(QLatin1String("No problems found")));
     QVERIFY(FindControl<QLabel>(dlg, 2101)->text().contains(QDir::toNativeSeparators(m_folder->filePath("disc"))));
+}
+
+void CheckProjectTest::withoutProjectFolderChecksBesideTheSavedFile()
+{
+    // Saved elsewhere with no project folder: the disc is the saved file's folder, not the configurator's.
+    Type(1035, QString());
+    const QString elsewhere = m_folder->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    m_services->prompts.QueueFile(QDir(elsewhere).filePath(QStringLiteral("menu.ini")));
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSaveAs);
+    CCheckDlg* dlg = OpenCheck();
+    QVERIFY(dlg);
+    QVERIFY2(FindControl<QLabel>(dlg, 2101)->text().contains(QDir::toNativeSeparators(elsewhere)),
+             qPrintable(FindControl<QLabel>(dlg, 2101)->text()));
 }
 
 void CheckProjectTest::dialogFollowsTheLanguage()
