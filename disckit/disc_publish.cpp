@@ -83,7 +83,7 @@ bool WriteInPlace(const QDir& folder, const RootFile& file)
 {
     if (FaultInjected(file.name))
         return false;
-    QTemporaryFile temporary(folder.filePath(QStringLiteral(".%1.XXXXXX").arg(file.name)));
+    QTemporaryFile temporary(folder.filePath(QStringLiteral(".%1.publishing-XXXXXX").arg(file.name)));
     if (!temporary.open())
         return false;
     if (file.source.isEmpty()) {
@@ -189,15 +189,17 @@ bool IsInside(const QString& path, const QDir& folder)
     return !parent.isEmpty() && (parent == root || parent.startsWith(root + QLatin1Char('/')));
 }
 
-// Removes what a publish that was killed left at root: its staging folders (.lumirra-lib-XXXXXX, and their "-old"
-// form) and the temporary files of its writes (.<name>.XXXXXX for the names it writes). Nothing else is touched.
+// Removes what a publish that was killed left at root: its staging folders (.lumirra-lib.publishing-XXXXXX, and
+// their "-old" form) and the temporary files of its writes (.<name>.publishing-XXXXXX for the names it writes).
+// The "publishing-" keeps an author's own look-alikes (.autorun.inf.backup, .lumirra-lib-backup/) out of reach.
 void RemoveLeftovers(const QDir& root, const QList<RootFile>& files)
 {
-    QStringList patterns = { QStringLiteral(R"(\.lumirra-lib-[A-Za-z0-9]{6}(-old)?)") };
+    QStringList patterns = { QStringLiteral(R"(\.lumirra-lib\.publishing-[A-Za-z0-9]{6}(-old)?)") };
     patterns << QRegularExpression::escape(QStringLiteral(".") + QLatin1String(kManifestName))
-            + QStringLiteral(R"(\.[A-Za-z0-9]{6})");
+            + QStringLiteral(R"(\.publishing-[A-Za-z0-9]{6})");
     for (const RootFile& file : files)
-        patterns << QRegularExpression::escape(QLatin1Char('.') + file.name) + QStringLiteral(R"(\.[A-Za-z0-9]{6})");
+        patterns << QRegularExpression::escape(QLatin1Char('.') + file.name)
+                + QStringLiteral(R"(\.publishing-[A-Za-z0-9]{6})");
     const QRegularExpression ours(QRegularExpression::anchoredPattern(patterns.join(QLatin1Char('|'))));
     for (const QString& name : root.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System)) {
         if (ours.match(name).hasMatch())
@@ -370,7 +372,7 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
     if (!WriteManifest(root, during))
         return fail(Tr("Could not write in the folder \"%1\".").arg(result.folder));
 
-    QTemporaryDir staging(root.filePath(QStringLiteral(".lumirra-lib-XXXXXX")));
+    QTemporaryDir staging(root.filePath(QStringLiteral(".lumirra-lib.publishing-XXXXXX")));
     if (!staging.isValid())
         return fail(Tr("Could not write in the folder \"%1\".").arg(result.folder));
     // QTemporaryDir makes its folder private to its owner; the disc's readers are everyone.

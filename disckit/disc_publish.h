@@ -10,8 +10,8 @@
 // overwriting was allowed.
 //
 // Interruption (cancel, error, kill): every file is written under a temporary name and renamed over its target;
-// the library folder is assembled under a temporary name (.lumirra-lib-XXXXXX) and swapped in whole; the shell
-// comes after everything it needs, so a `lumirra` present in the folder always starts. The project's own
+// the library folder is assembled under a temporary name (.lumirra-lib.publishing-XXXXXX) and swapped in whole; the
+// shell comes after everything it needs, so a `lumirra` present in the folder always starts. The project's own
 // configuration is only read. Before the first file is replaced the manifest lists both the old and the new bytes
 // of each file, so a publish run again after an interruption recognises what the interrupted one left.
 

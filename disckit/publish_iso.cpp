@@ -28,10 +28,10 @@ QStringList XorrisoArguments(const QString& folder, const QString& image, const 
         // Rock Ridge with every file readable by everyone and owned by root, the execute bits kept: a disc is
         // read by users other than its author, so a file private on the author's disk must not be unreadable there.
         QStringLiteral("-r"), QStringLiteral("-V"), volumeId,
-        // Working folders of an interrupted publish (.lumirra-lib-XXXXXX and its -old form): never part of a
-        // disc. Exactly that shape, so that no file of the author's is left out.
-        QStringLiteral("-m"), QStringLiteral(".lumirra-lib-??????"), QStringLiteral("-m"),
-        QStringLiteral(".lumirra-lib-??????-old"), QStringLiteral("-o"), QFileInfo(image).absoluteFilePath(),
+        // Working folders of an interrupted publish (.lumirra-lib.publishing-XXXXXX and its -old form): never
+        // part of a disc. Exactly that shape, so that no file of the author's is left out.
+        QStringLiteral("-m"), QStringLiteral(".lumirra-lib.publishing-??????"), QStringLiteral("-m"),
+        QStringLiteral(".lumirra-lib.publishing-??????-old"), QStringLiteral("-o"), QFileInfo(image).absoluteFilePath(),
         QFileInfo(folder).absoluteFilePath()
     };
 }

@@ -249,7 +249,7 @@ void TestPublish::imageNamesEveryFileExactly()
     // Joliet cannot hold a semicolon: the author is told, and Windows sees "_" in its place.
     QVERIFY(WriteBytes(m_project + QStringLiteral("/docs/semi;colon.txt"), "semi\n"));
     // Named like publishing's working folders, but none of them: on the disc like any other file.
-    QVERIFY(WriteBytes(m_project + QStringLiteral("/docs/.lumirra-lib-notes"), "notes\n"));
+    QVERIFY(WriteBytes(m_project + QStringLiteral("/docs/.lumirra-lib-backup"), "notes\n"));
     // Private on the author's disk, but on a disc read by everyone.
     QVERIFY(QDir(m_project).mkdir(QStringLiteral("private")));
     QVERIFY(WriteBytes(m_project + QStringLiteral("/private/notes.txt"), "notes\n"));
@@ -411,12 +411,16 @@ void TestPublish::secondPublishReplacesItsOwnFiles()
     QVERIFY(QFile::remove(core));
     QVERIFY(WriteBytes(m_project + QStringLiteral("/lumirra-lib/stray.so"), "stray"));
     // What a killed publish leaves (a staging folder, a temporary file) goes; the author's look-alikes stay.
-    const QStringList killed = { QStringLiteral(".lumirra-lib-Ab12Cd"), QStringLiteral(".lumirra.Zz99Yy") };
-    const QStringList authors = { QStringLiteral(".lumirra-lib-notes"), QStringLiteral(".lumirra.ini.bak") };
+    const QStringList killed
+        = { QStringLiteral(".lumirra-lib.publishing-Ab12Cd"), QStringLiteral(".lumirra.publishing-Zz99Yy") };
+    const QStringList authors = { QStringLiteral(".lumirra-lib-notes"), QStringLiteral(".lumirra.ini.bak"),
+                                  QStringLiteral(".lumirra-lib-backup"), QStringLiteral(".autorun.inf.backup") };
     QVERIFY(QDir(m_project).mkdir(killed[0]));
     QVERIFY(WriteBytes(m_project + QLatin1Char('/') + killed[0] + QStringLiteral("/libQt6Core.so.6"), "half"));
-    for (const QString& name : { killed[1], authors[0], authors[1] })
+    for (const QString& name : { killed[1], authors[0], authors[1], authors[3] })
         QVERIFY(WriteBytes(m_project + QLatin1Char('/') + name, "x"));
+    QVERIFY(QDir(m_project).mkdir(authors[2]));
+    QVERIFY(WriteBytes(m_project + QLatin1Char('/') + authors[2] + QStringLiteral("/libQt6Core.so.6"), "kept"));
 
     // Published again from the published shell itself: its libraries and plugins are the folder's own.
     disckit::PublishRequest fromItself = Request();
