@@ -424,6 +424,12 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
                             .arg(QLatin1String(kWindowsShell));
     }
 
+    // A desktop takes the first of .autorun, autorun and autorun.sh it finds; an author's .autorun comes first.
+    if (QFileInfo::exists(root.filePath(QStringLiteral(".autorun")))) {
+        result.notes << Tr("The folder holds a file .autorun, which a Linux desktop starts in place of the menu's "
+                           "autorun; remove it for the disc to start its menu there.");
+    }
+
     const QStringList unjoliet = NamesWindowsCannotHold(root);
     if (!unjoliet.isEmpty()) {
         result.notes << Tr("A disc's Windows names cannot hold * : ; ? or \\, so Windows shows these with \"_\" in "

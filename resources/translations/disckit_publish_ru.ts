@@ -91,6 +91,10 @@
 <context>
     <name>DiscPublish</name>
     <message>
+        <source>The folder holds a file .autorun, which a Linux desktop starts in place of the menu&apos;s autorun; remove it for the disc to start its menu there.</source>
+        <translation>В папке есть файл .autorun, который рабочий стол Linux запускает вместо autorun меню; удалите его, чтобы диск запускал своё меню и там.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; does not use Qt 6: it is not a shell that can be published.</source>
         <translation>«%1» не использует Qt 6: эту оболочку нельзя опубликовать.</translation>
     </message>

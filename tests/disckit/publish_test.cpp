@@ -31,6 +31,7 @@ private slots:
     void refusesWhatItDidNotWrite();
     void secondPublishReplacesItsOwnFiles();
     void manifestKeepsToTheFolder();
+    void anAuthorsDotAutorunIsNamed();
     void autostartScriptStartsTheShellOrSaysWhy_data();
     void autostartScriptStartsTheShellOrSaysWhy();
     void interruptedPublishLeavesFolderUsable_data();
@@ -469,6 +470,17 @@ void TestPublish::manifestKeepsToTheFolder()
     const QByteArray written = ReadBytes(manifestPath);
     QVERIFY2(!written.contains("victim") && !written.contains("dir /") && !written.contains("dir .."),
              written.constData());
+}
+
+void TestPublish::anAuthorsDotAutorunIsNamed()
+{
+    // A desktop starts .autorun before autorun: the author learns that the menu will not start, and the file stays.
+    QVERIFY(WriteBytes(m_project + QStringLiteral("/.autorun"), "#!/bin/sh\nexec ./setup\n"));
+    const disckit::PublishResult result = disckit::Publish(Request());
+    QVERIFY2(result.status == disckit::PublishResult::Status::Published, qPrintable(result.message));
+    QVERIFY2(result.notes.join(QLatin1Char('\n')).contains(QLatin1String("file .autorun")),
+             qPrintable(result.notes.join(QLatin1Char('\n'))));
+    QCOMPARE(ReadBytes(m_project + QStringLiteral("/.autorun")), QByteArray("#!/bin/sh\nexec ./setup\n"));
 }
 
 void TestPublish::autostartScriptStartsTheShellOrSaysWhy_data()
