@@ -287,8 +287,8 @@ void DiscChecker::CheckButtons()
                 firstUnused = k;
             continue;
         }
-        const config::ButtonSpec spec = config::ReadButtonSpec(value);
-        m_buttonActions[k - 1] = spec.action == '\0' ? std::string() : std::string(1, spec.action);
+        const config::ButtonSpec button = config::ReadButtonSpec(value);
+        m_buttonActions[k - 1] = button.action == '\0' ? std::string() : std::string(1, button.action);
         if (CoveredByWindowButton(k - 1))
             Add(Kind::ButtonGap, place,
                 firstUnused != 0
