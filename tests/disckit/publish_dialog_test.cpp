@@ -1,6 +1,7 @@
 #include "configurator/CPublishDlg.h"
 #include "disckit/disc_publish.h"
 #include "tests/disckit/publish_fixture.h"
+#include "tests/support/AccessibilityAudit.h"
 #include "tests/support/FakePrompts.h"
 
 #include <QCheckBox>
@@ -28,6 +29,7 @@ private slots:
     void refusalNamesTheFileUntilReplacingIsAllowed();
     void savesFirstThroughTheCallback();
     void followsTheInterfaceLanguage();
+    void everyControlIsNamedInBothLanguages();
 
 private:
     template <typename T> T* Find(CPublishDlg& dialog, const char* name)
@@ -207,6 +209,22 @@ void TestPublishDialog::followsTheInterfaceLanguage()
     QCoreApplication::removeTranslator(&russian);
     QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("Publish"));
     QVERIFY(Find<QLabel>(dialog, "statusLabel")->text().startsWith(QLatin1String("Publishing failed.")));
+}
+
+void TestPublishDialog::everyControlIsNamedInBothLanguages()
+{
+    // Screen readers speak each control by its name: the labels' buddies, the buttons' texts or their own names.
+    CPublishDlg dialog(m_prompts, Ini());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(Find<QCheckBox>(dialog, "imageCheck"), Qt::LeftButton); // shows the image's file and label
+    QCOMPARE(access_audit::Unnamed(&dialog), QStringList());
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral(":/i18n/disckit_publish_ru.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&russian));
+    QTRY_COMPARE(dialog.windowTitle(), QString::fromUtf8("Публикация"));
+    QCOMPARE(access_audit::Unnamed(&dialog), QStringList());
+    QCoreApplication::removeTranslator(&russian);
 }
 
 QTEST_MAIN(TestPublishDialog)
