@@ -116,7 +116,8 @@ MediaReply QtMediaControl::SendString(const QString& command)
     }
     if (Is(verb, "set"))
         return Set(*device, words);
-    return Status(*device, words);
+    const std::shared_ptr<Device> held = m_devices.at(words[1].toLower());
+    return Status(*held, words);
 }
 
 MediaReply QtMediaControl::Open(const QStringList& words)
@@ -137,7 +138,7 @@ MediaReply QtMediaControl::Open(const QStringList& words)
     if (!QFileInfo(path).isFile())
         return { kMediaFileNotFound, {} };
 
-    auto device = std::make_unique<Device>();
+    auto device = std::make_shared<Device>();
     device->output.setMuted(m_options.muted);
     device->player.setAudioOutput(&device->output);
     device->player.setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));

@@ -74,7 +74,9 @@ private:
     bool WaitForLoad(Device& device);
 
     Options m_options;
-    std::map<QString, std::unique_ptr<Device>> m_devices; // keyed by the lower-case name
+    // Keyed by the lower-case name. Shared, because a status query waits with events running: a close sent
+    // from inside that wait removes the name at once, and the device itself goes when the wait is over.
+    std::map<QString, std::shared_ptr<Device>> m_devices;
 };
 
 } // namespace platform

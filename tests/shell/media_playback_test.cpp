@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using platform::MediaReply;
 using platform::QtMediaControl;
@@ -71,6 +72,21 @@ private slots:
 
         // The four commands of the music settings, the device named by the quoted path.
         QCOMPARE(platform::media::MeasureTrackLength(media, path), stored);
+    }
+
+    void closeSentWhileALengthIsAwaitedLeavesTheWaitWhole()
+    {
+        // A length query waits for the file with events running; a measurement started from one of those events
+        // (a window checking the same track) closes the device under the same name. The waiting query must
+        // still finish on a device that exists, and the name is gone afterwards.
+        QtMediaControl media(Silent());
+        QCOMPARE(media.SendString(QStringLiteral("open ") + Quoted(m_wav) + QStringLiteral(" alias track")).code, 0);
+        bool closedInside = false;
+        QTimer::singleShot(0, this, [&] { closedInside = media.SendString(QStringLiteral("close track")).code == 0; });
+        const MediaReply length = media.SendString(QStringLiteral("status track length"));
+        QVERIFY(closedInside);
+        QVERIFY2(length.code == 0 || length.code == int(platform::kMediaTimeout), qPrintable(length.reply));
+        QCOMPARE(media.SendString(QStringLiteral("status track length")).code, int(platform::kMediaNoSuchDevice));
     }
 
     void playRunsWithoutASoundCardUntilClosed_data()
