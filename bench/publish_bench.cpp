@@ -1,6 +1,6 @@
 // Times publishing the demo disc into a fresh folder (the shell, its libraries and plugins, the autorun files)
-// against `cp -a` of the folder that publishing made, and building its image against `cp` of the same files
-// into one file's worth of bytes. Prints one line of medians and their ratios.
+// against `cp -a` of the folder that publishing made, then publishing it again with its image against another
+// `cp -a` of the folder. Prints one line of medians and their ratios.
 //
 // The copy is the floor: publishing must at least read and write the same bytes. What it adds is asking the
 // dynamic loader for the shell's libraries, checksumming every file for the manifest and syncing each to disc.
@@ -50,26 +50,25 @@ int main(int argc, char** argv)
         disckit::PublishRequest request;
         request.project = project;
         request.shell = shell;
-        disckit::PublishResult result;
-        const double publish = TimeMs([&] { result = disckit::Publish(request); });
-        if (result.status != disckit::PublishResult::Status::Published) {
-            std::fprintf(stderr, "publish_bench: %s\n", qPrintable(result.message));
-            return 1;
-        }
-        const double copy = TimeMs([&] {
-            Run(QStringLiteral("cp"), { QStringLiteral("-a"), project, work.filePath("copy") });
-        });
-
-        // The image of the folder published just now, against one cp of every file into one place.
+        bool ok = true;
+        const auto publishOnce = [&] {
+            const disckit::PublishResult result = disckit::Publish(request);
+            if (result.status != disckit::PublishResult::Status::Published) {
+                std::fprintf(stderr, "publish_bench: %s\n", qPrintable(result.message));
+                ok = false;
+            }
+        };
+        const auto copyTo = [&](const char* name) {
+            ok = Run(QStringLiteral("cp"), { QStringLiteral("-a"), project, work.filePath(QLatin1String(name)) }) && ok;
+        };
+        const double publish = TimeMs(publishOnce);
+        const double copy = TimeMs([&] { copyTo("copy"); });
+        // The folder published just now, published again with its image.
         request.image = work.filePath(QStringLiteral("disc.iso"));
-        const double image = TimeMs([&] { result = disckit::Publish(request); });
-        if (result.status != disckit::PublishResult::Status::Published) {
-            std::fprintf(stderr, "publish_bench: %s\n", qPrintable(result.message));
+        const double image = TimeMs(publishOnce);
+        const double imageCopy = TimeMs([&] { copyTo("copy2"); });
+        if (!ok)
             return 1;
-        }
-        const double imageCopy = TimeMs([&] {
-            Run(QStringLiteral("cp"), { QStringLiteral("-a"), project, work.filePath("copy2") });
-        });
         if (round >= kWarmUpRounds) {
             publishTimes.push_back(publish);
             copyTimes.push_back(copy);
