@@ -41,6 +41,19 @@ platform::Prompts::Answer FakePrompts::Message(QWidget*, const QString& text, co
     return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
 }
 
+int FakePrompts::Choose(QWidget*, const QString& text, const QString& caption, const QStringList& choices, Icon icon)
+{
+    Prompt prompt;
+    prompt.kind = QStringLiteral("Choose");
+    prompt.text = text;
+    prompt.caption = caption;
+    prompt.icon = icon;
+    prompt.choices = choices;
+    if (const auto choice = Take<Choice>(prompt))
+        return choice->index;
+    return int(choices.size()) - 1;
+}
+
 QString FakePrompts::OpenFile(QWidget*, const QString& caption, const QString& folder, const QString& filter)
 {
     Prompt prompt;
@@ -48,6 +61,17 @@ QString FakePrompts::OpenFile(QWidget*, const QString& caption, const QString& f
     prompt.caption = caption;
     prompt.folder = folder;
     prompt.filter = filter;
+    return Take<QString>(prompt).value_or(QString());
+}
+
+QString FakePrompts::OpenFileAnyName(QWidget*, const QString& caption, const QString& folder, const QString& filter)
+{
+    Prompt prompt;
+    prompt.kind = QStringLiteral("OpenFile");
+    prompt.caption = caption;
+    prompt.folder = folder;
+    prompt.filter = filter;
+    prompt.anyName = true;
     return Take<QString>(prompt).value_or(QString());
 }
 
