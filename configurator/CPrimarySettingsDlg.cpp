@@ -44,8 +44,8 @@ struct Limit
 };
 constexpr std::array<Limit, 18> kLimits{ {
     { 1007, 3, EditKind::Digits }, // SelSectionNum
-    { 1098, 9, EditKind::Digits }, // WindowXY
-    { 1099, 9, EditKind::Digits }, // WelcomeXY
+    { 1098, 9, EditKind::Notation }, // WindowXY
+    { 1099, 9, EditKind::Notation }, // WelcomeXY
     { 1191, 0, EditKind::Digits }, // CommentWindowY
     { 1079, 3, EditKind::Digits }, // slot icons
     { 1080, 3, EditKind::Digits },

@@ -12,11 +12,14 @@ namespace dialog_validation {
 
 namespace {
 
-int NonDigitCount(const QString& text)
+// Characters of text outside the kind's set (none for Text).
+int ForeignCount(const QString& text, EditKind kind)
 {
+    if (kind == EditKind::Text)
+        return 0;
     int count = 0;
     for (QChar c : text) {
-        if (c < u'0' || c > u'9')
+        if ((c < u'0' || c > u'9') && !(kind == EditKind::Notation && c == u','))
             ++count;
     }
     return count;
@@ -27,10 +30,12 @@ int NonDigitCount(const QString& text)
 class LimitValidator : public QValidator
 {
 public:
-    LimitValidator(QLineEdit* edit, int maxLength, EditKind kind)
+    // highest < 0: no limit on the number.
+    LimitValidator(QLineEdit* edit, int maxLength, EditKind kind, int highest = -1)
         : QValidator(edit)
         , m_maxLength(maxLength)
-        , m_digitsOnly(kind == EditKind::Digits)
+        , m_kind(kind)
+        , m_highest(highest)
         , m_previous(edit->text())
     {
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_previous = text; });
@@ -40,14 +45,24 @@ public:
     {
         if (m_maxLength > 0 && input.size() > m_maxLength && input.size() > m_previous.size())
             return Invalid;
-        if (m_digitsOnly && NonDigitCount(input) > NonDigitCount(m_previous))
+        if (ForeignCount(input, m_kind) > ForeignCount(m_previous, m_kind))
+            return Invalid;
+        if (m_highest >= 0 && OverHighest(input) && input.size() >= m_previous.size())
             return Invalid;
         return Acceptable;
     }
 
 private:
+    bool OverHighest(const QString& text) const
+    {
+        const std::optional<int> value = ParseInteger(text);
+        // Digits too many for an int are over any limit.
+        return value ? *value > m_highest : ForeignCount(text, EditKind::Digits) == 0 && !text.isEmpty();
+    }
+
     int m_maxLength;
-    bool m_digitsOnly;
+    EditKind m_kind;
+    int m_highest;
     QString m_previous;
 };
 
@@ -56,6 +71,11 @@ private:
 void LimitEdit(QLineEdit* edit, int maxLength, EditKind kind)
 {
     edit->setValidator(new LimitValidator(edit, maxLength, kind));
+}
+
+void LimitNumber(QLineEdit* edit, int highest)
+{
+    edit->setValidator(new LimitValidator(edit, 0, EditKind::Digits, highest));
 }
 
 void ShowText(QLineEdit* edit, const QString& text)
