@@ -60,6 +60,7 @@ CColorsDlg::CColorsDlg(platform::Services services, const ProjectModel& model, Q
         for (int c = 0; c < 3; ++c) {
             QLineEdit* field = m_fields[row][c] = FindControl<QLineEdit>(this, colour.firstFieldId + c);
             dialog_validation::LimitNumber(field, 255);
+            dialog_validation::ReserveWidth(field, QStringLiteral("255"));
             connect(field, &QLineEdit::textEdited, this, [this, row] { UpdateSwatch(row); });
         }
         m_labels[row] = FindControl<QLabel>(this, colour.labelId);

@@ -187,7 +187,7 @@ private:
     void OnPublish();
     // The configuration Publish starts from: the file Save writes when it lies in the project folder (or there is
     // no project folder), else the project folder itself (publishing then takes its lumirra.ini); empty when
-    // there is no project folder and nothing was saved but the configurator's own unnamed.ini.
+    // there is no project folder and the document was never named.
     QString PublishedConfiguration() const;
     // Selects section and program (0-based; program -1: the section alone) as clicks in the two lists do.
     void SelectMenuEntry(int section, int program);

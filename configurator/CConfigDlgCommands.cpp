@@ -378,7 +378,7 @@ void CConfigDlg::OnView()
 void CConfigDlg::OnCheckProject()
 {
     // The disc is the project folder, where the test run starts the shell; a project without one is checked
-    // beside the file Save writes (Save As may leave the title's file unchanged), as Publish takes it.
+    // beside the document's file, which Save writes, as Publish takes it.
     QString root = QString::fromStdString(m_model.ProjectPath);
     if (root.isEmpty())
         root = QString::fromStdString(FolderOf(m_reader.Path().empty() ? m_model.CurrentFile : m_reader.Path()));
@@ -436,7 +436,7 @@ void CConfigDlg::OnPublish()
 
 QString CConfigDlg::PublishedConfiguration() const
 {
-    // The save target: what Save writes and what was last saved (Save As may leave the title's file unchanged).
+    // The document's file: what Save writes and what was last saved.
     const QString saved = platform::paths::ToNative(QString::fromStdString(m_reader.Path()));
     const bool exists = QFileInfo(saved).isFile();
     const QString project = QString::fromStdString(m_model.ProjectPath);
@@ -446,10 +446,8 @@ QString CConfigDlg::PublishedConfiguration() const
             return QDir::toNativeSeparators(saved);
         return QDir::toNativeSeparators(projectFolder);
     }
-    // A document saved only as the configurator's own scratch file names no disc.
-    const QString untitled
-        = QDir(QString::fromStdString(m_model.ProgramFolder)).filePath(QStringLiteral("unnamed.ini"));
-    if (!exists || QFileInfo(saved) == QFileInfo(untitled))
+    // A document that was never named has no file of its own, whatever lies beside the configurator.
+    if (!exists || m_model.documentFile == DocumentFile::Unnamed)
         return QString();
     return QDir::toNativeSeparators(saved);
 }

@@ -39,6 +39,11 @@ CPicturesDlg::CPicturesDlg(platform::Services services, const ProjectModel& mode
     dialog_validation::LimitEdit(m_ui->edit1064, kScreenShotTimeLength, dialog_validation::EditKind::Digits);
     // The time takes digits; its range is checked when the dialog is accepted, not at each keystroke.
     dialog_validation::LimitEdit(m_ui->edit1008, kTimeLength, dialog_validation::EditKind::Digits);
+    // A picture's path inside the project shows whole; so do the two times.
+    for (QLineEdit* file : { m_ui->edit1005, m_ui->edit1006 })
+        dialog_validation::ReserveWidth(file, QStringLiteral("pictures\\start picture.png"));
+    for (QLineEdit* time : { m_ui->edit1008, m_ui->edit1064 })
+        dialog_validation::ReserveWidth(time, QStringLiteral("00"));
 
     connect(m_ui->edit1005, &QLineEdit::textChanged, this,
             [this](const QString& text) { ShowThumbnail(m_ui->startThumbnail, text); });

@@ -4,8 +4,12 @@
 #include "platform/paths.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
+#include <algorithm>
 #include <climits>
 
 namespace dialog_validation {
@@ -76,6 +80,25 @@ void LimitEdit(QLineEdit* edit, int maxLength, EditKind kind)
 void LimitNumber(QLineEdit* edit, int highest)
 {
     edit->setValidator(new LimitValidator(edit, 0, EditKind::Digits, highest));
+}
+
+void ReserveWidth(QLineEdit* edit, const QString& widest)
+{
+    // As QLineEdit sizes itself, with the text in place of its default seventeen x's.
+    constexpr int kTextMargin = 2; // Qt's own room on each side of the text
+    const QFontMetrics metrics(edit->font());
+    const QMargins margins = edit->textMargins();
+    const QSize text(metrics.horizontalAdvance(widest) + 2 * kTextMargin + margins.left() + margins.right(),
+                     metrics.height() + margins.top() + margins.bottom());
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const int width = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width();
+    edit->setMinimumWidth(std::max(edit->minimumWidth(), width));
+    edit->setMaximumWidth(std::max(edit->maximumWidth(), edit->minimumWidth()));
 }
 
 void ShowText(QLineEdit* edit, const QString& text)

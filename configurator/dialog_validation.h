@@ -32,6 +32,10 @@ void LimitEdit(QLineEdit* edit, int maxLength, EditKind kind);
 // the field never holds a number out of range. An empty field is left for OK to report.
 void LimitNumber(QLineEdit* edit, int highest);
 
+// Makes edit at least wide enough to show widest whole in its own font, frame and margins included (and lifts a
+// smaller maximum width), so a layout never squeezes a field below what it is meant to show.
+void ReserveWidth(QLineEdit* edit, const QString& widest);
+
 // Sets the text of an edit from code. Use it for every limited edit: the limit applies to what the author types,
 // never to what the dialog shows.
 void ShowText(QLineEdit* edit, const QString& text);

@@ -2,6 +2,7 @@
 // and a menu built through the window and read back by the shell's own loader.
 
 #include "common/text_codec.h"
+#include "configurator/CConfigApp.h"
 #include "configwin_editor_fixture.h"
 #include "shell/core/shell_loader.h"
 
@@ -73,6 +74,7 @@ private slots:
     void settingsDialogsHandBackTheirValues();
     void aboutFromMenuHidesTheWindow();
     void menuBuiltInTheWindowReadsBackInTheShell();
+    void closingTheAboutBoxKeepsTheProgramRunning();
 
 private:
     // Texts of the 21 controls, the menu bar and its items, in order.
@@ -641,6 +643,38 @@ void CommandsTest::menuBuiltInTheWindowReadsBackInTheShell()
     QCOMPARE(viewer.targets[2], "N");
     QCOMPARE(viewer.comment1, "Looks at pictures.<BR>Shared text");
     QCOMPARE(text_codec::Decode(model.sections[0].programs[1].name), QStringLiteral("Кириллица"));
+}
+
+void CommandsTest::closingTheAboutBoxKeepsTheProgramRunning()
+{
+    // The whole program: the About command hides the editor while its box is open. Closing the box, the only
+    // window shown then, must leave the editor running with the project in it.
+    m_dlg->hide();
+    bool editorShownAgain = false;
+    bool ranAfterTheBox = false;
+    QTimer::singleShot(0, [&] {
+        CConfigDlg* editor = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != m_dlg.get() && qobject_cast<CConfigDlg*>(window))
+                editor = static_cast<CConfigDlg*>(window);
+        }
+        QVERIFY(editor);
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        editor->RunMenuCommand(CConfigDlg::kCmdAbout);
+        editorShownAgain = editor->isVisible();
+        QTimer::singleShot(0, [&ranAfterTheBox, editor] {
+            ranAfterTheBox = true;
+            editor->RunMenuCommand(CConfigDlg::kCmdExit);
+        });
+    });
+    CConfigApp(m_services->All()).Run();
+    QVERIFY(editorShownAgain);
+    QVERIFY(ranAfterTheBox);
+    QGuiApplication::setQuitOnLastWindowClosed(true);
 }
 
 QTEST_MAIN(CommandsTest)
