@@ -9,8 +9,12 @@ namespace platform {
 
 namespace {
 
-void SetIcon(QMessageBox& box, Prompts::Icon icon)
+// A box with caption, plain text and icon; the caller adds the buttons.
+void Prepare(QMessageBox& box, const QString& text, const QString& caption, Prompts::Icon icon)
 {
+    box.setWindowTitle(caption);
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
     using Icon = Prompts::Icon;
     switch (icon) {
     case Icon::None:
@@ -37,10 +41,7 @@ Prompts::Answer QtPrompts::Message(QWidget* parent, const QString& text, const Q
                                    Icon icon)
 {
     QMessageBox box(parent);
-    box.setWindowTitle(caption);
-    box.setText(text);
-    box.setTextFormat(Qt::PlainText);
-    SetIcon(box, icon);
+    Prepare(box, text, caption, icon);
     switch (buttons) {
     case Buttons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -72,10 +73,7 @@ int QtPrompts::Choose(QWidget* parent, const QString& text, const QString& capti
                       Icon icon)
 {
     QMessageBox box(parent);
-    box.setWindowTitle(caption);
-    box.setText(text);
-    box.setTextFormat(Qt::PlainText);
-    SetIcon(box, icon);
+    Prepare(box, text, caption, icon);
     QList<QPushButton*> buttons;
     for (const QString& choice : choices)
         buttons << box.addButton(choice, QMessageBox::ActionRole);

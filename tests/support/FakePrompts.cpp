@@ -56,22 +56,22 @@ int FakePrompts::Choose(QWidget*, const QString& text, const QString& caption, c
 
 QString FakePrompts::OpenFile(QWidget*, const QString& caption, const QString& folder, const QString& filter)
 {
-    Prompt prompt;
-    prompt.kind = QStringLiteral("OpenFile");
-    prompt.caption = caption;
-    prompt.folder = folder;
-    prompt.filter = filter;
-    return Take<QString>(prompt).value_or(QString());
+    return TakeFileToOpen(caption, folder, filter, false);
 }
 
 QString FakePrompts::OpenFileAnyName(QWidget*, const QString& caption, const QString& folder, const QString& filter)
+{
+    return TakeFileToOpen(caption, folder, filter, true);
+}
+
+QString FakePrompts::TakeFileToOpen(const QString& caption, const QString& folder, const QString& filter, bool anyName)
 {
     Prompt prompt;
     prompt.kind = QStringLiteral("OpenFile");
     prompt.caption = caption;
     prompt.folder = folder;
     prompt.filter = filter;
-    prompt.anyName = true;
+    prompt.anyName = anyName;
     return Take<QString>(prompt).value_or(QString());
 }
 

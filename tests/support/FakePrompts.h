@@ -66,6 +66,7 @@ private:
 
     template <typename T> std::optional<T> Take(const Prompt& prompt);
     void Fail(const Prompt& prompt, const char* why);
+    QString TakeFileToOpen(const QString& caption, const QString& folder, const QString& filter, bool anyName);
 
     std::deque<Scripted> m_queue;
     QList<Prompt> m_prompts;
