@@ -22,6 +22,7 @@
 #include "text_fit.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -72,6 +73,7 @@ void LayoutTextsFitTest::initTestCase()
 {
     // As the program starts: the dialog face is substituted by what the kit installs.
     InstallFontSubstitutes();
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"), 8)).family(), QStringLiteral("Liberation Sans"));
     QVERIFY2(RussianTranslationAvailable(), "the Russian texts are not built into the program");
 }
 
