@@ -27,7 +27,7 @@ public:
     bool OpenWithDefaultAction(const QString&, const QString&) override { return false; }
     bool BrowseFolder(const QString&) override { return false; }
     bool EditText(const QString&) override { return false; }
-    bool OpenUrl(const QString&) override { return false; }
+    void OpenUrl(const QString&, QObject*, std::function<void(bool)> done) override { done(false); }
     bool StartProcess(const QString&, const QStringList&, const QString&) override { return false; }
 };
 
@@ -60,7 +60,13 @@ public:
         }
         return Answer::Ok;
     }
+    int Choose(QWidget*, const QString& text, const QString& caption, const QStringList& choices, Icon) override
+    {
+        m_err << "menuforge-cli: " << caption << ": " << text << '\n';
+        return int(choices.size()) - 1;
+    }
     QString OpenFile(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
+    QString OpenFileAnyName(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
     QString SaveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override
     {
         return QString();

@@ -87,6 +87,15 @@ Report DiscChecker::Unreadable(const QString& why)
     return m_report;
 }
 
+Report DiscChecker::RunValuesOnly(IniReader& reader)
+{
+    m_lookForFiles = false;
+    Report report = Run(reader);
+    m_lookForFiles = true;
+    std::erase_if(report.findings, [](const Finding& f) { return f.kind != Kind::MisreadValue; });
+    return report;
+}
+
 Report DiscChecker::Run(IniReader& reader)
 {
     m_reader = &reader;
@@ -112,6 +121,8 @@ Report DiscChecker::Run(IniReader& reader)
 
 std::optional<PathLookup> DiscChecker::CheckPlace(const Place& place, const QString& stored, Expect expect)
 {
+    if (!m_lookForFiles)
+        return std::nullopt;
     if (LeavesDisc(stored)) {
         Add(Kind::OutsideDisc, place,
             Tr("%1 is not inside the disc: it names a place of this machine, which other machines do not have.")

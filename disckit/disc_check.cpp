@@ -60,6 +60,12 @@ Report CheckText(const QByteArray& iniBytes, const QString& discRoot, const QStr
     return checker.Run(reader);
 }
 
+Report CheckValues(IniReader& reader, const QString& shownFileName)
+{
+    DiscChecker checker(QString(), shownFileName, {});
+    return checker.RunValuesOnly(reader);
+}
+
 const char* KindName(Kind kind)
 {
     switch (kind) {

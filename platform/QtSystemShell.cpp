@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
+#include <memory>
 
 namespace platform {
 
@@ -170,9 +173,52 @@ bool QtSystemShell::EditText(const QString& file)
     return QProcess::startDetached(editor.front(), editor.mid(1) + QStringList{ native });
 }
 
-bool QtSystemShell::OpenUrl(const QString& url)
+void QtSystemShell::OpenUrl(const QString& url, QObject* context, std::function<void(bool opened)> done)
 {
-    return QDesktopServices::openUrl(QUrl(url));
+    // Answers once, and only while the asker is there.
+    struct Answer
+    {
+        QPointer<QObject> context;
+        std::function<void(bool)> done;
+        bool given = false;
+        void Give(bool opened)
+        {
+            if (given)
+                return;
+            given = true;
+            if (context)
+                done(opened);
+        }
+    };
+    const auto answer = std::make_shared<Answer>(Answer{ context, std::move(done) });
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        answer->Give(false);
+        return;
+    }
+    // Not a child of the asker: the opener may outlive it. It deletes itself once it has ended.
+    auto* process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({ url });
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, [process, answer](int code, QProcess::ExitStatus status) {
+        answer->Give(status == QProcess::NormalExit && code == 0);
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, answer](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        answer->Give(false);
+        process->deleteLater();
+    });
+    QTimer::singleShot(kHandlerStartedMs, process, [answer] { answer->Give(true); });
+    process->start();
+#else
+    answer->Give(QDesktopServices::openUrl(QUrl(url)));
+#endif
 }
 
 bool QtSystemShell::StartProcess(const QString& program, const QStringList& arguments, const QString& workingFolder)

@@ -12,13 +12,21 @@ namespace platform {
 //
 // OpenWithDefaultAction starts an executable file itself, with the working folder set; anything else goes to
 // the desktop's handler for its type. EditText uses TextEditorCommand().
+//
+// OpenUrl on Linux and the BSDs runs xdg-open and takes its exit status as the answer, without waiting for it on
+// the GUI thread: 0 is opened; 3 (no handler), any other status or an opener that cannot start is not. Without a
+// desktop environment xdg-open runs the handler itself and lasts as long as the browser does, so an opener still
+// at work after kHandlerStartedMs has found its handler and counts as opened. Elsewhere the desktop services of
+// the system answer at once.
 class QtSystemShell : public SystemShell
 {
 public:
+    static constexpr int kHandlerStartedMs = 3000;
+
     bool OpenWithDefaultAction(const QString& path, const QString& workingFolder) override;
     bool BrowseFolder(const QString& folder) override;
     bool EditText(const QString& file) override;
-    bool OpenUrl(const QString& url) override;
+    void OpenUrl(const QString& url, QObject* context, std::function<void(bool opened)> done) override;
     bool StartProcess(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
 
     // The desktop's text editor as program and leading arguments (the file goes last), chosen once per process:

@@ -257,10 +257,14 @@ void CheckDiscTest::misreadValues_data()
     QTest::newRow("XYPair without comma") << QByteArray("Buttons") << QByteArray("BtnsXY") << QByteArray("150") << true;
     QTest::newRow("RgbTriple above 255") << QByteArray("Colors") << QByteArray("WindowBkg") << QByteArray("300,000,000")
                                          << true;
+    QTest::newRow("RgbTriple below 0") << QByteArray("Colors") << QByteArray("NameText") << QByteArray("-05,000,000")
+                                       << true;
     QTest::newRow("RgbTriple padded") << QByteArray("Colors") << QByteArray("WindowBkg") << QByteArray("255,000,009")
                                       << false;
     QTest::newRow("font size of two digits")
         << QByteArray("Fonts") << QByteArray("CommentsFont") << QByteArray("Arial,12") << true;
+    QTest::newRow("font size of two digits, big title")
+        << QByteArray("Fonts") << QByteArray("BigNameFont") << QByteArray("Arial,56") << true;
     QTest::newRow("font size 120") << QByteArray("Fonts") << QByteArray("CommentsFont") << QByteArray("Arial,120")
                                    << false;
     QTest::newRow("font without size") << QByteArray("Fonts") << QByteArray("CommentsFont") << QByteArray("Arial Black")
