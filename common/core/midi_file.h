@@ -81,10 +81,7 @@ private:
     {
         std::uint64_t tick;
         std::uint32_t track;
-        bool operator>(const Due& other) const
-        {
-            return tick != other.tick ? tick > other.tick : track > other.track;
-        }
+        bool operator>(const Due& other) const { return tick != other.tick ? tick > other.tick : track > other.track; }
     };
 
     bool Fail(Error error);

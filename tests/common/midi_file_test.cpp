@@ -3,11 +3,10 @@
 
 #include "common/core/midi_file.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -55,7 +54,8 @@ std::string Chunk(const std::string& type, const std::string& body)
 
 std::string Smf(int format, std::uint32_t division, const std::vector<std::string>& tracks)
 {
-    std::string file = Chunk("MThd", Be(format, 2) + Be(static_cast<std::uint32_t>(tracks.size()), 2) + Be(division, 2));
+    std::string file
+        = Chunk("MThd", Be(format, 2) + Be(static_cast<std::uint32_t>(tracks.size()), 2) + Be(division, 2));
     for (const std::string& track : tracks)
         file += Chunk("MTrk", track);
     return file;
@@ -99,29 +99,32 @@ TEST(MidiFile, LengthFollowsTheTempoMap)
     const std::string timeSignature = Ev(0, std::string("\xFF\x58\x04\x04\x02\x18\x08", 7));
     const std::vector<LengthCase> cases = {
         // 4 quarters at 120 bpm (2 s), 4 at 60 bpm (4 s), 8 at 240 bpm (2 s).
-        { "three tempos", Smf(0, 96, { Tempo(0, 500000) + Ev(0, kNoteOn) + Tempo(384, 1000000) + Tempo(384, 250000)
-                                       + Ev(768, kNoteOff) + End(0) }),
+        { "three tempos",
+          Smf(0, 96,
+              { Tempo(0, 500000) + Ev(0, kNoteOn) + Tempo(384, 1000000) + Tempo(384, 250000) + Ev(768, kNoteOff)
+                + End(0) }),
           8000 },
         // No tempo event: 120 bpm, so 960 ticks at 480 a quarter are one second.
         { "default tempo", Smf(0, 480, { Ev(0, kNoteOn) + Ev(960, kNoteOff) + End(0) }), 1000 },
         // The conductor track ends first; the notes end 5 quarters in: 2 at 100 bpm (1.2 s), 3 at 200 bpm (0.9 s).
-        { "conductor track", Smf(1, 96, { Tempo(0, 600000) + Tempo(192, 300000) + End(0),
-                                          Ev(0, kNoteOn) + Ev(480, kNoteOff) + End(0) }),
+        { "conductor track",
+          Smf(1, 96, { Tempo(0, 600000) + Tempo(192, 300000) + End(0), Ev(0, kNoteOn) + Ev(480, kNoteOff) + End(0) }),
           2100 },
         // A tempo change in the third track times the second: one quarter at 120 bpm, three at 60 bpm.
-        { "tempo in a later track", Smf(1, 96, { End(0), Ev(0, kNoteOn) + Ev(384, kNoteOff) + End(0),
-                                                 Tempo(96, 1000000) + End(0) }),
-          3500 },
+        { "tempo in a later track",
+          Smf(1, 96, { End(0), Ev(0, kNoteOn) + Ev(384, kNoteOff) + End(0), Tempo(96, 1000000) + End(0) }), 3500 },
         // Running status, and a rest of one quarter before the end of the track: 5 quarters at 120 bpm.
         { "running status and a closing rest",
-          Smf(0, 96, { Ev(0, kNoteOn) + Ev(96, std::string("\x3C\x00", 2)) + Ev(96, std::string("\x3E\x40", 2))
-                       + Ev(192, std::string("\x3E\x00", 2)) + End(96) }),
+          Smf(0, 96,
+              { Ev(0, kNoteOn) + Ev(96, std::string("\x3C\x00", 2)) + Ev(96, std::string("\x3E\x40", 2))
+                + Ev(192, std::string("\x3E\x00", 2)) + End(96) }),
           2500 },
         // System-exclusive (both forms) and meta events are passed over by their lengths, and each ends a running
         // status; a program change has one data byte. 2 quarters at 120 bpm.
         { "sysex and meta events",
-          Smf(0, 96, { sysex + text + timeSignature + Ev(0, std::string("\xC0\x05", 2))
-                       + Ev(96, std::string("\xF7\x02\x01\x02", 4)) + Ev(0, kNoteOn) + Ev(96, kNoteOff) + End(0) }),
+          Smf(0, 96,
+              { sysex + text + timeSignature + Ev(0, std::string("\xC0\x05", 2))
+                + Ev(96, std::string("\xF7\x02\x01\x02", 4)) + Ev(0, kNoteOn) + Ev(96, kNoteOff) + End(0) }),
           1000 },
         // 25 frames of 40 ticks: a millisecond a tick, whatever the tempo events say.
         { "SMPTE 25 fps", Smf(0, Smpte(25, 40), { Tempo(0, 1000000) + Ev(0, kNoteOn) + Ev(2500, kNoteOff) + End(0) }),
@@ -169,22 +172,21 @@ TEST(MidiFile, RefusesTruncatedAndLyingFiles)
         { "division 0", Smf(0, 0, { End(0) }), Error::Malformed },
         { "SMPTE 26 fps", Smf(0, Smpte(26, 40), { End(0) }), Error::Malformed },
         { "SMPTE without ticks", Smf(0, Smpte(25, 0), { End(0) }), Error::Malformed },
-        { "fewer tracks than the header counts",
-          Chunk("MThd", Be(1, 2) + Be(3, 2) + Be(96, 2)) + Chunk("MTrk", End(0)), Error::Truncated },
+        { "fewer tracks than the header counts", Chunk("MThd", Be(1, 2) + Be(3, 2) + Be(96, 2)) + Chunk("MTrk", End(0)),
+          Error::Truncated },
         { "a 65535-track header on one track",
           Chunk("MThd", Be(1, 2) + Be(65535, 2) + Be(96, 2)) + Chunk("MTrk", End(0)), Error::Truncated },
-        { "track longer than the file",
-          Chunk("MThd", Be(0, 2) + Be(1, 2) + Be(96, 2)) + "MTrk" + Be(1000, 4) + End(0), Error::Truncated },
+        { "track longer than the file", Chunk("MThd", Be(0, 2) + Be(1, 2) + Be(96, 2)) + "MTrk" + Be(1000, 4) + End(0),
+          Error::Truncated },
         { "track without End of Track", Smf(0, 96, { Ev(0, kNoteOn) + Ev(96, kNoteOff) }), Error::Truncated },
         { "message cut by the chunk", Smf(0, 96, { Ev(0, std::string("\x90\x3C", 2)) }), Error::Truncated },
         { "meta longer than the chunk", Smf(0, 96, { Ev(0, std::string("\xFF\x01\x40", 3) + "abc") }),
           Error::Truncated },
         { "sysex longer than the chunk", Smf(0, 96, { Ev(0, std::string("\xF0\x7F", 2) + "abc") }), Error::Truncated },
-        { "data byte without a status", Smf(0, 96, { Ev(0, std::string("\x3C\x40", 2)) + End(0) }),
-          Error::Malformed },
+        { "data byte without a status", Smf(0, 96, { Ev(0, std::string("\x3C\x40", 2)) + End(0) }), Error::Malformed },
         { "running status after a meta event",
-          Smf(0, 96, { Ev(0, kNoteOn) + Ev(0, std::string("\xFF\x01\x00", 3)) + Ev(0, std::string("\x3C\x00", 2))
-                       + End(0) }),
+          Smf(0, 96,
+              { Ev(0, kNoteOn) + Ev(0, std::string("\xFF\x01\x00", 3)) + Ev(0, std::string("\x3C\x00", 2)) + End(0) }),
           Error::Malformed },
         { "status byte as data", Smf(0, 96, { Ev(0, std::string("\x90\x3C\x90", 3)) + End(0) }), Error::Malformed },
         { "five-byte delta time", Smf(0, 96, { std::string("\x81\x81\x81\x81\x01", 5) + kNoteOn + End(0) }),
@@ -207,11 +209,13 @@ TEST(MidiFile, EventsComeInPlayingOrderWithTheirTimes)
 {
     // Track 0 changes the tempo halfway; track 1's notes and track 2's controller interleave with it. At tick 96
     // the events of all three tracks come in track order.
-    const std::string smf = Smf(1, 96, {
-        Tempo(0, 500000) + Tempo(96, 250000) + End(96),
-        Ev(0, kNoteOn) + Ev(96, kNoteOff) + Ev(96, std::string("\xE1\x00\x40", 3)) + End(0),
-        Ev(96, std::string("\xB2\x07\x64", 3)) + Ev(0, std::string("\xF0\x03\x7E\x01\xF7", 5)) + End(0),
-    });
+    const std::string smf
+        = Smf(1, 96,
+              {
+                  Tempo(0, 500000) + Tempo(96, 250000) + End(96),
+                  Ev(0, kNoteOn) + Ev(96, kNoteOff) + Ev(96, std::string("\xE1\x00\x40", 3)) + End(0),
+                  Ev(96, std::string("\xB2\x07\x64", 3)) + Ev(0, std::string("\xF0\x03\x7E\x01\xF7", 5)) + End(0),
+              });
     midi::EventReader reader(smf);
     std::vector<std::string> seen;
     midi::Event event;

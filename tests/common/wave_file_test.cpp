@@ -2,9 +2,8 @@
 
 #include "common/core/wave_file.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
@@ -63,15 +62,13 @@ TEST(WaveFile, LengthFromTheHeader)
         { "mu-law", Wave(Chunk("fmt ", Fmt(7, 1, 8000, 8)) + Data(4000)), 500 },
         { "extensible PCM", Wave(Chunk("fmt ", Extensible(1, 2, 48000, 16)) + Data(4 * 24000)), 500 },
         // A list of odd size before the data, padded to an even size.
-        { "chunks before the data", Wave(Chunk("fmt ", Fmt(1, 1, 8000, 8)) + Chunk("LIST", "abc") + Data(8000)),
-          1000 },
+        { "chunks before the data", Wave(Chunk("fmt ", Fmt(1, 1, 8000, 8)) + Chunk("LIST", "abc") + Data(8000)), 1000 },
         // Half a frame left over is no frame; 11 frames at 8 kHz are 1.375 ms.
         { "rounded to the millisecond", Wave(Chunk("fmt ", Fmt(1, 1, 8000, 16)) + Data(23)), 1 },
         // A recorder that never wrote the data size: what the file holds counts.
         { "data size left unwritten",
           Wave(Chunk("fmt ", Fmt(1, 1, 8000, 8)) + "data" + Le(0xFFFFFFFF, 4) + std::string(4000, '\x01')), 500 },
-        { "ADPCM is left to the media framework", Wave(Chunk("fmt ", Fmt(2, 1, 8000, 4)) + Data(4000)),
-          std::nullopt },
+        { "ADPCM is left to the media framework", Wave(Chunk("fmt ", Fmt(2, 1, 8000, 4)) + Data(4000)), std::nullopt },
         { "data before the format", Wave(Data(100) + Chunk("fmt ", Fmt(1, 1, 8000, 8))), std::nullopt },
         { "format chunk cut", Wave("fmt " + Le(16, 4) + Fmt(1, 1, 8000, 8).substr(0, 10)), std::nullopt },
         { "no channels", Wave(Chunk("fmt ", Fmt(1, 0, 8000, 16)) + Data(100)), std::nullopt },
