@@ -89,4 +89,47 @@ bool WriteMidi(const QString& path, int durationMs)
     return Save(path, midi);
 }
 
+bool WriteMidiWithTempos(const QString& path, const QList<QPair<int, int>>& quartersAtBpm)
+{
+    constexpr int kTicksPerBeat = 96;
+    QByteArray track;
+    PutVarLen(track, 0);
+    track.append("\x90\x3C\x64", 3); // note on, middle C
+    quint32 pending = 0;
+    for (const auto& [quarters, bpm] : quartersAtBpm) {
+        PutVarLen(track, pending);
+        track.append("\xFF\x51\x03", 3); // tempo
+        PutBe(track, 60000000 / bpm, 3);
+        pending = quarters * kTicksPerBeat;
+    }
+    PutVarLen(track, pending);
+    track.append("\x80\x3C\x00", 3); // note off
+    PutVarLen(track, 0);
+    track.append("\xFF\x2F\x00", 3); // end of track
+
+    QByteArray midi("MThd");
+    PutBe(midi, 6, 4);
+    PutBe(midi, 0, 2); // format 0
+    PutBe(midi, 1, 2); // one track
+    PutBe(midi, kTicksPerBeat, 2);
+    midi.append("MTrk");
+    PutBe(midi, track.size(), 4);
+    midi.append(track);
+    return Save(path, midi);
+}
+
+bool WriteAu(const QString& path, int durationMs)
+{
+    constexpr int kRate = 8000;
+    const int samples = kRate * durationMs / 1000;
+    QByteArray au(".snd");
+    PutBe(au, 24, 4); // where the samples begin
+    PutBe(au, samples * 2, 4);
+    PutBe(au, 3, 4); // 16-bit linear PCM
+    PutBe(au, kRate, 4);
+    PutBe(au, 1, 4); // mono
+    au.append(QByteArray(samples * 2, '\0'));
+    return Save(path, au);
+}
+
 } // namespace media_test
