@@ -229,6 +229,8 @@ MediaReply QtMediaControl::Play(Device& device)
     }
     if (device.kind == Device::Kind::Midi) {
         media::MidiOutput* output = media::MidiOutput::Instance(m_options.authorBank);
+        if (output != nullptr && device.midiPlaying && output->IsPlaying(&device))
+            return {}; // already playing: it goes on
         if (output == nullptr || !output->Play(&device, device.song, m_options.muted))
             return { kMediaCannotPlay, {} };
         device.midiPlaying = true;

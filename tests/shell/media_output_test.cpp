@@ -88,6 +88,9 @@ private slots:
         QVERIFY(!media.IsPlaying(QStringLiteral("a")));
         QTRY_VERIFY_WITH_TIMEOUT(media.PositionMs(QStringLiteral("b")) > 200, 10000);
         QVERIFY(media.IsPlaying(QStringLiteral("b")));
+        // Play again while it plays: it goes on where it is.
+        QCOMPARE(media.SendString(QStringLiteral("play b")).code, 0);
+        QVERIFY(media.PositionMs(QStringLiteral("b")) > 200);
         // Closing the one that no longer sounds leaves the other playing.
         QCOMPARE(media.SendString(QStringLiteral("close a")).code, 0);
         QVERIFY(media.IsPlaying(QStringLiteral("b")));
