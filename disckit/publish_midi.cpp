@@ -84,7 +84,8 @@ bool CollectMidiRuntime(const QDir& root, QList<RuntimeFile>& files, QString& er
 {
     const QString fluid = InstalledFluidSynth();
     if (fluid.isEmpty()) {
-        error = Tr("The disc has MIDI music, but libfluidsynth, which plays it, is not installed on this machine.");
+        error = Tr("The disc has MIDI music, but libfluidsynth, which plays it, is not installed on this machine: "
+                   "the disc does not carry it, and its MIDI music plays only where it is installed.");
         return false;
     }
     QList<LoadedLibrary> libraries;
@@ -94,7 +95,8 @@ bool CollectMidiRuntime(const QDir& root, QList<RuntimeFile>& files, QString& er
     const QString bank = ownBank ? QString() : platform::media::SystemCompactBank();
     if (!ownBank && bank.isEmpty()) {
         error = Tr("The disc has MIDI music, but the compact General MIDI bank that publishing carries "
-                   "(timgm6mb-soundfont) is not installed on this machine.");
+                   "(timgm6mb-soundfont) is not installed on this machine: put a bank of your own beside the "
+                   "configuration as lumirra.sf2, or install it and publish again.");
         return false;
     }
 
