@@ -25,7 +25,7 @@ int Measure(const QStringList& args, QTextStream& out, QTextStream& err)
         err << "menuforge-cli: measure needs an application object\n";
         return kExitBadInput;
     }
-    platform::QtMediaControl media(platform::QtMediaControl::Options{ true, 5000 });
+    platform::QtMediaControl media;
     bool measured = false;
     const int seconds = platform::media::MeasureTrackSeconds(media, file, &measured);
     out << platform::media::FormatTrackLength(seconds) << '\n';

@@ -176,6 +176,12 @@ void DiscChecker::CheckPicture(const Place& place, const PathLookup& found)
 
 void DiscChecker::CheckTrack(const Place& place, const PathLookup& found, int storedSeconds)
 {
+    if (found.storedAsFound.contains(QLatin1Char('"'))) {
+        Add(Kind::QuoteInName, place,
+            Tr("%1 holds a double quote, which Windows file names cannot hold: the track plays here, but the disc "
+               "cannot carry it to Windows.")
+                .arg(Quoted(found.storedAsFound)));
+    }
     if (!m_options.media)
         return;
     bool measured = false;

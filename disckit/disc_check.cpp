@@ -18,6 +18,7 @@ Severity SeverityOf(Kind kind)
     case Kind::OutsideDisc:
     case Kind::NotRead:
     case Kind::LongWelcome:
+    case Kind::QuoteInName:
         return Severity::Warning;
     default:
         return Severity::Error;
@@ -101,6 +102,8 @@ const char* KindName(Kind kind)
         return "BadPicture";
     case Kind::LongWelcome:
         return "LongWelcome";
+    case Kind::QuoteInName:
+        return "QuoteInName";
     }
     return "";
 }

@@ -5,6 +5,7 @@
 #include "disckit/publish_autorun.h"
 #include "disckit/publish_iso.h"
 #include "disckit/publish_manifest.h"
+#include "disckit/publish_midi.h"
 #include "disckit/publish_runtime.h"
 
 #include <QCoreApplication>
@@ -297,6 +298,10 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
     QList<RuntimeFile> runtime;
     if (!CollectRuntime(shell, runtime, error))
         return fail(error);
+    // MIDI music needs the synthesiser and a bank; a disc without it carries neither. Without them here the disc is
+    // still published, and its MIDI music plays where the target has them.
+    if (DiscHasMidi(configuration, root) && !CollectMidiRuntime(root, runtime, error))
+        result.notes << error;
 
     QString image;
     if (!request.image.isEmpty()) {

@@ -43,6 +43,20 @@ bool ReadFileInPieces(const std::string& path, std::size_t pieceSize,
     return true;
 }
 
+bool ReadFileHead(const std::string& path, std::size_t maxBytes, std::string& head, std::uint64_t& size)
+{
+    const FileHandle file = OpenRegularFile(path);
+    if (!file)
+        return false;
+    std::error_code ec;
+    size = fs::file_size(path, ec);
+    if (ec)
+        size = 0;
+    head.resize(maxBytes);
+    head.resize(std::fread(head.data(), 1, maxBytes, file.get()));
+    return true;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& text)
 {
     std::string read;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ bool ReadWholeFile(const std::string& path, std::string& text);
 // through, the file closed.
 bool ReadFileInPieces(const std::string& path, std::size_t pieceSize,
                       const std::function<void(std::string_view)>& consume);
+
+// Reads at most maxBytes from the start of the regular file at path into head, and its whole size into size. False
+// when it is missing, not a regular file or cannot be opened.
+bool ReadFileHead(const std::string& path, std::size_t maxBytes, std::string& head, std::uint64_t& size);
 
 // Writes data to path through a temporary file in the same folder that is renamed over the target, so the old
 // file survives any failure. Keeps the permissions of an existing target. False when nothing was written.
