@@ -1,7 +1,7 @@
 # Helpers that register one test executable each.
 #
 #   lumirra_add_core_test(NAME n SOURCES a.cpp ... LIBS lib ...)  GoogleTest, cases discovered one by one
-#   lumirra_add_gui_test(NAME n SOURCES a.cpp ... LIBS lib ...)   QtTest on the offscreen platform
+#   lumirra_add_gui_test(NAME n SOURCES a.cpp ... LIBS lib ...)   QtTest on the offscreen platform; nothing without Qt
 
 include(GoogleTest)
 find_package(GTest REQUIRED)
@@ -17,6 +17,9 @@ function(lumirra_add_core_test)
 endfunction()
 
 function(lumirra_add_gui_test)
+    if(NOT LUMIRRA_WITH_QT)
+        return()
+    endif()
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
     find_package(Qt6 REQUIRED COMPONENTS Test)
     add_executable(${ARG_NAME} ${ARG_SOURCES})
