@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+// <windows.h> makes GetPrivateProfileString and WritePrivateProfileString macros for its own functions: a source
+// that includes it and calls these undefines the two names after it.
+
 namespace profile {
 
 // A profile file held as its lines.
