@@ -7,6 +7,7 @@
 // keeps every other line of the file, comments and unknown sections included, byte for byte; a missing key is
 // added after the last key line of its section, a missing section at the end of the file, a missing file is
 // created. Every write goes through a temporary file renamed over the target, so a failure leaves the old file.
+// Paths are UTF-8 (common/core/atomic_file.h).
 
 #include <cstddef>
 #include <string>
