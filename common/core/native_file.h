@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace native_file {
@@ -20,13 +21,23 @@ class File
 {
 public:
     File() = default;
-    ~File();
-    File(File&& other) noexcept;
-    File& operator=(File&& other) noexcept;
+    ~File() { Close(); }
+    File(File&& other) noexcept
+        : m_handle(std::exchange(other.m_handle, kNoHandle))
+    {
+    }
+    File& operator=(File&& other) noexcept
+    {
+        if (this != &other) {
+            Close();
+            m_handle = std::exchange(other.m_handle, kNoHandle);
+        }
+        return *this;
+    }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    bool IsOpen() const;
+    bool IsOpen() const { return m_handle != kNoHandle; }
     // The size in bytes, or -1 when the system cannot tell.
     std::int64_t Size() const;
     // Bytes read into buffer: 0 at the end, -1 on an error.
@@ -43,10 +54,13 @@ private:
     friend File OpenForReading(const std::string& path);
     friend File CreateNew(const std::string& path, bool& nameTaken);
 #ifdef _WIN32
-    void* m_handle = nullptr;
+    using Handle = void*; // a HANDLE
+    static constexpr Handle kNoHandle = nullptr;
 #else
-    int m_fd = -1;
+    using Handle = int; // a file descriptor
+    static constexpr Handle kNoHandle = -1;
 #endif
+    Handle m_handle = kNoHandle;
 };
 
 // The regular file at path, open for reading; closed when path is missing, no regular file or not readable. On

@@ -30,44 +30,18 @@ std::size_t NameStart(std::string_view path)
     return slash == std::string_view::npos ? 0 : slash + 1;
 }
 
-File::~File()
-{
-    Close();
-}
-
-File::File(File&& other) noexcept
-    : m_fd(other.m_fd)
-{
-    other.m_fd = -1;
-}
-
-File& File::operator=(File&& other) noexcept
-{
-    if (this != &other) {
-        Close();
-        m_fd = other.m_fd;
-        other.m_fd = -1;
-    }
-    return *this;
-}
-
-bool File::IsOpen() const
-{
-    return m_fd >= 0;
-}
-
 std::int64_t File::Size() const
 {
     struct stat st
     {
     };
-    return ::fstat(m_fd, &st) == 0 ? std::int64_t(st.st_size) : -1;
+    return ::fstat(m_handle, &st) == 0 ? std::int64_t(st.st_size) : -1;
 }
 
 std::int64_t File::Read(char* buffer, std::size_t size)
 {
     for (;;) {
-        const ssize_t got = ::read(m_fd, buffer, size);
+        const ssize_t got = ::read(m_handle, buffer, size);
         if (got >= 0 || errno != EINTR)
             return got;
     }
@@ -76,7 +50,7 @@ std::int64_t File::Read(char* buffer, std::size_t size)
 bool File::WriteAll(std::string_view data)
 {
     while (!data.empty()) {
-        const ssize_t put = ::write(m_fd, data.data(), data.size());
+        const ssize_t put = ::write(m_handle, data.data(), data.size());
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0)
@@ -88,7 +62,7 @@ bool File::WriteAll(std::string_view data)
 
 bool File::FlushToDisk()
 {
-    return ::fsync(m_fd) == 0;
+    return ::fsync(m_handle) == 0;
 }
 
 void File::TakePermissionsOf(const std::string& model)
@@ -99,18 +73,18 @@ void File::TakePermissionsOf(const std::string& model)
     if (::stat(model.c_str(), &st) != 0)
         return;
     // The owner as far as this user may give it: only root gives a file away, a group of one's own carries over.
-    if (::fchown(m_fd, st.st_uid, st.st_gid) != 0) {
-        [[maybe_unused]] const int groupOnly = ::fchown(m_fd, uid_t(-1), st.st_gid);
+    if (::fchown(m_handle, st.st_uid, st.st_gid) != 0) {
+        [[maybe_unused]] const int groupOnly = ::fchown(m_handle, uid_t(-1), st.st_gid);
     }
     // After the owner, which clears the set-id bits.
-    [[maybe_unused]] const int mode = ::fchmod(m_fd, st.st_mode & 07777);
+    [[maybe_unused]] const int mode = ::fchmod(m_handle, st.st_mode & 07777);
 }
 
 void File::Close()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
+    if (m_handle != kNoHandle)
+        ::close(m_handle);
+    m_handle = kNoHandle;
 }
 
 File OpenForReading(const std::string& path)
@@ -128,7 +102,7 @@ File OpenForReading(const std::string& path)
         return file;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    file.m_fd = fd;
+    file.m_handle = fd;
     return file;
 }
 
@@ -141,7 +115,7 @@ File CreateNew(const std::string& path, bool& nameTaken)
         return file;
     // Held until the file is closed (or the program ends, however it ends).
     ::flock(fd, LOCK_EX | LOCK_NB);
-    file.m_fd = fd;
+    file.m_handle = fd;
     return file;
 }
 

@@ -51,7 +51,7 @@ DWORD Attributes(const std::string& path)
     return wide.empty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesW(wide.c_str());
 }
 
-HANDLE Handle(void* handle)
+HANDLE Native(void* handle)
 {
     return handle ? static_cast<HANDLE>(handle) : INVALID_HANDLE_VALUE;
 }
@@ -84,43 +84,17 @@ std::size_t NameStart(std::string_view path)
     return separator == std::string_view::npos ? 0 : separator + 1;
 }
 
-File::~File()
-{
-    Close();
-}
-
-File::File(File&& other) noexcept
-    : m_handle(other.m_handle)
-{
-    other.m_handle = nullptr;
-}
-
-File& File::operator=(File&& other) noexcept
-{
-    if (this != &other) {
-        Close();
-        m_handle = other.m_handle;
-        other.m_handle = nullptr;
-    }
-    return *this;
-}
-
-bool File::IsOpen() const
-{
-    return m_handle != nullptr;
-}
-
 std::int64_t File::Size() const
 {
     LARGE_INTEGER size{};
-    return ::GetFileSizeEx(Handle(m_handle), &size) ? std::int64_t(size.QuadPart) : -1;
+    return ::GetFileSizeEx(Native(m_handle), &size) ? std::int64_t(size.QuadPart) : -1;
 }
 
 std::int64_t File::Read(char* buffer, std::size_t size)
 {
     DWORD got = 0;
     const DWORD wanted = size > (DWORD(1) << 30) ? (DWORD(1) << 30) : DWORD(size);
-    if (!::ReadFile(Handle(m_handle), buffer, wanted, &got, nullptr))
+    if (!::ReadFile(Native(m_handle), buffer, wanted, &got, nullptr))
         return -1;
     return std::int64_t(got);
 }
@@ -130,7 +104,7 @@ bool File::WriteAll(std::string_view data)
     while (!data.empty()) {
         DWORD put = 0;
         const DWORD piece = data.size() > (DWORD(1) << 30) ? (DWORD(1) << 30) : DWORD(data.size());
-        if (!::WriteFile(Handle(m_handle), data.data(), piece, &put, nullptr) || put == 0)
+        if (!::WriteFile(Native(m_handle), data.data(), piece, &put, nullptr) || put == 0)
             return false;
         data.remove_prefix(put);
     }
@@ -139,7 +113,7 @@ bool File::WriteAll(std::string_view data)
 
 bool File::FlushToDisk()
 {
-    return ::FlushFileBuffers(Handle(m_handle)) != 0;
+    return ::FlushFileBuffers(Native(m_handle)) != 0;
 }
 
 void File::TakePermissionsOf(const std::string& model)
@@ -154,14 +128,14 @@ void File::TakePermissionsOf(const std::string& model)
     // Times left at 0 stay as they are.
     FILE_BASIC_INFO info{};
     info.FileAttributes = kept;
-    ::SetFileInformationByHandle(Handle(m_handle), FileBasicInfo, &info, sizeof(info));
+    ::SetFileInformationByHandle(Native(m_handle), FileBasicInfo, &info, sizeof(info));
 }
 
 void File::Close()
 {
-    if (m_handle)
-        ::CloseHandle(Handle(m_handle));
-    m_handle = nullptr;
+    if (m_handle != kNoHandle)
+        ::CloseHandle(Native(m_handle));
+    m_handle = kNoHandle;
 }
 
 File OpenForReading(const std::string& path)
