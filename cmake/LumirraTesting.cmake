@@ -1,10 +1,22 @@
 # Helpers that register one test executable each.
 #
 #   lumirra_add_core_test(NAME n SOURCES a.cpp ... LIBS lib ...)  GoogleTest, cases discovered one by one
-#   lumirra_add_gui_test(NAME n SOURCES a.cpp ... LIBS lib ...)   QtTest on the offscreen platform
+#   lumirra_add_gui_test(NAME n SOURCES a.cpp ... LIBS lib ...)   QtTest on the offscreen platform; nothing without Qt
+#
+# A cross build (Windows made on Linux) has no GoogleTest packaged for its target: it compiles the sources Debian
+# ships with libgtest-dev, and discovers and runs the cases through CMAKE_CROSSCOMPILING_EMULATOR (Wine).
 
 include(GoogleTest)
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING)
+    set(LUMIRRA_GTEST_SOURCE_DIR "/usr/src/googletest" CACHE PATH "GoogleTest sources built for a cross build")
+    if(NOT EXISTS "${LUMIRRA_GTEST_SOURCE_DIR}/CMakeLists.txt")
+        message(FATAL_ERROR "No GoogleTest sources in ${LUMIRRA_GTEST_SOURCE_DIR} (scripts/install-deps installs them)")
+    endif()
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory("${LUMIRRA_GTEST_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
+else()
+    find_package(GTest REQUIRED)
+endif()
 
 set(LUMIRRA_FIXTURES_DIR "${LUMIRRA_SOURCE_ROOT}/tests/fixtures")
 
@@ -17,6 +29,9 @@ function(lumirra_add_core_test)
 endfunction()
 
 function(lumirra_add_gui_test)
+    if(NOT LUMIRRA_WITH_QT)
+        return()
+    endif()
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
     find_package(Qt6 REQUIRED COMPONENTS Test)
     add_executable(${ARG_NAME} ${ARG_SOURCES})

@@ -1,5 +1,6 @@
 // CConfigDlg: the menu commands (files, settings, language, test run, View, Help, About) and the messages.
 
+#include "common/core_path.h"
 #include "common/text_codec.h"
 #include "common/widgets/CAboutDlg.h"
 #include "configurator/CCheckDlg.h"
@@ -27,7 +28,7 @@ std::optional<std::string> ChosenPath(const QString& chosen)
 {
     if (chosen.isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(chosen).toStdString();
+    return core_path::Encode(QDir::toNativeSeparators(chosen));
 }
 
 } // namespace
@@ -171,7 +172,7 @@ SaveResult CConfigDlg::RunSave()
     SaveSteps steps;
     steps.chooseFile = [this] { return ChosenPath(AskSaveAsFile()); };
     steps.askChangedOnDisk = [this] {
-        const QString file = QString::fromStdString(m_model.CurrentFile);
+        const QString file = core_path::Decode(m_model.CurrentFile);
         const int choice = m_services.prompts.Choose(
             this,
             tr("The file \"%1\" was changed by another program after it was opened or saved here.\n\nReload it and "
@@ -215,7 +216,7 @@ void CConfigDlg::OnOpen()
         return;
     // A name that does not exist yet is taken too: the document is then named after it and Save creates it.
     const QString chosen
-        = m_services.prompts.OpenFileAnyName(this, tr("Open"), QString::fromStdString(m_model.ProjectPath),
+        = m_services.prompts.OpenFileAnyName(this, tr("Open"), core_path::Decode(m_model.ProjectPath),
                                              tr("Autorun-config file (*.ini);;All files (*.*)"));
     std::vector<Message> messages;
     if (!OpenDocument(m_model, m_reader, ChosenPath(chosen), messages))
@@ -230,7 +231,7 @@ void CConfigDlg::ShowMisreadValues()
     // Values written by hand in another shape than the menu reads them (a font size without its leading zero, a
     // colour above 255): the author learns which, what they read as, and how to write them.
     const disc_check::Report report
-        = disc_check::CheckValues(m_reader, QFileInfo(QString::fromStdString(m_model.CurrentFile)).fileName());
+        = disc_check::CheckValues(m_reader, QFileInfo(core_path::Decode(m_model.CurrentFile)).fileName());
     if (report.findings.empty())
         return;
     constexpr int kShownAtMost = 12;
@@ -327,13 +328,13 @@ void CConfigDlg::OnTestRun()
 {
     if (AskSaveChanges(PromptPurpose::KeepsDocument) == AfterPrompt::Stop)
         return;
-    const QString projectPath = QString::fromStdString(m_model.ProjectPath);
+    const QString projectPath = core_path::Decode(m_model.ProjectPath);
     if (projectPath.isEmpty()) {
         // This one message has no Russian form.
         Say(QStringLiteral("Please enter \"Proect path to disk folders\" first!"), QStringLiteral("Oops!"));
         return;
     }
-    const QString programFolder = QString::fromStdString(m_model.ProgramFolder);
+    const QString programFolder = core_path::Decode(m_model.ProgramFolder);
     const QString name = ShellExecutableName();
     const QString shell = platform::paths::Resolve(projectPath, name);
     if (!QFileInfo(shell).isFile()) {
@@ -379,11 +380,11 @@ void CConfigDlg::OnCheckProject()
 {
     // The disc is the project folder, where the test run starts the shell; a project without one is checked
     // beside the document's file, which Save writes, as Publish takes it.
-    QString root = QString::fromStdString(m_model.ProjectPath);
+    QString root = core_path::Decode(m_model.ProjectPath);
     if (root.isEmpty())
-        root = QString::fromStdString(FolderOf(m_reader.Path().empty() ? m_model.CurrentFile : m_reader.Path()));
+        root = core_path::Decode(FolderOf(m_reader.Path().empty() ? m_model.CurrentFile : m_reader.Path()));
     root = QDir::toNativeSeparators(platform::paths::ToNative(root));
-    const QString shown = QFileInfo(QString::fromStdString(m_model.CurrentFile)).fileName();
+    const QString shown = QFileInfo(core_path::Decode(m_model.CurrentFile)).fileName();
     auto runner = [this, root, shown] {
         // What Save would write, the current program's pending edits included, as the shell would read it.
         ProjectModel saved = m_model;
@@ -437,9 +438,9 @@ void CConfigDlg::OnPublish()
 QString CConfigDlg::PublishedConfiguration() const
 {
     // The document's file: what Save writes and what was last saved.
-    const QString saved = platform::paths::ToNative(QString::fromStdString(m_reader.Path()));
+    const QString saved = platform::paths::ToNative(core_path::Decode(m_reader.Path()));
     const bool exists = QFileInfo(saved).isFile();
-    const QString project = QString::fromStdString(m_model.ProjectPath);
+    const QString project = core_path::Decode(m_model.ProjectPath);
     if (!project.isEmpty()) {
         const QString projectFolder = platform::paths::ToNative(project);
         if (exists && editor_paths::BelowFolder(projectFolder, saved))
@@ -473,7 +474,7 @@ void CConfigDlg::SelectMenuEntry(int section, int program)
 
 void CConfigDlg::OnHelp()
 {
-    const QString page = help_page::Locate(QString::fromStdString(m_model.ProgramFolder));
+    const QString page = help_page::Locate(core_path::Decode(m_model.ProgramFolder));
     if (!QFileInfo(page).isFile()) {
         Say(tr("The help page \"%1\" is missing.").arg(page), tr("Help", "caption"), platform::Prompts::Buttons::Ok,
             platform::Prompts::Icon::Warning);

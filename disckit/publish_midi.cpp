@@ -4,6 +4,7 @@
 #include "common/core/config_format.h"
 #include "common/core/ini_reader.h"
 #include "common/core/midi_file.h"
+#include "common/core_path.h"
 #include "common/text_codec.h"
 #include "platform/media/sound_bank.h"
 #include "platform/paths.h"
@@ -34,7 +35,7 @@ bool IsMidiFile(const QDir& root, const std::string& stored)
     const QString path = platform::paths::Resolve(root.absolutePath(), text_codec::Decode(stored));
     std::string head;
     std::uint64_t size = 0;
-    return ReadFileHead(QFile::encodeName(path).toStdString(), 12, head, size) && midi::LooksLikeMidi(head);
+    return ReadFileHead(core_path::Encode(path), 12, head, size) && midi::LooksLikeMidi(head);
 }
 
 // The file the dynamic loader gives for libfluidsynth on this machine, as the shell would load it.

@@ -3,6 +3,7 @@
 #include "common/core/atomic_file.h"
 #include "common/core/midi_file.h"
 #include "common/core/wave_file.h"
+#include "common/core_path.h"
 #include "platform/media/MidiOutput.h"
 #include "platform/media/framework_length.h"
 #include "platform/media/quiet_sound.h"
@@ -170,7 +171,7 @@ MediaReply QtMediaControl::Open(const QStringList& words)
         return { kMediaFileNotFound, {} };
     auto device = std::make_unique<Device>();
     device->path = file.absoluteFilePath();
-    const std::string native = QFile::encodeName(device->path).toStdString();
+    const std::string native = core_path::Encode(device->path);
     std::string head;
     std::uint64_t size = 0;
     if (!ReadFileHead(native, std::size_t(1) << 16, head, size))

@@ -13,17 +13,21 @@ class ConfigDocument : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A folder name beyond ASCII: the document's paths are UTF-8 on every system.
         m_dir = fs::temp_directory_path()
-            / ("config_document_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_"
-               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            / NativePath("config_document_Документы_"
+                         + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_"
+                         + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir / "tool");
-        model = MakeStartupModel((m_dir / "tool").string() + "/");
+        model = MakeStartupModel(Folder(m_dir / "tool"));
         reader.SetPath(model.CurrentFile);
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    std::string Path(const std::string& name) const { return Utf8Path(m_dir / NativePath(name)); }
+    // A folder as the model holds it: with the system's separator at the end.
+    static std::string Folder(const fs::path& folder) { return Utf8Path(folder / ""); }
     static std::string Read(const std::string& path)
     {
         std::string text;
@@ -52,7 +56,7 @@ TEST_F(ConfigDocument, SaveOfANeverNamedDocumentAsksForAName)
     // Cancelled: nothing is written anywhere, the tool's folder least of all.
     EXPECT_EQ(SaveDocument(model, reader, steps, messages), SaveResult::Cancelled);
     EXPECT_EQ(model.SaveState, DocState::NoSave);
-    EXPECT_FALSE(fs::exists(model.ProgramFolder + "unnamed.ini"));
+    EXPECT_FALSE(PathExists(model.ProgramFolder + "unnamed.ini"));
 
     ASSERT_EQ(SaveDocument(model, reader, steps, messages), SaveResult::Written);
     EXPECT_EQ(model.SaveState, DocState::Saved);
@@ -66,7 +70,7 @@ TEST_F(ConfigDocument, SaveOfANeverNamedDocumentAsksForAName)
     EXPECT_EQ(asked, 2);
     EXPECT_NE(Read(Path("new.ini")).find("NameBig=Later"), std::string::npos);
     EXPECT_NE(Read(Path("new.ini")).find("Style=N\r\nFlatButtons=N\r\n"), std::string::npos);
-    EXPECT_FALSE(fs::exists(model.ProgramFolder + "unnamed.ini"));
+    EXPECT_FALSE(PathExists(model.ProgramFolder + "unnamed.ini"));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -75,10 +79,10 @@ TEST_F(ConfigDocument, SaveAsMakesTheChosenFileTheDocumentsFile)
     const std::string opened = Path("opened.ini");
     ASSERT_TRUE(WriteFileAtomically(opened, "[Settings]\r\nNameBig=Opened\r\n"));
     ASSERT_TRUE(OpenDocument(model, reader, opened, messages));
-    EXPECT_EQ(model.ProjectPath, m_dir.string() + "/");
+    EXPECT_EQ(model.ProjectPath, Folder(m_dir));
     ASSERT_EQ(SaveDocumentAs(model, reader, Path("copy.ini"), messages), SaveResult::Written);
     EXPECT_EQ(model.CurrentFile, Path("copy.ini"));
-    EXPECT_EQ(model.ProjectPath, m_dir.string() + "/");
+    EXPECT_EQ(model.ProjectPath, Folder(m_dir));
     model.NameBig = "Changed";
     ASSERT_EQ(SaveDocument(model, reader, {}, messages), SaveResult::Written);
     EXPECT_NE(Read(Path("copy.ini")).find("NameBig=Changed"), std::string::npos);
@@ -121,8 +125,8 @@ TEST_F(ConfigDocument, FailedSaveIsReportedAndLeavesTheOldFile)
     if (writable) {
         // Same failure through a target that is a folder.
         fs::remove(Path("probe"));
-        fs::remove(file);
-        fs::create_directory(file);
+        fs::remove(NativePath(file));
+        fs::create_directory(NativePath(file));
         EXPECT_EQ(SaveDocument(model, reader, {}, messages), SaveResult::Failed);
         EXPECT_EQ(model.SaveState, DocState::NoSave);
     }
@@ -212,7 +216,7 @@ TEST_F(ConfigDocument, SaveOverAFileChangedByAnotherProgramAsksFirst)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = Path("menu.ini");
-        fs::remove(file);
+        fs::remove(NativePath(file));
         model = MakeStartupModel(model.ProgramFolder);
         if (c.existsAtOpen)
             ASSERT_TRUE(WriteFileAtomically(file, "[Settings]\r\nNameBig=First\r\n"));
@@ -223,7 +227,7 @@ TEST_F(ConfigDocument, SaveOverAFileChangedByAnotherProgramAsksFirst)
         if (c.change == Change::Rewritten || c.change == Change::Created)
             ASSERT_TRUE(WriteFileAtomically(file, "[Settings]\r\nNameBig=Theirs\r\n"));
         if (c.change == Change::Removed)
-            fs::remove(file);
+            fs::remove(NativePath(file));
         int asked = 0;
         SaveSteps steps;
         steps.askChangedOnDisk = [&] { return ++asked, c.answer; };
