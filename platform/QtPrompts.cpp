@@ -1,8 +1,12 @@
 #include "platform/QtPrompts.h"
 
+#include "platform/WindowPlacement.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace platform {
 
@@ -10,6 +14,10 @@ Prompts::Answer QtPrompts::Message(QWidget* parent, const QString& text, const Q
                                    Icon icon)
 {
     QMessageBox box(parent);
+    // Over a window that is not shown yet (a message at start-up), Qt would centre the box on where that window
+    // is going to be; it goes in the middle of the screen instead.
+    if ((parent == nullptr || !parent->isVisible()) && QGuiApplication::primaryScreen() != nullptr)
+        (new WindowPlacement(&box))->CentreIn(QGuiApplication::primaryScreen()->geometry());
     box.setWindowTitle(caption);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);

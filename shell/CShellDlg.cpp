@@ -10,6 +10,7 @@
 #include "shell/CSplashDlg.h"
 #include "shell/CTextureButton.h"
 #include "shell/CWelcomeDlg.h"
+#include "platform/WindowPlacement.h"
 #include "shell/core/clock_text.h"
 #include "shell/core/icon_table.h"
 #include "shell/core/layout_inputs.h"
@@ -33,7 +34,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
@@ -140,6 +140,7 @@ CShellDlg::CShellDlg(const platform::Services& services, ShellLocation location,
 {
     m_ui->setupUi(this);
     m_logoView = new CLogoView(this);
+    m_placement = new platform::WindowPlacement(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     m_ui->comment1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
@@ -505,8 +506,9 @@ void CShellDlg::LayoutPass()
     m_ui->fullScreenButton->SetCaption(text_codec::Decode(mode.caption),
                                        m_fullScreen ? tr("Window") : tr("Full screen"));
 
-    m_outerGeometry = QRect(out.window.x, out.window.y, out.window.width, out.window.height);
-    PlaceWindow();
+    // The layout gives the outer rectangle, frame and caption included; the controls stay where the layout put
+    // them in the client area, so the frame eats into the right and bottom margins.
+    m_placement->Place(QRect(out.window.x, out.window.y, out.window.width, out.window.height));
     for (const auto& [id, rect] : out.controls) {
         if (QWidget* control = Control(id))
             control->setGeometry(rect.x, rect.y, std::max(rect.width, 0), std::max(rect.height, 0));
@@ -539,30 +541,6 @@ void CShellDlg::UpdateTabOrder()
         chain.push_back(button);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
-}
-
-void CShellDlg::PlaceWindow()
-{
-    // The layout gives the outer rectangle, frame and caption included; the controls stay where the layout put
-    // them in the client area, so the frame eats into the right and bottom margins.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const int width = std::max(m_outerGeometry.width() - frame.left() - frame.right(), 1);
-    const int height = std::max(m_outerGeometry.height() - frame.top() - frame.bottom(), 1);
-    setGeometry(m_outerGeometry.x() + frame.left(), m_outerGeometry.y() + frame.top(), width, height);
-}
-
-void CShellDlg::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Restoring a minimised window keeps it where the user left it.
-    if (event->spontaneous())
-        return;
-    // The frame is known only once the window system has framed the window: place it again then.
-    PlaceWindow();
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible() && !isMinimized())
-            PlaceWindow();
-    });
 }
 
 void CShellDlg::done(int result)

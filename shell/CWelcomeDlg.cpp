@@ -3,6 +3,7 @@
 #include "common/text_codec.h"
 #include "platform/paths.h"
 #include "shell/CTextureButton.h"
+#include "platform/WindowPlacement.h"
 #include "shell/core/texture_style.h"
 #include "ui_CWelcomeDlg.h"
 
@@ -25,7 +26,9 @@ CWelcomeDlg::CWelcomeDlg(const platform::Services& services, const Settings& set
     const QSize screen = services.environment.ScreenSize();
     const int width = m_settings.size.width();
     const int height = m_settings.size.height();
-    setGeometry(screen.width() / 2 - width / 2, screen.height() / 2 - height / 2, width, height);
+    // The configured size is the outer one, frame and caption included, as the layout below counts on.
+    (new platform::WindowPlacement(this))
+        ->Place(QRect(screen.width() / 2 - width / 2, screen.height() / 2 - height / 2, width, height));
     Layout();
 
     setWindowTitle(m_settings.header);

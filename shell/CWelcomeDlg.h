@@ -3,11 +3,12 @@
 // The welcome window shown before the menu: a text from the disc, read-only in a scrolling box, with a title
 // and one button (plain mode, a greeting) or an accept and a decline button (licence mode).
 //
-// The window has the configured size, centred on the Environment's screen; the controls are placed by fixed
-// pixel formulas from that size. Only the accept button (control 1) ends it with Accepted; the decline
-// button, Escape and the close box end it with Rejected, in the plain mode too. Enter presses the focused button
-// (so Enter on the decline button declines) and the accept button anywhere else. Readers hear the text pane as
-// "Welcome text" or "License text" and the buttons by caption, "OK" and "Cancel" when a caption is empty.
+// The window has the configured outer size (frame and caption included, not resizable), centred on the
+// Environment's screen; the controls are placed by fixed pixel formulas from that size. Only the accept button
+// (control 1) ends it with Accepted; the decline button, Escape and the close box end it with Rejected, in the
+// plain mode too. Enter presses the focused button (so Enter on the decline button declines) and the accept
+// button anywhere else. Readers hear the text pane as "Welcome text" or "License text" and the buttons by
+// caption, "OK" and "Cancel" when a caption is empty.
 //
 // The shell's start-up calls one of:
 //
