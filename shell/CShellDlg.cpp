@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "resources/resources.h"
 #include "shell/CLogoView.h"
+#include "shell/CMenuList.h"
 #include "shell/CPicture.h"
 #include "shell/CSplashDlg.h"
 #include "shell/CTextureButton.h"
@@ -147,6 +148,11 @@ CShellDlg::CShellDlg(const platform::Services& services, ShellLocation location,
     m_ui->comment2->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
 
     connect(m_ui->sectionsList, &QListWidget::currentRowChanged, this, &CShellDlg::OnSectionChanged);
+    // The section highlighted at start is not listed until it is picked; picking the listed one changes nothing.
+    connect(m_ui->sectionsList, &CMenuList::rowPicked, this, [this](int row) {
+        if (row != m_selection.sectionIndex)
+            OnSectionChanged(row);
+    });
     connect(m_ui->programsList, &QListWidget::currentRowChanged, this, &CShellDlg::OnProgramChanged);
     for (int k = 0; k < shell::kSlotCount; ++k) {
         auto* button = FindControl<QPushButton>(this, kSlotIds[k]);

@@ -65,6 +65,8 @@ private slots:
     void startShowsTheConfiguredMenu();
     void startSelection_data();
     void startSelection();
+    void pickingTheHighlightedSectionListsIt_data();
+    void pickingTheHighlightedSectionListsIt();
     void pickingProgramsAndSections();
     void actionButtonsCallTheServices();
     void pictureButtonOpensThePictureWindow();
@@ -348,6 +350,48 @@ void ShellWindowTest::startSelection()
     for (int id : kSlotIds)
         QVERIFY(!Control(id)->isEnabled());
     QCOMPARE(Control<QTextEdit>(1010)->toPlainText(), QString());
+}
+
+void ShellWindowTest::pickingTheHighlightedSectionListsIt_data()
+{
+    QTest::addColumn<int>("key"); // 0: a click
+    QTest::newRow("click") << 0;
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void ShellWindowTest::pickingTheHighlightedSectionListsIt()
+{
+    QFETCH(int, key);
+    QByteArray text(kMenu);
+    text.replace("SelSectionNum=1", "SelSectionNum=0");
+    MakeShell(text);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    auto* sections = Control<QListWidget>(1000);
+    auto* programs = Control<QListWidget>(1001);
+    QCOMPARE(sections->currentRow(), 0);
+    QCOMPARE(programs->count(), 0);
+
+    const auto pick = [&] {
+        if (key == 0) {
+            ClickRow(1000, 0);
+        } else {
+            sections->setFocus();
+            QTest::keyClick(sections, Qt::Key(key));
+        }
+    };
+    pick();
+    QCOMPARE(sections->currentRow(), 0);
+    QCOMPARE(programs->count(), 2);
+    QCOMPARE(programs->item(1)->text(), QStringLiteral("Root"));
+
+    // Picking the listed section again keeps the program picked in it.
+    ClickRow(1001, 1);
+    pick();
+    QCOMPARE(programs->currentRow(), 1);
+    QCOMPARE(Control<QTextEdit>(1010)->toPlainText(), QStringLiteral("Root one"));
+    QVERIFY(Control(1002)->isEnabled());
 }
 
 void ShellWindowTest::pickingProgramsAndSections()
