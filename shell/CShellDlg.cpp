@@ -434,7 +434,14 @@ void CShellDlg::OnSlotClicked(int slot)
         m_services.shell.OpenWithDefaultAction(target, folder);
         break;
     case shell::ActionKind::BrowseFolder:
-        m_services.shell.BrowseFolder(folder);
+        // A file browser asked for a missing folder says so; the desktop's opener only fails.
+        if (!m_services.shell.BrowseFolder(folder)) {
+            const QString native = platform::paths::Resolve(QString(), folder);
+            if (!QFileInfo(native).isDir())
+                m_services.prompts.Message(this, tr("The folder \"%1\" does not exist.").arg(native),
+                                           m_location.programName, platform::Prompts::Buttons::Ok,
+                                           platform::Prompts::Icon::Warning);
+        }
         break;
     case shell::ActionKind::EditText:
         m_services.shell.EditText(folder + target);

@@ -69,6 +69,7 @@ private slots:
     void pickingTheHighlightedSectionListsIt();
     void pickingProgramsAndSections();
     void actionButtonsCallTheServices();
+    void openFolderOnAMissingFolderSaysSo();
     void pictureButtonOpensThePictureWindow();
     void commentPanesAreReadOnlyButCopyable();
     void exitButtonAsksWhenConfigured();
@@ -463,6 +464,28 @@ void ShellWindowTest::actionButtonsCallTheServices()
     // A disabled button does nothing.
     QTest::mouseClick(Control(1009), Qt::LeftButton);
     QCOMPARE(m_services->shell.Calls().size(), 1);
+}
+
+void ShellWindowTest::openFolderOnAMissingFolderSaysSo()
+{
+    MakeShell(kMenu);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    ClickRow(1001, 0);
+    // The desktop's opener cannot show the folder: a missing one is named, an existing one is the opener's affair.
+    m_services->shell.SetResult(false);
+    m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+    QTest::mouseClick(Control(1009), Qt::LeftButton);
+    QCOMPARE(m_services->prompts.Recorded().size(), 1);
+    const auto& prompt = m_services->prompts.Recorded().front();
+    QCOMPARE(prompt.text,
+             QStringLiteral("The folder \"%1\" does not exist.").arg(m_disc->filePath(QStringLiteral("soft/my tool/"))));
+    QCOMPARE(prompt.caption, QStringLiteral("menu"));
+
+    QVERIFY(QDir(m_disc->path()).mkpath(QStringLiteral("Soft/My Tool")));
+    QTest::mouseClick(Control(1009), Qt::LeftButton);
+    QCOMPARE(m_services->prompts.Recorded().size(), 1);
+    QCOMPARE(m_services->shell.Calls().size(), 2);
 }
 
 void ShellWindowTest::pictureButtonOpensThePictureWindow()
