@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 #include <functional>
 
@@ -81,7 +82,10 @@ private slots:
         CWelcomeDlg dialog(m_fakes->All(), Settings(licence));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(dialog.geometry(), QRect(312, 234, 400, 300));
+        // WelcomeXY is the outer size, frame included, centred on the screen; it cannot be resized.
+        QTRY_COMPARE(dialog.frameGeometry(), QRect(312, 234, 400, 300));
+        QCOMPARE(dialog.geometry(), dialog.frameGeometry().marginsRemoved(dialog.windowHandle()->frameMargins()));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Welcome"));
         auto* text = FindControl<QPlainTextEdit>(&dialog, 1034);
         auto* okButton = FindControl<CTextureButton>(&dialog, 1);
