@@ -2,13 +2,13 @@
 
 #include "common/text_codec.h"
 #include "platform/paths.h"
+#include "shell/CPicture.h"
 #include "shell/CTextureButton.h"
 #include "platform/WindowPlacement.h"
 #include "shell/core/texture_style.h"
 #include "ui_CWelcomeDlg.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -82,7 +82,7 @@ bool CWelcomeDlg::ReadWelcomeText(const QString& path, QString& text)
 {
     const QString resolved = platform::paths::Resolve(QString(), path);
     QFile file(resolved);
-    if (QFileInfo(resolved).isDir() || !file.open(QIODevice::ReadOnly))
+    if (shell::JudgeWelcomeFile(FileKindOf(resolved)) != shell::FileVerdict::Read || !file.open(QIODevice::ReadOnly))
         return false;
     QByteArray bytes = file.read(kTextLimit);
     const qsizetype zero = bytes.indexOf('\0');

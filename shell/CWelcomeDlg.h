@@ -21,6 +21,7 @@
 //     const bool accepted = CWelcomeDlg::Run(m_services, settings, this);
 
 #include "platform/services.h"
+#include "shell/core/file_guard.h"
 
 #include <QColor>
 #include <QDialog>
@@ -54,7 +55,7 @@ public:
         NoFile, // the file could not be read; the message was shown and the shell goes on to the menu
     };
 
-    static constexpr qint64 kTextLimit = 65536;
+    static constexpr qint64 kTextLimit = qint64(shell::kWelcomeTextLimit);
 
     CWelcomeDlg(const platform::Services& services, const Settings& settings, QWidget* parent = nullptr);
     ~CWelcomeDlg() override;
@@ -63,7 +64,8 @@ public:
     static bool Run(const platform::Services& services, const Settings& settings, QWidget* parent = nullptr);
 
     // The first kTextLimit bytes of the file up to the first zero byte, decoded by text_codec (a UTF-8 sequence
-    // cut by the limit is dropped), with CR LF shown as line breaks. False when the file cannot be read.
+    // cut by the limit is dropped), with CR LF shown as line breaks. False when the file cannot be read or is no
+    // regular file (a folder, pipe or device is never opened).
     static bool ReadWelcomeText(const QString& path, QString& text);
 
     // The start-up step: reads path (backslashes allowed) into settings.text and runs the window; an unreadable

@@ -5,6 +5,7 @@
 #include "shell/CTextureButton.h"
 #include "shell/CWelcomeDlg.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/HostileFiles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -148,6 +149,22 @@ private slots:
         QCOMPARE(prompt.caption, QStringLiteral("Error"));
         QCOMPARE(prompt.buttons, platform::Prompts::Buttons::Ok);
         QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
+    }
+
+    void pipesAndDevicesAreNeverOpened()
+    {
+        const QDir folder(m_dir.path());
+        QString text = QStringLiteral("unchanged");
+        for (const QString& path : { hostile::Pipe(folder, QStringLiteral("fifo.txt")),
+                                     hostile::LinkToZero(folder, QStringLiteral("zero.txt")) }) {
+            QVERIFY(!path.isEmpty());
+            QVERIFY(!CWelcomeDlg::ReadWelcomeText(path, text));
+            QCOMPARE(text, QStringLiteral("unchanged"));
+        }
+        // A huge file is no trouble: only its beginning is read.
+        const QString sparse = hostile::Sparse(folder, QStringLiteral("huge.txt"), qint64(4) << 30);
+        QVERIFY(CWelcomeDlg::ReadWelcomeText(sparse, text));
+        QCOMPARE(text, QString());
     }
 
     void textIsReadUpToTheLimitOrAZeroByte_data()

@@ -1,4 +1,5 @@
 #include "cli/cli_commands.h"
+#include "tests/support/HostileFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@ private slots:
     void init();
     void drawsTheMenuOnTheScreen();
     void selectionShowsTheProgramsComments();
+    void pipesAndDevicesAreReportedNotRead();
     void badArgumentsAndFiles_data();
     void badArgumentsAndFiles();
 
@@ -107,6 +109,26 @@ void ShellPreviewTest::selectionShowsTheProgramsComments()
         for (int x = pane.left(); x <= pane.right(); ++x)
             changed += plain.pixel(x, y) != selected.pixel(x, y);
     QVERIFY2(changed > 100, qPrintable(QString::number(changed)));
+}
+
+void ShellPreviewTest::pipesAndDevicesAreReportedNotRead()
+{
+    const QDir disc(m_dir->path());
+    QVERIFY(!hostile::Pipe(disc, QStringLiteral("fifo.png")).isEmpty());
+    QVERIFY(!hostile::LinkToZero(disc, QStringLiteral("zero.txt")).isEmpty());
+    QFile file(m_ini);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\nAmountOfSections=1\n[Window]\nWindowXY=0640,0425\n[Pictures]\nStartPic=N\n"
+               "Logotip=fifo.png\n[Messages]\nWelcomeWindow=zero.txt\n");
+    file.close();
+    QString err;
+    QCOMPARE(Preview({ m_ini, "--screen", "800x600", m_dir->filePath(QStringLiteral("out.png")) }, &err),
+             int(cli::kExitOk));
+    QVERIFY2(err.contains(QStringLiteral("CPicture Error: %1 could not be opened: Not a regular file.")
+                              .arg(QDir::toNativeSeparators(m_dir->path()) + QStringLiteral("/fifo.png"))),
+             qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("Error: Can not open file zero.txt")), qPrintable(err));
+    QVERIFY(!QImage(m_dir->filePath(QStringLiteral("out.png"))).isNull());
 }
 
 void ShellPreviewTest::badArgumentsAndFiles_data()
