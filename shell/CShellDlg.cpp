@@ -3,6 +3,7 @@
 #include "common/text_codec.h"
 #include "common/widgets/CAboutDlg.h"
 #include "common/widgets/control_lookup.h"
+#include "common/widgets/font_substitutes.h"
 #include "platform/paths.h"
 #include "resources/resources.h"
 #include "shell/CLogoView.h"
@@ -140,6 +141,8 @@ CShellDlg::CShellDlg(const platform::Services& services, ShellLocation location,
     , m_logo(std::make_unique<CPicture>(services.prompts, this))
 {
     m_ui->setupUi(this);
+    // The template's font, for the buttons and anything else without a configured one.
+    setFont(TemplateDialogFont());
     m_logoView = new CLogoView(this);
     m_placement = new platform::WindowPlacement(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint

@@ -1,6 +1,7 @@
 #include "shell/CWelcomeDlg.h"
 
 #include "common/text_codec.h"
+#include "common/widgets/font_substitutes.h"
 #include "platform/paths.h"
 #include "shell/CPicture.h"
 #include "shell/CTextureButton.h"
@@ -23,6 +24,8 @@ CWelcomeDlg::CWelcomeDlg(const platform::Services& services, const Settings& set
     , m_settings(settings)
 {
     m_ui->setupUi(this);
+    // The template's font: the text and both captions.
+    setFont(TemplateDialogFont());
     const QSize screen = services.environment.ScreenSize();
     const int width = m_settings.size.width();
     const int height = m_settings.size.height();

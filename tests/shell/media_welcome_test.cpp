@@ -2,6 +2,7 @@
 // missing-file message.
 
 #include "common/widgets/control_lookup.h"
+#include "common/widgets/font_substitutes.h"
 #include "shell/CTextureButton.h"
 #include "shell/CWelcomeDlg.h"
 #include "tests/support/FakeServices.h"
@@ -149,6 +150,28 @@ private slots:
         QCOMPARE(prompt.caption, QStringLiteral("Error"));
         QCOMPARE(prompt.buttons, platform::Prompts::Buttons::Ok);
         QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
+    }
+
+    void textAndCaptionsTakeTheTemplatesFont()
+    {
+        InstallFontSubstitutes();
+        CWelcomeDlg::Settings settings = Settings(true);
+        settings.okCaption = QString::fromUtf8("Принимаю");
+        settings.cancelCaption = QString::fromUtf8("Отказываюсь");
+        CWelcomeDlg dialog(m_fakes->All(), settings);
+        auto* text = FindControl<QPlainTextEdit>(&dialog, 1034);
+        QVERIFY(text);
+        QCOMPARE(QFontInfo(text->font()).family(), QStringLiteral("Liberation Sans"));
+        for (int id : { 1, 2 }) {
+            auto* button = FindControl<CTextureButton>(&dialog, id);
+            QVERIFY(button);
+            QCOMPARE(QFontInfo(button->font()).family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(QFontInfo(button->font()).pixelSize(), 11);
+            // The caption fits the box beside the icon whole.
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->CaptionRect().width(),
+                     qPrintable(QStringLiteral("%1 in %2").arg(button->fontMetrics().horizontalAdvance(button->text()))
+                                    .arg(button->CaptionRect().width())));
+        }
     }
 
     void pipesAndDevicesAreNeverOpened()

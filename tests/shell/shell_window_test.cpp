@@ -1,5 +1,7 @@
 #include "common/widgets/CAboutDlg.h"
+#include "common/widgets/font_substitutes.h"
 #include "resources/resources.h"
+#include "shell/CShellApp.h"
 #include "shell/CShellDlg.h"
 #include "shell/CSplashDlg.h"
 #include "shell/CTextureButton.h"
@@ -15,7 +17,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -51,7 +55,12 @@ class ShellWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitResources(); }
+    void initTestCase()
+    {
+        InitResources();
+        // As the programs do: the templates' faces where the machine lacks them.
+        InstallFontSubstitutes();
+    }
     void init();
     void cleanup();
 
@@ -78,6 +87,7 @@ private slots:
     void fullScreenButtonSwitchesModes();
     void shownWindowKeepsTheOuterSizeOfTheLayout();
     void colorsAndFontsAreApplied();
+    void dialogsTakeTheirTemplatesFonts();
     void clockTimerDrivesClockAndMusic();
     void logoTakesThePlaceOfTheClock();
     void windowMenuOffersAbout();
@@ -715,6 +725,29 @@ void ShellWindowTest::colorsAndFontsAreApplied()
     }
     // The time line's characters are 15 pixels wide.
     QVERIFY(qAbs(QFontMetricsF(Control(1027)->font()).horizontalAdvance(QStringLiteral("0")) - 15.0) <= 1.5);
+}
+
+void ShellWindowTest::dialogsTakeTheirTemplatesFonts()
+{
+    MakeShell(kMenu);
+    QVERIFY(m_shell->Start());
+    // The buttons and the titles' frames: "MS Sans Serif" 8 points, 11 pixels, here its metric twin.
+    for (int id : { 1002, 1006, 1023 }) {
+        const QFontInfo info(Control(id)->font());
+        QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(info.pixelSize(), 11);
+    }
+    // Message boxes too, once the program has set itself up.
+    const QFont appFont = QApplication::font();
+    CShellApp::SetProgramPalette();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(appFont); });
+    QMessageBox box;
+    QCOMPARE(QFontInfo(box.font()).family(), QStringLiteral("Liberation Sans"));
+    // The About box's "Arial Black" keeps its weight in the substitute.
+    CAboutDlg about(m_services->All(), CAboutDlg::Program::Shell);
+    const QFontInfo aboutFont(about.font());
+    QCOMPARE(aboutFont.family(), QStringLiteral("Liberation Sans"));
+    QVERIFY2(aboutFont.bold(), qPrintable(aboutFont.styleName()));
 }
 
 void ShellWindowTest::clockTimerDrivesClockAndMusic()
