@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -88,6 +89,7 @@ private slots:
     void shownWindowKeepsTheOuterSizeOfTheLayout();
     void colorsAndFontsAreApplied();
     void dialogsTakeTheirTemplatesFonts();
+    void longTitlesWrapAndKeepTheirStart();
     void clockTimerDrivesClockAndMusic();
     void logoTakesThePlaceOfTheClock();
     void windowMenuOffersAbout();
@@ -748,6 +750,66 @@ void ShellWindowTest::dialogsTakeTheirTemplatesFonts()
     const QFontInfo aboutFont(about.font());
     QCOMPARE(aboutFont.family(), QStringLiteral("Liberation Sans"));
     QVERIFY2(aboutFont.bold(), qPrintable(aboutFont.styleName()));
+}
+
+// Which pixels of an image differ from its top-left corner (the background).
+QImage InkOf(const QImage& image)
+{
+    QImage ink(image.size(), QImage::Format_Mono);
+    const QRgb background = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink.setPixel(x, y, image.pixel(x, y) != background);
+    return ink;
+}
+
+void ShellWindowTest::longTitlesWrapAndKeepTheirStart()
+{
+    // A window of 640 leaves the big title 430 pixels; both titles are far wider than that.
+    QByteArray text(kMenu);
+    text.replace("NameBig=Big", "NameBig=Words upon words upon words upon words upon words");
+    text.replace("NameSmall=Small", "NameSmall=Averyveryveryveryveryveryveryveryveryveryveryveryverylongword");
+    text += "[Fonts]\r\nBigNameFont=Liberation Sans,020\r\nSmallNameFont=Liberation Sans,016\r\n"
+            "[Colors]\r\nNameText=255,255,255\r\nWindowBkg=000,000,128\r\n";
+    MakeShell(text);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_shell.get()));
+
+    // Words wrap onto a second line, as they would on a static label.
+    auto* big = Control<QLabel>(1012);
+    const QImage bigInk = InkOf(big->grab().toImage());
+    int inkRows = 0;
+    for (int y = 0; y < bigInk.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < bigInk.width() && !any; ++x)
+            any = bigInk.pixelIndex(x, y) != 0;
+        inkRows += any;
+    }
+    QVERIFY2(inkRows > QFontMetrics(big->font()).height(), qPrintable(QString::number(inkRows)));
+
+    // A word wider than its label shows its beginning: the label's left part is the word drawn from x = 0.
+    auto* small = Control<QLabel>(1013);
+    const QImage shown = small->grab().toImage();
+    QImage expected(shown.size(), shown.format());
+    expected.fill(shown.pixel(0, 0));
+    {
+        QPainter painter(&expected);
+        painter.setFont(small->font());
+        painter.setPen(small->palette().color(QPalette::WindowText));
+        painter.drawText(QPoint(0, QFontMetrics(small->font()).ascent()), small->text());
+    }
+    const QImage shownInk = InkOf(shown);
+    const QImage expectedInk = InkOf(expected);
+    int differing = 0;
+    int inked = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < 60; ++x) {
+            differing += shownInk.pixelIndex(x, y) != expectedInk.pixelIndex(x, y);
+            inked += expectedInk.pixelIndex(x, y);
+        }
+    QVERIFY(inked > 50);
+    QVERIFY2(differing * 10 < inked, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(inked)));
 }
 
 void ShellWindowTest::clockTimerDrivesClockAndMusic()
