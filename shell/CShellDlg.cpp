@@ -176,6 +176,11 @@ CShellDlg::CShellDlg(const platform::Services& services, ShellLocation location,
 
 CShellDlg::~CShellDlg() = default;
 
+void CShellDlg::SetFrameOverride(const QMargins& frame)
+{
+    m_placement->SetFrameOverride(frame);
+}
+
 QWidget* CShellDlg::Control(int controlId) const
 {
     return FindControl<QWidget>(const_cast<CShellDlg*>(this), controlId);

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -101,6 +102,8 @@ public:
     bool IsFullScreen() const { return m_fullScreen; }
     // What the full-screen button does: switches to the other mode and lays the window out for it.
     void SwitchMode() { LayoutPass(); }
+    // For previews: the window is placed as if the window system framed it with frame (see WindowPlacement).
+    void SetFrameOverride(const QMargins& frame);
 
     // Enter never ends the shell: only the exit button (clicked or pressed with Space), Esc and the close box do.
     // A focused action or full-screen button takes Enter as a press; the exit button does not, so a stray Enter

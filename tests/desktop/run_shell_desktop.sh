@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
 # The built shell on a real X server with a window manager, measured from outside as a user sees it: where its
 # windows and message boxes are, frame and caption included, and what the window manager lets the user do with
-# them.
+# them; and menuforge-cli preview of the same menu, which must show the window as the live one is.
 #
 # Starts, each with a deadline and all ended again by the trap below whatever happens: Xvfb with a 1024 x 768
 # screen on a display number it picks itself (-displayfd), openbox with its default settings, and for each case a
 # copy of the built lumirra in a scratch folder beside that case's lumirra.ini. Windows are read with xwininfo and
-# xprop (the outer rectangle is the client rectangle grown by _NET_FRAME_EXTENTS) and pressed with xdotool.
+# xprop (the outer rectangle is the client rectangle grown by _NET_FRAME_EXTENTS), pressed with xdotool and
+# photographed with desktop_probe.
 # Every wait polls until the expected state or a deadline; a case that misses prints what it saw last.
 #
-# Usage: run_shell_desktop.sh LUMIRRA_BINARY
+# Usage: run_shell_desktop.sh LUMIRRA_BINARY MENUFORGE_CLI_BINARY DESKTOP_PROBE_BINARY
 set -uo pipefail
 
-if [ $# -ne 1 ]; then
-  echo "usage: $0 LUMIRRA_BINARY" >&2
+if [ $# -ne 3 ]; then
+  echo "usage: $0 LUMIRRA_BINARY MENUFORGE_CLI_BINARY DESKTOP_PROBE_BINARY" >&2
   exit 2
 fi
 lumirra_binary=$1
+cli_binary=$2
+probe=$3
 fail_setup() {
   echo "shell_desktop: $1; scripts/install-deps installs what this test needs, so the setup is broken." >&2
   exit 1
@@ -24,7 +27,9 @@ fail_setup() {
 for tool in Xvfb openbox xdotool xwininfo xprop; do
   command -v "$tool" >/dev/null || fail_setup "$tool is missing"
 done
-[ -x "$lumirra_binary" ] || { echo "shell_desktop: no shell binary at $lumirra_binary" >&2; exit 1; }
+for binary in "$lumirra_binary" "$cli_binary" "$probe"; do
+  [ -x "$binary" ] || { echo "shell_desktop: no program at $binary" >&2; exit 1; }
+done
 
 # Every background job gets its own process group, so ending a job ends what it started too.
 set -m
@@ -247,6 +252,27 @@ expect_outer "first press" "Desktop test" "$full"
 expect_fixed "first press" "Desktop test"
 click_client "Desktop test" $((1024 - 170 + 20)) $((118 + 10)) || fail "cannot press the full-screen button"
 expect_outer "second press" "Desktop test" "$windowed"
+stop_shell
+
+# The preview of the same menu on the same screen is the live window's picture: its client area pixel for pixel,
+# but for the clock's frame (client 460, 5, 165 x 95 of the 640-wide window). The pointer goes out of the way
+# first, so no button shows a hover.
+start_shell preview < <(menu N "[Messages]
+WelcomeWindow=N")
+expect_outer "window to preview" "Desktop test" "$windowed"
+timeout 10 xdotool mousemove 1023 767
+grabbed() { "$probe" grab "$scratch/live.png" && [ -s "$scratch/live.png" ]; }
+client=$(client_to_screen "$(window_named "Desktop test")" 0 0)
+if ! within 10 grabbed; then
+  fail "cannot photograph the screen"
+elif ! QT_QPA_PLATFORM=offscreen timeout 60 "$cli_binary" preview "$scratch/preview/lumirra.ini" --screen 1024x768 \
+  "$scratch/preview.png" 2>"$scratch/preview.log"; then
+  fail "preview failed: $(cat "$scratch/preview.log")"
+elif [ "$client" != "193 177" ]; then
+  fail "the live client area starts at $client, not at 193 177"
+elif ! difference=$("$probe" same "$scratch/live.png" "$scratch/preview.png" 193,177,638,404 653,182,166,96); then
+  fail "the preview differs from the live window: $difference"
+fi
 stop_shell
 
 # Full-screen start: the caption bar is on the screen, at its top.
