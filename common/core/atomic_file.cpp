@@ -40,7 +40,8 @@ bool ReadFileInPieces(const std::string& path, std::size_t pieceSize,
     std::size_t got = 0;
     while ((got = std::fread(buffer.get(), 1, pieceSize, file.get())) > 0)
         consume(std::string_view(buffer.get(), got));
-    return true;
+    // A read that stopped on an error has not reached the end: what came so far is not the file.
+    return std::ferror(file.get()) == 0;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& text)

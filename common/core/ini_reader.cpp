@@ -196,7 +196,7 @@ bool IniReader::Load()
     if (m_path.empty() || !fs::exists(path, ec))
         return false;
 
-    // A read that fails part way stops the parse there; what was read still counts.
+    // A read that fails part way is a file that could not be read: the part read is not the configuration.
     LineSplitter splitter(*this);
     try {
         if (!ReadFileInPieces(m_path, kReadChunkSize, [&splitter](std::string_view piece) { splitter.Feed(piece); })) {
