@@ -3,11 +3,11 @@
 # windows and message boxes are, frame and caption included, and what the window manager lets the user do with
 # them; and menuforge-cli preview of the same menu, which must show the window as the live one is.
 #
-# Starts, each with a deadline and all ended again by the trap below whatever happens: Xvfb with a 1024 x 768
-# screen on a display number it picks itself (-displayfd), openbox with its default settings, and for each case a
-# copy of the built lumirra in a scratch folder beside that case's lumirra.ini. Windows are read with xwininfo and
-# xprop (the outer rectangle is the client rectangle grown by _NET_FRAME_EXTENTS), pressed with xdotool and
-# photographed with desktop_probe.
+# Starts, each with a deadline and all ended again on exit whatever happens: Xvfb with a 1024 x 768 screen on a
+# display number it picks itself (-displayfd), openbox with its default settings, and for each case a copy of the
+# built lumirra in a scratch folder beside that case's lumirra.ini. Windows are read with xwininfo and xprop (the
+# outer rectangle is the client rectangle grown by _NET_FRAME_EXTENTS), pressed with xdotool and photographed
+# with desktop_probe.
 # Every wait polls until the expected state or a deadline; a case that misses prints what it saw last.
 #
 # Usage: run_shell_desktop.sh LUMIRRA_BINARY MENUFORGE_CLI_BINARY DESKTOP_PROBE_BINARY
@@ -31,32 +31,8 @@ for binary in "$lumirra_binary" "$cli_binary" "$probe"; do
   [ -x "$binary" ] || { echo "shell_desktop: no program at $binary" >&2; exit 1; }
 done
 
-# Every background job gets its own process group, so ending a job ends what it started too.
-set -m
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/lumirra-desktop.XXXXXX")
-started=() # process group leaders, last started first when ending them
-
-end_group() { # pid: TERM to its group, KILL after five seconds
-  local pid=$1 i
-  kill -TERM -- "-$pid" 2>/dev/null || return 0
-  for ((i = 0; i < 50; i++)); do
-    kill -0 -- "-$pid" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  kill -KILL -- "-$pid" 2>/dev/null
-}
-
-cleanup() {
-  local i
-  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
-    end_group "${started[i]}"
-  done
-  wait 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+# A scratch folder and background jobs in process groups of their own, all ended on exit.
+source "$(dirname "$0")/../support/process_groups.sh" desktop
 
 failures=0
 fail() {
