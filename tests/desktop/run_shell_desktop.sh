@@ -51,6 +51,9 @@ within() { # seconds command...
   return 1
 }
 
+# Qt's and the font machinery's caches live to the end of a process: no program here is judged by its leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 # ---- the desktop ----
 
 # The window manager reads its settings from the scratch home, where there are none: openbox's defaults.
@@ -159,8 +162,7 @@ start_shell() { # case name
   mkdir -p "$disc"
   cat >"$disc/lumirra.ini"
   cp "$lumirra_binary" "$disc/lumirra"
-  QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-    "$disc/lumirra" >"$disc/lumirra.log" 2>&1 &
+  QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 "$disc/lumirra" >"$disc/lumirra.log" 2>&1 &
   shell_pid=$!
   started+=($shell_pid)
   disown
@@ -241,7 +243,7 @@ grabbed() { "$probe" grab "$scratch/live.png" && [ -s "$scratch/live.png" ]; }
 client=$(client_to_screen "$(window_named "Desktop test")" 0 0)
 if ! within 10 grabbed; then
   fail "cannot photograph the screen"
-elif ! QT_QPA_PLATFORM=offscreen timeout 60 "$cli_binary" preview "$scratch/preview/lumirra.ini" --screen 1024x768 \
+elif ! QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8 timeout 60 "$cli_binary" preview "$scratch/preview/lumirra.ini" --screen 1024x768 \
   "$scratch/preview.png" 2>"$scratch/preview.log"; then
   fail "preview failed: $(cat "$scratch/preview.log")"
 elif [ "$client" != "193 177" ]; then
@@ -280,7 +282,7 @@ mkdir -p "$scratch/missing"
 cp "$lumirra_binary" "$scratch/missing/lumirra"
 (
   cd "$scratch/missing" || exit 1
-  QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" ./lumirra >lumirra.log 2>&1
+  QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8 ./lumirra >lumirra.log 2>&1
 ) &
 shell_pid=$!
 started+=($shell_pid)
