@@ -3,7 +3,6 @@
 #include "cli/cli_commands.h"
 #include "cli/input_file.h"
 
-
 namespace cli {
 
 int ReportConversion(ConvertStatus status, const std::vector<Message>& messages, const QString& in,

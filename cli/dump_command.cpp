@@ -239,8 +239,8 @@ int Dump(const QStringList& args, QTextStream& out, QTextStream& err)
         err << "menuforge-cli: " << file << ": AmountOfSections is above 100; the shell reads the first 100\n";
     if (result.fatal && result.fatal->kind == shell::FatalOutcome::Kind::MissingFile) {
         const QString problem = InputFileProblem(file);
-        err << "menuforge-cli: " << file << ": " << (problem.isEmpty() ? QStringLiteral("cannot read the file") : problem)
-            << '\n';
+        err << "menuforge-cli: " << file << ": "
+            << (problem.isEmpty() ? QStringLiteral("cannot read the file") : problem) << '\n';
         return kExitBadInput;
     }
     return kExitOk;

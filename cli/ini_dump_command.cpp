@@ -1,6 +1,5 @@
 #include "cli/cli_commands.h"
 #include "cli/input_file.h"
-
 #include "cli/json_writer.h"
 #include "common/core/ini_reader.h"
 #include "common/text_codec.h"

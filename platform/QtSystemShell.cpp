@@ -67,10 +67,17 @@ bool IsTerminalEditor(const QString& program)
 QStringList TerminalCommand()
 {
     static const std::pair<const char*, const char*> kTerminals[] = {
-        { "x-terminal-emulator", "-e" }, { "xdg-terminal-exec", nullptr }, { "gnome-terminal", "--" },
-        { "konsole", "-e" },            { "xfce4-terminal", "-x" },      { "mate-terminal", "-x" },
-        { "lxterminal", "-e" },         { "alacritty", "-e" },           { "kitty", nullptr },
-        { "foot", nullptr },            { "xterm", "-e" },
+        { "x-terminal-emulator", "-e" },
+        { "xdg-terminal-exec", nullptr },
+        { "gnome-terminal", "--" },
+        { "konsole", "-e" },
+        { "xfce4-terminal", "-x" },
+        { "mate-terminal", "-x" },
+        { "lxterminal", "-e" },
+        { "alacritty", "-e" },
+        { "kitty", nullptr },
+        { "foot", nullptr },
+        { "xterm", "-e" },
     };
     for (const auto& [name, option] : kTerminals) {
         const QString found = QStandardPaths::findExecutable(QLatin1String(name));
@@ -138,7 +145,7 @@ QStringList FromCommonEditors()
 
 bool QtSystemShell::LooksExecutable(const QByteArray& head)
 {
-    return head.startsWith("\x7f" "ELF") || head.startsWith("#!");
+    return head.startsWith("\177ELF") || head.startsWith("#!");
 }
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "common/text_codec.h"
 #include "common/widgets/font_substitutes.h"
+#include "platform/WindowPlacement.h"
 #include "platform/paths.h"
 #include "shell/CPicture.h"
 #include "shell/CTextureButton.h"
-#include "platform/WindowPlacement.h"
 #include "shell/core/texture_style.h"
 #include "ui_CWelcomeDlg.h"
 

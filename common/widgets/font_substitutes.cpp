@@ -10,7 +10,8 @@ void InstallFontSubstitutes()
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
                                 QStringLiteral("Arial")});
     // Arial Black has no free twin; Arial's at the heaviest weight there is comes closest.
-    QFont::insertSubstitutions(QStringLiteral("Arial Black"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(QStringLiteral("Arial Black"),
+                               { QStringLiteral("Liberation Sans"), QStringLiteral("Arial") });
 }
 
 QFont TemplateDialogFont()

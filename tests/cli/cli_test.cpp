@@ -69,11 +69,10 @@ TEST(Cli, NamesThatAreNoRegularFileSaySo)
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString out = dir.filePath(QStringLiteral("out.ini"));
     for (const QString& input : { dir.path(), fifo, QStringLiteral("/dev/null") }) {
-        for (const QStringList& command : { QStringList{ QStringLiteral("dump"), input },
-                                            QStringList{ QStringLiteral("ini-dump"), input },
-                                            QStringList{ QStringLiteral("resave"), input, out },
-                                            QStringList{ QStringLiteral("measure"), input },
-                                            QStringList{ QStringLiteral("theme-load"), input } }) {
+        for (const QStringList& command :
+             { QStringList{ QStringLiteral("dump"), input }, QStringList{ QStringLiteral("ini-dump"), input },
+               QStringList{ QStringLiteral("resave"), input, out }, QStringList{ QStringLiteral("measure"), input },
+               QStringList{ QStringLiteral("theme-load"), input } }) {
             SCOPED_TRACE(command.join(QLatin1Char(' ')).toStdString());
             const CliResult r = RunCli(command);
             EXPECT_EQ(r.code, cli::kExitBadInput);

@@ -243,8 +243,9 @@ grabbed() { "$probe" grab "$scratch/live.png" && [ -s "$scratch/live.png" ]; }
 client=$(client_to_screen "$(window_named "Desktop test")" 0 0)
 if ! within 10 grabbed; then
   fail "cannot photograph the screen"
-elif ! QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8 timeout 60 "$cli_binary" preview "$scratch/preview/lumirra.ini" --screen 1024x768 \
-  "$scratch/preview.png" 2>"$scratch/preview.log"; then
+elif ! QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8 timeout 60 \
+  "$cli_binary" preview "$scratch/preview/lumirra.ini" --screen 1024x768 "$scratch/preview.png" 2>"$scratch/preview.log"
+then
   fail "preview failed: $(cat "$scratch/preview.log")"
 elif [ "$client" != "193 177" ]; then
   fail "the live client area starts at $client, not at 193 177"

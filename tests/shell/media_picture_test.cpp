@@ -199,10 +199,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message"); // %1: the path
-        QTest::newRow("pipe") << "pipe" << "%1 could not be opened: Not a regular file.";
-        QTest::newRow("link to /dev/zero") << "zero" << "%1 could not be opened: Not a regular file.";
-        QTest::newRow("folder") << "folder" << "%1 could not be opened: Not a regular file.";
-        QTest::newRow("4 GB sparse file") << "sparse" << "Can not allocate enough memory\t";
+        QTest::newRow("pipe") << "pipe"
+                              << "%1 could not be opened: Not a regular file.";
+        QTest::newRow("link to /dev/zero") << "zero"
+                                           << "%1 could not be opened: Not a regular file.";
+        QTest::newRow("folder") << "folder"
+                                << "%1 could not be opened: Not a regular file.";
+        QTest::newRow("4 GB sparse file") << "sparse"
+                                          << "Can not allocate enough memory\t";
     }
     void filesThatAreNoPictureFilesAreNeverRead()
     {

@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 class MediaWelcomeTest : public QObject
@@ -169,7 +169,8 @@ private slots:
             QCOMPARE(QFontInfo(button->font()).pixelSize(), 11);
             // The caption fits the box beside the icon whole.
             QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->CaptionRect().width(),
-                     qPrintable(QStringLiteral("%1 in %2").arg(button->fontMetrics().horizontalAdvance(button->text()))
+                     qPrintable(QStringLiteral("%1 in %2")
+                                    .arg(button->fontMetrics().horizontalAdvance(button->text()))
                                     .arg(button->CaptionRect().width())));
         }
     }

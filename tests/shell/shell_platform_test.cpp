@@ -58,8 +58,7 @@ void ShellPlatformTest::documentsGoToTheOpenerInTheirFolder_data()
     // Discs burnt with Joliet names only, and copies from FAT or NTFS, give every file the execute bit.
     QTest::newRow("text with the execute bit") << QByteArray("echo ran > ran.txt\n") << true << false;
     QTest::newRow("text without it") << QByteArray("Read me.\n") << false << false;
-    QTest::newRow("script without the execute bit") << QByteArray("#!/bin/sh\necho ran > ran.txt\n") << false
-                                                    << false;
+    QTest::newRow("script without the execute bit") << QByteArray("#!/bin/sh\necho ran > ran.txt\n") << false << false;
     QTest::newRow("script") << QByteArray("#!/bin/sh\necho ran > ran.txt\n") << true << true;
 }
 
@@ -76,7 +75,8 @@ void ShellPlatformTest::documentsGoToTheOpenerInTheirFolder()
     const QString opened = disc.filePath(QStringLiteral("opened.txt"));
     QFile opener(disc.filePath(QStringLiteral("bin/xdg-open")));
     QVERIFY(opener.open(QIODevice::WriteOnly));
-    opener.write(QStringLiteral("#!/bin/sh\n{ pwd; echo \"$1\"; } > '%1.part' && mv '%1.part' '%1'\n").arg(opened).toUtf8());
+    opener.write(
+        QStringLiteral("#!/bin/sh\n{ pwd; echo \"$1\"; } > '%1.part' && mv '%1.part' '%1'\n").arg(opened).toUtf8());
     opener.close();
     QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const QByteArray path = qgetenv("PATH");
@@ -143,15 +143,15 @@ void ShellPlatformTest::terminalEntriesRunInATerminal_data()
     QTest::addColumn<QStringList>("terminal");
     QTest::addColumn<QStringList>("command");
     const QStringList xterm{ "/usr/bin/xterm", "-e" };
-    QTest::newRow("terminal program in a terminal")
-        << "[Desktop Entry]\nExec=vim %F\nTerminal=true\n" << xterm << QStringList{ "/usr/bin/xterm", "-e", "vim" };
-    QTest::newRow("no terminal: passed over") << "[Desktop Entry]\nTerminal=true\nExec=vim %F\n" << QStringList{}
-                                             << QStringList{};
-    QTest::newRow("graphical program") << "[Desktop Entry]\nExec=gedit %U\nTerminal=false\n" << xterm
-                                       << QStringList{ "gedit" };
+    QTest::newRow("terminal program in a terminal") << "[Desktop Entry]\nExec=vim %F\nTerminal=true\n"
+                                                    << xterm << QStringList{ "/usr/bin/xterm", "-e", "vim" };
+    QTest::newRow("no terminal: passed over") << "[Desktop Entry]\nTerminal=true\nExec=vim %F\n"
+                                              << QStringList{} << QStringList{};
+    QTest::newRow("graphical program") << "[Desktop Entry]\nExec=gedit %U\nTerminal=false\n"
+                                       << xterm << QStringList{ "gedit" };
     QTest::newRow("no Terminal key") << "[Desktop Entry]\nExec=gedit %U\n" << QStringList{} << QStringList{ "gedit" };
-    QTest::newRow("Terminal of another group")
-        << "[Desktop Entry]\nExec=gedit\n[Desktop Action x]\nTerminal=true\n" << QStringList{} << QStringList{ "gedit" };
+    QTest::newRow("Terminal of another group") << "[Desktop Entry]\nExec=gedit\n[Desktop Action x]\nTerminal=true\n"
+                                               << QStringList{} << QStringList{ "gedit" };
     QTest::newRow("no command") << "[Desktop Entry]\nTerminal=true\n" << xterm << QStringList{};
 }
 

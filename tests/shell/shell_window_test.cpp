@@ -490,8 +490,9 @@ void ShellWindowTest::openFolderOnAMissingFolderSaysSo()
     QTest::mouseClick(Control(1009), Qt::LeftButton);
     QCOMPARE(m_services->prompts.Recorded().size(), 1);
     const auto& prompt = m_services->prompts.Recorded().front();
-    QCOMPARE(prompt.text,
-             QStringLiteral("The folder \"%1\" does not exist.").arg(m_disc->filePath(QStringLiteral("soft/my tool/"))));
+    QCOMPARE(
+        prompt.text,
+        QStringLiteral("The folder \"%1\" does not exist.").arg(m_disc->filePath(QStringLiteral("soft/my tool/"))));
     QCOMPARE(prompt.caption, QStringLiteral("menu"));
 
     QVERIFY(QDir(m_disc->path()).mkpath(QStringLiteral("Soft/My Tool")));

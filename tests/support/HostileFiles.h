@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
-
 #include <sys/stat.h>
 
 namespace hostile {
