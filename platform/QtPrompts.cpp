@@ -1,9 +1,13 @@
 #include "platform/QtPrompts.h"
 
+#include "platform/WindowPlacement.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace platform {
 
@@ -12,6 +16,11 @@ namespace {
 // A box with caption, plain text and icon; the caller adds the buttons.
 void Prepare(QMessageBox& box, const QString& text, const QString& caption, Prompts::Icon icon)
 {
+    const QWidget* parent = box.parentWidget();
+    // Over a window that is not shown yet (a message at start-up), Qt would centre the box on where that window
+    // is going to be; it goes in the middle of the screen instead.
+    if ((parent == nullptr || !parent->isVisible()) && QGuiApplication::primaryScreen() != nullptr)
+        (new WindowPlacement(&box))->CentreIn(QGuiApplication::primaryScreen()->geometry());
     box.setWindowTitle(caption);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);

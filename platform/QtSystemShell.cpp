@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -32,12 +33,27 @@ bool IsProgram(const QFileInfo& info)
 #ifdef Q_OS_WIN
     return info.isFile() && info.suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0;
 #else
-    return info.isFile() && info.isExecutable();
+    // The execute bit alone says little: every file of a disc burnt with Joliet names only, or copied from a FAT
+    // or NTFS medium, has it. A program is a file the system can execute: a binary or a script naming its
+    // interpreter.
+    if (!info.isFile() || !info.isExecutable())
+        return false;
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return QtSystemShell::LooksExecutable(file.read(4));
 #endif
 }
 
-bool OpenLocal(const QString& nativePath)
+// Hands a document or folder to the desktop's opener. Off Windows and macOS the opener is xdg-open, started in
+// workingFolder so that what it starts works from there; without it Qt's own route, which cannot set a folder.
+bool OpenLocal(const QString& nativePath, const QString& workingFolder = QString())
 {
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty())
+        return QProcess::startDetached(opener, { nativePath }, workingFolder);
+#endif
     return QDesktopServices::openUrl(QUrl::fromLocalFile(nativePath));
 }
 
@@ -47,6 +63,35 @@ bool IsTerminalEditor(const QString& program)
     static const QStringList kTerminal = { "vi",  "vim", "nvim",   "nano", "pico", "emacs", "ed",    "ex", "micro",
                                            "joe", "ne",  "mcedit", "jed",  "kak",  "hx",    "helix", "mg", "vis" };
     return kTerminal.contains(QFileInfo(program).fileName());
+}
+
+// A terminal emulator as program and the arguments that come before the command it is to run; empty when the
+// machine has none.
+QStringList TerminalCommand()
+{
+    static const std::pair<const char*, const char*> kTerminals[] = {
+        { "x-terminal-emulator", "-e" },
+        { "xdg-terminal-exec", nullptr },
+        { "gnome-terminal", "--" },
+        { "konsole", "-e" },
+        { "xfce4-terminal", "-x" },
+        { "mate-terminal", "-x" },
+        { "lxterminal", "-e" },
+        { "alacritty", "-e" },
+        { "kitty", nullptr },
+        { "foot", nullptr },
+        { "xterm", "-e" },
+    };
+    for (const auto& [name, option] : kTerminals) {
+        const QString found = QStandardPaths::findExecutable(QLatin1String(name));
+        if (found.isEmpty())
+            continue;
+        QStringList command{ found };
+        if (option)
+            command << QLatin1String(option);
+        return command;
+    }
+    return {};
 }
 
 QStringList FromXdgMime()
@@ -63,10 +108,11 @@ QStringList FromXdgMime()
     QFile desktop(file);
     if (file.isEmpty() || !desktop.open(QIODevice::ReadOnly))
         return {};
-    QStringList command = QtSystemShell::CommandFromDesktopEntry(QString::fromUtf8(desktop.read(1 << 20)));
+    const QString text = QString::fromUtf8(desktop.read(1 << 20));
+    const QStringList command = QtSystemShell::CommandFromDesktopEntry(text);
     if (command.isEmpty() || QStandardPaths::findExecutable(command.front()).isEmpty())
         return {};
-    return command;
+    return QtSystemShell::EditorFromDesktopEntry(text, TerminalCommand());
 }
 
 QStringList FromEnvironment()
@@ -78,9 +124,9 @@ QStringList FromEnvironment()
             continue;
         if (!IsTerminalEditor(command.front()))
             return command;
-        const QString terminal = QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
+        const QStringList terminal = TerminalCommand();
         if (!terminal.isEmpty())
-            return QStringList{ terminal, QStringLiteral("-e") } + command;
+            return terminal + command;
     }
     return {};
 }
@@ -100,7 +146,15 @@ QStringList FromCommonEditors()
 
 } // namespace
 
-QStringList QtSystemShell::CommandFromDesktopEntry(const QString& desktopEntryText)
+bool QtSystemShell::LooksExecutable(const QByteArray& head)
+{
+    return head.startsWith("\177ELF") || head.startsWith("#!");
+}
+
+namespace {
+
+// The value of key in the [Desktop Entry] group of a .desktop file, or a null string.
+QString DesktopEntryValue(const QString& desktopEntryText, QLatin1String key)
 {
     bool inEntry = false;
     for (const QString& rawLine : desktopEntryText.split(QLatin1Char('\n'))) {
@@ -109,20 +163,39 @@ QStringList QtSystemShell::CommandFromDesktopEntry(const QString& desktopEntryTe
             inEntry = line == QLatin1String("[Desktop Entry]");
             continue;
         }
-        if (!inEntry || !line.startsWith(QLatin1String("Exec=")))
-            continue;
-        QStringList command;
-        for (const QString& word : QProcess::splitCommand(line.mid(5))) {
-            // Field codes stand for the files and other details the launcher fills in.
-            if (word.size() == 2 && word.front() == QLatin1Char('%'))
-                continue;
-            QString kept = word;
-            kept.replace(QLatin1String("%%"), QLatin1String("%"));
-            command << kept;
-        }
-        return command;
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (inEntry && equals > 0 && QStringView(line).left(equals).trimmed() == key)
+            return line.mid(equals + 1).trimmed();
     }
-    return {};
+    return QString();
+}
+
+} // namespace
+
+QStringList QtSystemShell::CommandFromDesktopEntry(const QString& desktopEntryText)
+{
+    const QString exec = DesktopEntryValue(desktopEntryText, QLatin1String("Exec"));
+    QStringList command;
+    for (const QString& word : QProcess::splitCommand(exec)) {
+        // Field codes stand for the files and other details the launcher fills in.
+        if (word.size() == 2 && word.front() == QLatin1Char('%'))
+            continue;
+        QString kept = word;
+        kept.replace(QLatin1String("%%"), QLatin1String("%"));
+        command << kept;
+    }
+    return command;
+}
+
+QStringList QtSystemShell::EditorFromDesktopEntry(const QString& desktopEntryText, const QStringList& terminal)
+{
+    const QStringList command = CommandFromDesktopEntry(desktopEntryText);
+    if (command.isEmpty())
+        return {};
+    if (DesktopEntryValue(desktopEntryText, QLatin1String("Terminal")) != QLatin1String("true"))
+        return command;
+    // A program for a terminal started without one shows nothing at all.
+    return terminal.isEmpty() ? QStringList() : terminal + command;
 }
 
 QStringList QtSystemShell::TextEditorCommand()
@@ -153,7 +226,7 @@ bool QtSystemShell::OpenWithDefaultAction(const QString& path, const QString& wo
         return false;
     if (IsProgram(info))
         return QProcess::startDetached(target, {}, folder);
-    return OpenLocal(target);
+    return OpenLocal(target, folder);
 }
 
 bool QtSystemShell::BrowseFolder(const QString& folder)
