@@ -1,5 +1,6 @@
 #include "shell/CShellDlg.h"
 
+#include "common/core/icon_table.h"
 #include "common/core_path.h"
 #include "common/text_codec.h"
 #include "common/widgets/CAboutDlg.h"
@@ -15,7 +16,6 @@
 #include "shell/CTextureButton.h"
 #include "shell/CWelcomeDlg.h"
 #include "shell/core/clock_text.h"
-#include "shell/core/icon_table.h"
 #include "shell/core/layout_inputs.h"
 #include "shell/core/layout_pass.h"
 #include "shell/core/run_action.h"
@@ -210,7 +210,7 @@ bool CShellDlg::Start()
     }
 
     InitResources();
-    setWindowIcon(ShellIcon(shell::kProgramIconResource));
+    setWindowIcon(ShellIcon(icons::kProgramIconResource));
 
     // The start picture (with its tune) comes before the menu is read, so even a menu that cannot be used
     // shows it first.

@@ -1,7 +1,7 @@
 #include "shell/core/shell_loader.h"
 
 #include "common/core/ini_reader.h"
-#include "shell/core/icon_table.h"
+#include "common/core/icon_table.h"
 
 #include <algorithm>
 #include <array>
@@ -84,7 +84,7 @@ WindowButton ReadWindowButton(std::string_view value)
     button.visible = parsed.used;
     button.caption = parsed.caption;
     button.iconNumber = parsed.icon;
-    button.iconResource = IconResourceFor(parsed.icon);
+    button.iconResource = icons::IconResourceFor(parsed.icon);
     return button;
 }
 
@@ -220,7 +220,7 @@ LoadResult BuildModel(IniReader& reader, bool takeValues)
         slot.visible = true;
         slot.caption = parsed.caption;
         slot.iconNumber = parsed.icon;
-        slot.iconResource = IconResourceFor(parsed.icon);
+        slot.iconResource = icons::IconResourceFor(parsed.icon);
         slot.action = parsed.action == '\0' ? std::string() : std::string(1, parsed.action);
         ++m.visibleSlotCount;
     }
