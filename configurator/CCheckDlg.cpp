@@ -1,5 +1,7 @@
 #include "configurator/CCheckDlg.h"
 
+#include "common/core/config_keys.h"
+#include "common/text_codec.h"
 #include "ui_CCheckDlg.h"
 
 #include <QApplication>
@@ -118,7 +120,7 @@ void CCheckDlg::Activate(QTreeWidgetItem* item)
     }
     // A menu section that is not shown has no entry to select; the file as a whole has no settings.
     const QString iniSection = item->text(kSectionColumn);
-    if (!iniSection.isEmpty() && !iniSection.startsWith(QLatin1String("Section_")))
+    if (!iniSection.isEmpty() && !iniSection.startsWith(text_codec::Name(config_keys::kMenuSectionPrefix)))
         emit settingsActivated(iniSection);
 }
 

@@ -401,17 +401,14 @@ void CConfigDlg::OnCheckProject()
                 [this](int section, int program) { SelectMenuEntry(section, program); });
         connect(m_checkDlg, &CCheckDlg::settingsActivated, this, [this](const QString& iniSection) {
             // The settings dialog that edits the keys of that section; the list then shows what is left.
-            static const std::map<QString, SettingsDialog> kEditedBy = {
-                { QStringLiteral("Settings"), SettingsDialog::Primary },
-                { QStringLiteral("Window"), SettingsDialog::Primary },
-                { QStringLiteral("Buttons"), SettingsDialog::Primary },
-                { QStringLiteral("Messages"), SettingsDialog::Primary },
-                { QStringLiteral("Fonts"), SettingsDialog::Fonts },
-                { QStringLiteral("Colors"), SettingsDialog::Colors },
-                { QStringLiteral("Pictures"), SettingsDialog::Pictures },
-                { QStringLiteral("Music"), SettingsDialog::Music },
+            namespace keys = config_keys;
+            static const std::map<std::string_view, SettingsDialog> kEditedBy = {
+                { keys::kSettings, SettingsDialog::Primary },  { keys::kWindow, SettingsDialog::Primary },
+                { keys::kButtons, SettingsDialog::Primary },   { keys::kMessages, SettingsDialog::Primary },
+                { keys::kFonts, SettingsDialog::Fonts },       { keys::kColors, SettingsDialog::Colors },
+                { keys::kPictures, SettingsDialog::Pictures }, { keys::kMusic, SettingsDialog::Music },
             };
-            const auto found = kEditedBy.find(iniSection);
+            const auto found = kEditedBy.find(iniSection.toStdString());
             if (found == kEditedBy.end())
                 return;
             OnSettings(found->second);
