@@ -45,18 +45,18 @@ enum class Scope { Global, MenuSection, Program };
 
 struct Key
 {
-    std::string_view section; // kMenuSectionPrefix for menu and program keys
-    std::string_view name; // program keys: the part before the program number ("Btn3_")
+    std::string_view section = {}; // kMenuSectionPrefix for menu and program keys
+    std::string_view name = {}; // program keys: the part before the program number ("Btn3_")
     Notation notation = Notation::Text;
     Scope scope = Scope::Global;
     int number = 0; // numbered keys: the number in the name (Btn3 and Btn3_ -> 3, Msg0 -> 0)
-    std::string_view shell;
-    std::string_view fresh;
-    std::string_view empty;
+    std::string_view shell = {};
+    std::string_view fresh = {};
+    std::string_view empty = {};
     bool keeps = false;
     // Word: the words the editor keeps, separated by '|'; any other value reads as `empty`. Empty: any value.
-    std::string_view words;
-    std::string_view why;
+    std::string_view words = {};
+    std::string_view why = {};
 };
 
 // ---- sections, in the order the editor writes them ----

@@ -248,8 +248,9 @@ TEST(ShellLoading, ReadsEveryGlobalKeyOnce)
         EXPECT_EQ(bound.read == nullptr, bound.key == &config_keys::kAmountOfSections) << bound.key->name;
     }
     for (const config_keys::Key* key : config_keys::kAllKeys) {
-        if (key->scope == config_keys::Scope::Global)
+        if (key->scope == config_keys::Scope::Global) {
             EXPECT_EQ(read.count(key), 1u) << key->name;
+        }
     }
 }
 
