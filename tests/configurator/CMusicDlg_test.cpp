@@ -220,4 +220,4 @@ private slots:
 };
 
 QTEST_MAIN(TestMusicDlg)
-#include "dialogs_music_test.moc"
+#include "CMusicDlg_test.moc"

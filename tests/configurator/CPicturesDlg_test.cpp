@@ -215,4 +215,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPicturesDlg)
-#include "dialogs_pictures_test.moc"
+#include "CPicturesDlg_test.moc"

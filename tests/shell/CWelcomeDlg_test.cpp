@@ -243,4 +243,4 @@ private slots:
 };
 
 QTEST_MAIN(MediaWelcomeTest)
-#include "media_welcome_test.moc"
+#include "CWelcomeDlg_test.moc"

@@ -134,4 +134,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFontsDlg)
-#include "dialogs_fonts_test.moc"
+#include "CFontsDlg_test.moc"

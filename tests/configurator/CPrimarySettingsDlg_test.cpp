@@ -391,4 +391,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPrimarySettingsDlg)
-#include "dialogs_primary_test.moc"
+#include "CPrimarySettingsDlg_test.moc"

@@ -270,4 +270,4 @@ private slots:
 };
 
 QTEST_MAIN(TestColorsDlg)
-#include "dialogs_colors_test.moc"
+#include "CColorsDlg_test.moc"

@@ -1000,4 +1000,4 @@ void ShellWindowTest::hostileConfigurationsNeverCrash()
 } // namespace
 
 QTEST_MAIN(ShellWindowTest)
-#include "shell_window_test.moc"
+#include "CShellDlg_test.moc"
