@@ -92,26 +92,28 @@ void DiscChecker::CheckNotations(std::string_view section)
     for (const keys::Key* key : keys::kAllKeys) {
         if (key->scope != keys::Scope::Global || key->section != section)
             continue;
-        const std::string value = Get(*key);
+        std::optional<QString> (*check)(std::string_view) = nullptr;
         switch (key->notation) {
         case keys::Notation::Integer:
-            Misread(At(*key), CheckInteger(value));
+            check = &CheckInteger;
             break;
         case keys::Notation::XYPair:
-            Misread(At(*key), CheckXYPair(value));
+            check = &CheckXYPair;
             break;
         case keys::Notation::CaptionIcon:
-            Misread(At(*key), CheckCaptionIcon(value));
+            check = &CheckCaptionIcon;
             break;
         case keys::Notation::FontSpec:
-            Misread(At(*key), CheckFontSpec(value));
+            check = &CheckFontSpec;
             break;
         case keys::Notation::RgbTriple:
-            Misread(At(*key), CheckRgbTriple(value));
+            check = &CheckRgbTriple;
             break;
         default:
             break; // checked with what they mean, or taken as written
         }
+        if (check)
+            Misread(At(*key), check(Get(*key)));
     }
 }
 
