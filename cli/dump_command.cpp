@@ -1,6 +1,7 @@
 #include "cli/cli_commands.h"
 #include "cli/input_file.h"
 #include "cli/json_writer.h"
+#include "common/core/config_keys.h"
 #include "common/core_path.h"
 #include "common/text_codec.h"
 #include "platform/paths.h"
