@@ -1,5 +1,6 @@
 #include "platform/media/QtMediaControl.h"
 
+#include "platform/media/media_backend.h"
 #include "platform/paths.h"
 
 #include <QAudioDevice>
@@ -138,6 +139,9 @@ MediaReply QtMediaControl::Open(const QStringList& words)
     if (!QFileInfo(path).isFile())
         return { kMediaFileNotFound, {} };
 
+    // Without a backend Qt Multimedia would end the process at the first media object; the menu goes on silent.
+    if (!media::BackendAvailable())
+        return { kMediaCannotPlay, {} };
     auto device = std::make_shared<Device>();
     device->output.setMuted(m_options.muted);
     device->player.setAudioOutput(&device->output);
