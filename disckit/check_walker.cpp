@@ -91,6 +91,8 @@ Report DiscChecker::Run(IniReader& reader)
 {
     m_reader = &reader;
     m_report = {};
+    m_listedPictures.clear();
+    m_listedTracks.clear();
     if (reader.FindSection("Settings") < 0) {
         Add(Kind::NotAConfig, {},
             Tr("There is no [Settings] section: this is not a menu configuration, and the shell would show an "
@@ -145,6 +147,10 @@ std::optional<PathLookup> DiscChecker::CheckPlace(const Place& place, const QStr
 
 void DiscChecker::CheckPicture(const Place& place, const PathLookup& found)
 {
+    if (!m_listedPictures.contains(found.nativePath)) {
+        m_listedPictures.insert(found.nativePath);
+        m_report.pictures.append(found.nativePath);
+    }
     QImageReader reader(found.nativePath);
     reader.setAllocationLimit(kPictureLimitMb);
     const QString name = Quoted(found.storedAsFound);
@@ -165,6 +171,10 @@ void DiscChecker::CheckPicture(const Place& place, const PathLookup& found)
 
 void DiscChecker::CheckTrack(const Place& place, const PathLookup& found, int storedSeconds)
 {
+    if (!m_listedTracks.contains(found.nativePath)) {
+        m_listedTracks.insert(found.nativePath);
+        m_report.tracks.append(found.nativePath);
+    }
     if (!m_options.media)
         return;
     bool measured = false;

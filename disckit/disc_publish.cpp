@@ -294,8 +294,8 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
     const QString shell = FindShell(request.shell, applicationFolder, error);
     if (shell.isEmpty())
         return fail(error);
-    QList<RuntimeFile> runtime;
-    if (!CollectRuntime(shell, runtime, error))
+    Runtime runtime;
+    if (!CollectRuntime(shell, ContentOf(configuration, root.absolutePath()), runtime, error))
         return fail(error);
 
     QString image;
@@ -325,7 +325,7 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
         files.append({ QStringLiteral("lumirra.ico"), icon, {}, false, {} });
     files.append({ QString::fromLatin1(kShellName), {}, shell, true, {} });
     files.append({ QStringLiteral("autorun.inf"), AutorunInf(!icon.isEmpty()), {}, false, {} });
-    files.append({ QStringLiteral("autorun"), AutostartScript(), {}, true, {} });
+    files.append({ QStringLiteral("autorun"), AutostartScript(runtime.glibc), {}, true, {} });
     for (RootFile& file : files) {
         file.hash = file.source.isEmpty() ? HashOf(file.data) : HashOfFile(file.source);
         if (file.hash.isEmpty())
@@ -382,11 +382,11 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
                               | QFileDevice::ExeOther);
     const QDir staged(staging.path());
     const int endOfLibraries = image.isEmpty() ? 90 : 70;
-    for (qsizetype i = 0; i < runtime.size(); ++i) {
+    for (qsizetype i = 0; i < runtime.files.size(); ++i) {
         if (cancelled())
             return result;
-        const RuntimeFile& library = runtime[i];
-        report(int(2 + (endOfLibraries - 2) * i / runtime.size()), Tr("Copying %1").arg(library.target));
+        const RuntimeFile& library = runtime.files[i];
+        report(int(2 + (endOfLibraries - 2) * i / runtime.files.size()), Tr("Copying %1").arg(library.target));
         const QString target = staged.filePath(library.target);
         if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(library.source, target))
             return fail(Tr("Could not copy \"%1\" into \"%2\".").arg(library.source, result.folder));
@@ -422,6 +422,12 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
         result.notes << Tr("autorun.inf starts %1, the shell built for Windows; place it beside lumirra.ini for the "
                            "disc to start its menu on Windows too.")
                             .arg(QLatin1String(kWindowsShell));
+    }
+
+    if (!runtime.glibc.isEmpty() && !runtime.libstdcxx.isEmpty()) {
+        result.notes << Tr("On Linux the disc's menu needs glibc %1 and libstdc++ GLIBCXX_%2 or newer; its autorun "
+                           "tells the users of older systems why it cannot start.")
+                            .arg(runtime.glibc, runtime.libstdcxx);
     }
 
     // A desktop takes the first of .autorun, autorun and autorun.sh it finds; an author's .autorun comes first.
