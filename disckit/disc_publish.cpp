@@ -446,8 +446,10 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
     if (!image.isEmpty()) {
         result.volumeId = ChooseVolumeId(request.label, configuration, root);
         report(endOfLibraries + 8, Tr("Building the image %1").arg(QFileInfo(image).fileName()));
+        // The shell and its runtime are read by Linux only: compressed on the image, which Windows never reads.
         const IsoOutcome outcome = BuildIso(
             result.folder, image, result.volumeId,
+            { QString::fromLatin1(kShellName), QString::fromLatin1(kLibraryFolder) },
             [&](int percent) {
                 report(endOfLibraries + 8 + (100 - endOfLibraries - 8) * percent / 100,
                        Tr("Building the image %1").arg(QFileInfo(image).fileName()));

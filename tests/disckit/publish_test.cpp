@@ -449,6 +449,28 @@ void TestPublish::imageNamesEveryFileExactly()
     QVERIFY2(extract.code == 0, qPrintable(extract.err));
     QCOMPARE(ReadBytes(extracted + QStringLiteral("/lumirra.ini")), m_configuration);
     QVERIFY(QFileInfo(extracted + QStringLiteral("/autorun")).isExecutable());
+    // The shell and its runtime, which only Linux reads, are stored zisofs-compressed, and nothing else is: Windows
+    // reads the configuration, autorun.inf and the author's files as they are. Read back as Linux reads the image,
+    // a compressed file is its own bytes again.
+    QCOMPARE(ReadBytes(extracted + QStringLiteral("/libQt6Core.so.6")),
+             ReadBytes(m_project + QStringLiteral("/lumirra-lib/libQt6Core.so.6")));
+    const Run filtered = RunProgram(QStringLiteral("xorriso"),
+                                    { QStringLiteral("-indev"), image, QStringLiteral("-find"), QStringLiteral("/"),
+                                      QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-has_filter") });
+    QCOMPARE(filtered.code, 0);
+    QSet<QString> compressed;
+    for (const QString& line : filtered.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        compressed.insert(line.mid(1, line.size() - 2)); // each path in single quotes
+    QSet<QString> runtime = { QStringLiteral("/lumirra") };
+    for (const QString& name : published) {
+        if (name.startsWith(QLatin1String("/lumirra-lib/")) && QFileInfo(m_project + name).isFile())
+            runtime.insert(name);
+    }
+    QCOMPARE(compressed, runtime);
+    const Run joliet = RunProgram(
+        QStringLiteral("isoinfo"),
+        { QStringLiteral("-J"), QStringLiteral("-x"), QStringLiteral("/lumirra.ini"), QStringLiteral("-i"), image });
+    QCOMPARE(joliet.out, QString::fromLocal8Bit(m_configuration));
 }
 
 void TestPublish::cancellingTheImageRemovesIt()
