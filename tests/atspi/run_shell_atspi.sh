@@ -36,45 +36,17 @@ command -v dbus-daemon >/dev/null || fail_setup "dbus-daemon is missing"
 [ -x "$lumirra_binary" ] || { echo "shell_atspi: no shell binary at $lumirra_binary" >&2; exit 1; }
 [ -f "$disc/lumirra.ini" ] || { echo "shell_atspi: no lumirra.ini in $disc" >&2; exit 1; }
 
-# Every background job gets its own process group, so ending a job ends what it started too.
-set -m
+# shellcheck source=../support/background_jobs.sh
+. "$(dirname "$0")/../support/background_jobs.sh"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/lumirra-atspi.XXXXXX")
-started=() # process group leaders, last started first when ending them
-
-end_group() { # pid: TERM to its group, KILL after five seconds
-  local pid=$1 i
-  kill -TERM -- "-$pid" 2>/dev/null || return 0
-  for ((i = 0; i < 50; i++)); do
-    kill -0 -- "-$pid" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  kill -KILL -- "-$pid" 2>/dev/null
-}
 
 cleanup() {
-  local i
-  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
-    end_group "${started[i]}"
-  done
-  wait 2>/dev/null
+  end_started
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-
-# Reads one line from a file that a starting process writes, waiting at most `seconds`.
-read_line_within() { # file seconds
-  local file=$1 seconds=$2 i line
-  for ((i = 0; i < seconds * 10; i++)); do
-    if [ -s "$file" ] && IFS= read -r line <"$file" && [ -n "$line" ]; then
-      printf '%s\n' "$line"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
 
 show_log() { # name file
   if [ -s "$2" ]; then

@@ -151,6 +151,19 @@ public:
 
     QString Display() const { return m_display; }
 
+    // Starts program on this display, as from a desktop (Qt picks its platform itself), in folder when given.
+    void Launch(QProcess& process, const QString& program, const QString& folder = {}) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        process.setProcessEnvironment(environment);
+        if (!folder.isEmpty())
+            process.setWorkingDirectory(folder);
+        process.start(program, QStringList());
+    }
+
     // The visible windows of process pid whose names match pattern (xdotool's own matching).
     QStringList Windows(qint64 pid, const QString& pattern) const
     {

@@ -327,13 +327,7 @@ void TestPublish::nothingLoadsFromTheStartingFolder()
     XServer display;
     QVERIFY(display.Start());
     QProcess started;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display.Display());
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    started.setProcessEnvironment(environment);
-    started.setWorkingDirectory(here);
-    started.start(shell, QStringList());
+    display.Launch(started, shell, here);
     QVERIFY(started.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(Maps(started.processId(), QStringLiteral("libXdmcp.so.6"))
                                  && Maps(started.processId(), QStringLiteral("plugins/platforms/libqxcb.so")),
@@ -358,12 +352,7 @@ void TestPublish::menuOpensWithoutItsMusic()
     XServer display;
     QVERIFY(display.Start());
     QProcess started;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display.Display());
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    started.setProcessEnvironment(environment);
-    started.start(m_project + QStringLiteral("/lumirra"), QStringList());
+    display.Launch(started, m_project + QStringLiteral("/lumirra"));
     QVERIFY(started.waitForStarted());
     // The welcome window comes after the start picture and its tune, and nothing else is shown beside it.
     const qint64 pid = started.processId();
@@ -640,8 +629,7 @@ void TestPublish::anAuthorsDotAutorunIsNamed()
 void TestPublish::autostartScriptStartsTheShellOrSaysWhy_data()
 {
     QTest::addColumn<bool>("executable"); // whether the medium lets the shell run
-    QTest::addColumn<QString>("display"); // DISPLAY, "" for none
-    QTest::addColumn<QString>("language"); // LANG
+    QTest::addColumn<QString>("environment"); // "NAME=value ...": DISPLAY, LANG
     QTest::addColumn<QString>("glibc"); // the version the disc asks for
     QTest::addColumn<QString>("shell"); // what the stand-in shell does
     QTest::addColumn<QString>("dialogTool"); // the only dialog program on the desktop
@@ -652,53 +640,35 @@ void TestPublish::autostartScriptStartsTheShellOrSaysWhy_data()
                                          "open shared object file: No such file or directory' >&2; exit 127");
     const QString cxx = QStringLiteral("echo \"./lumirra: /lib/libstdc++.so.6: version \\`GLIBCXX_3.4.99' not found "
                                        "(required by ./lumirra)\" >&2; exit 127");
-    QTest::newRow("a medium that runs programs") << true << ":9"
-                                                 << "C.UTF-8"
-                                                 << "2.0" << ran << "zenity" << 0 << "";
-    QTest::newRow("noexec, or a FAT medium without execute bits")
-        << false << ":9"
-        << "C.UTF-8"
-        << "2.0" << ran << "zenity" << 126 << "without permission to run programs";
-    QTest::newRow("noexec, in Russian") << false << ":9"
-                                        << "ru_RU.UTF-8"
-                                        << "2.0" << ran << "zenity" << 126 << "подключён без права запуска программ";
-    QTest::newRow("noexec, told through xmessage")
-        << false << ":9"
-        << "C.UTF-8"
-        << "2.0" << ran << "xmessage" << 126 << "without permission to run programs";
-    QTest::newRow("no display") << true << ""
-                                << "C.UTF-8"
-                                << "2.0" << ran << "zenity" << 1 << "needs an X11 display";
-    QTest::newRow("an older glibc") << true << ":9"
-                                    << "C.UTF-8"
-                                    << "999.1" << ran << "zenity" << 1
-                                    << QStringLiteral("needs the GNU C library 999.1 or newer, and this system has %1,")
-                                           .arg(QLatin1String(gnu_get_libc_version()));
-    QTest::newRow("the shell lacks a library")
-        << true << ":9"
-        << "C.UTF-8"
-        << "2.0" << lacks << "zenity" << 127 << "this system lacks the library libfoo.so.3.";
-    QTest::newRow("an older libstdc++") << true << ":9"
-                                        << "C.UTF-8"
-                                        << "2.0" << cxx << "zenity" << 127
-                                        << "this system's C++ library (libstdc++) is older";
-    QTest::newRow("the shell aborts") << true << ":9"
-                                      << "C.UTF-8"
-                                      << "2.0"
-                                      << "echo 'it went wrong' >&2; kill -ABRT $$"
-                                      << "zenity" << 134 << "could not start (exit status 134).\n\nit went wrong";
-    QTest::newRow("the shell told the user itself") << true << ":9"
-                                                    << "C.UTF-8"
-                                                    << "2.0"
-                                                    << "echo 'Can not open file' >&2; exit 1"
-                                                    << "zenity" << 1 << "";
+    const QString aborts = QStringLiteral("echo 'it went wrong' >&2; kill -ABRT $$");
+    const QString itself = QStringLiteral("echo 'Can not open file' >&2; exit 1");
+    const QString x = QStringLiteral("DISPLAY=:9");
+    const QString russian = QStringLiteral("DISPLAY=:9 LANG=ru_RU.UTF-8");
+    const QString noexec = QStringLiteral("without permission to run programs");
+    const QString older = QStringLiteral("needs the GNU C library 999.1 or newer, and this system has %1,")
+                              .arg(QLatin1String(gnu_get_libc_version()));
+    const QString missing = QStringLiteral("this system lacks the library libfoo.so.3.");
+    const QString oldCxx = QStringLiteral("this system's C++ library (libstdc++) is older");
+    const QString crashed = QStringLiteral("could not start (exit status 134).\n\nit went wrong");
+    // clang-format off
+    QTest::newRow("a medium that runs programs")    << true  << x       << "2.0"   << ran    << "zenity"   << 0   << "";
+    QTest::newRow("noexec, or a FAT medium")        << false << x       << "2.0"   << ran    << "zenity"   << 126 << noexec;
+    QTest::newRow("noexec, in Russian")             << false << russian << "2.0"   << ran    << "zenity"   << 126
+                                                    << "подключён без права запуска программ";
+    QTest::newRow("noexec, told through xmessage")  << false << x       << "2.0"   << ran    << "xmessage" << 126 << noexec;
+    QTest::newRow("no display")                     << true  << ""      << "2.0"   << ran    << "zenity"   << 1   << "needs an X11 display";
+    QTest::newRow("an older glibc")                 << true  << x       << "999.1" << ran    << "zenity"   << 1   << older;
+    QTest::newRow("the shell lacks a library")      << true  << x       << "2.0"   << lacks  << "zenity"   << 127 << missing;
+    QTest::newRow("an older libstdc++")             << true  << x       << "2.0"   << cxx    << "zenity"   << 127 << oldCxx;
+    QTest::newRow("the shell aborts")               << true  << x       << "2.0"   << aborts << "zenity"   << 134 << crashed;
+    QTest::newRow("the shell told the user itself") << true  << x       << "2.0"   << itself << "zenity"   << 1   << "";
+    // clang-format on
 }
 
 void TestPublish::autostartScriptStartsTheShellOrSaysWhy()
 {
     QFETCH(bool, executable);
-    QFETCH(QString, display);
-    QFETCH(QString, language);
+    QFETCH(QString, environment);
     QFETCH(QString, glibc);
     QFETCH(QString, shell);
     QFETCH(QString, dialogTool);
@@ -724,13 +694,14 @@ void TestPublish::autostartScriptStartsTheShellOrSaysWhy()
                                   QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::WriteOwner));
 
     QProcess script;
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), tools + QStringLiteral(":/usr/bin:/bin"));
-    environment.insert(QStringLiteral("LANG"), language);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-    if (!display.isEmpty())
-        environment.insert(QStringLiteral("DISPLAY"), display);
-    script.setProcessEnvironment(environment);
+    QProcessEnvironment variables;
+    variables.insert(QStringLiteral("PATH"), tools + QStringLiteral(":/usr/bin:/bin"));
+    variables.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    for (const QString& setting : environment.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        variables.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    const bool display = variables.contains(QStringLiteral("DISPLAY"));
+    script.setProcessEnvironment(variables);
     script.setWorkingDirectory(m_temp->path());
     script.setStandardInputFile(QProcess::nullDevice());
     script.start(QStringLiteral("/bin/sh"), { medium + QStringLiteral("/autorun"), QStringLiteral("one arg") });
@@ -747,7 +718,7 @@ void TestPublish::autostartScriptStartsTheShellOrSaysWhy()
         return;
     }
     QVERIFY2(err.contains(told), qPrintable(err));
-    if (display.isEmpty()) {
+    if (!display) {
         QVERIFY(!QFileInfo::exists(shown)); // no display, no dialog
     } else if (dialogTool == QLatin1String("xmessage")) {
         // xmessage shows lines as they come: the text arrives wrapped.

@@ -117,25 +117,12 @@ qt=$(find -L "$root/usr/lib" -name 'libQt*.so*' -print -quit 2>/dev/null)
 
 # ------------------------------------------------------------------------------------------------------------
 # Everything below is ended by the trap, whatever happens.
-set -m
+# shellcheck source=../support/background_jobs.sh
+. "$(dirname "$0")/../support/background_jobs.sh"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/lumirra-target.XXXXXX")
 chmod 755 "$scratch"
-started=()
-end_group() { # pid: TERM to its group, KILL after five seconds
-  local pid=$1 i
-  kill -TERM -- "-$pid" 2>/dev/null || return 0
-  for ((i = 0; i < 50; i++)); do
-    kill -0 -- "-$pid" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  kill -KILL -- "-$pid" 2>/dev/null
-}
 cleanup() {
-  local i
-  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
-    end_group "${started[i]}"
-  done
-  wait 2>/dev/null
+  end_started
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -179,17 +166,6 @@ if [ -z "$namespaces" ]; then
 fi
 
 # The X server and its window manager, on the host; the target reaches the server through its socket.
-read_line_within() { # file seconds
-  local file=$1 seconds=$2 i line
-  for ((i = 0; i < seconds * 10; i++)); do
-    if [ -s "$file" ] && IFS= read -r line <"$file" && [ -n "$line" ]; then
-      printf '%s\n' "$line"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 started+=($!)
 display=$(read_line_within "$scratch/display" 10) || fail "Xvfb did not start"
