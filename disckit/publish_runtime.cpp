@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <map>
 #if defined(Q_OS_LINUX)
 #include <dlfcn.h>
 #endif
@@ -254,22 +255,23 @@ bool IsOrigin(const QString& element)
 class NeedsReader
 {
 public:
-    // The file's DT_NEEDED and symbol versions; false with error set when it cannot be read.
+    // The file's DT_NEEDED and symbol versions; false with error set when it cannot be read. The answer stays valid
+    // as long as the reader.
     bool Read(const QString& path, const ElfDynamic*& dynamic, QString& error)
     {
-        auto it = m_read.constFind(path);
-        if (it == m_read.constEnd()) {
+        auto it = m_read.find(path);
+        if (it == m_read.end()) {
             ElfDynamic read;
             if (!ReadElfDynamic(path, read, error))
                 return false;
-            it = m_read.insert(path, read);
+            it = m_read.emplace(path, std::move(read)).first;
         }
-        dynamic = &it.value();
+        dynamic = &it->second;
         return true;
     }
 
 private:
-    QHash<QString, ElfDynamic> m_read;
+    std::map<QString, ElfDynamic> m_read; // a node map: answers handed out stay where they are
 };
 
 } // namespace

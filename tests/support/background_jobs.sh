@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the test scripts that start processes in the background: each job runs in a process group of its own
 # (set -m), so ending a job ends what it started too, and end_started, called from the script's EXIT trap, ends
 # them all, last started first, whatever happened. Add each job's pid to `started`.

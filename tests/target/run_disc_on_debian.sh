@@ -217,7 +217,7 @@ start_disc() { # log hidden...
       ASAN_OPTIONS="$ASAN_OPTIONS" UBSAN_OPTIONS="$UBSAN_OPTIONS" /media/disc/autorun
   ' start-disc "$root" "$disc" "$home" "$user_id" "$@" >"$log" 2>&1 &
   disc_pid=$!
-  started+=($disc_pid)
+  started+=("$disc_pid")
 }
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
