@@ -7,6 +7,7 @@
 #include "disckit/check_paths.h"
 #include "disckit/disc_check.h"
 
+#include <QSet>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,6 +73,9 @@ private:
     QString m_shownFile;
     Options m_options;
     Report m_report;
+    // The files already in the report's pictures and tracks.
+    QSet<QString> m_listedPictures;
+    QSet<QString> m_listedTracks;
     std::string m_buttonActions[8]; // "N" for an unused slot, else the action letter ("" when none)
     bool m_lookForFiles = true;
 };

@@ -21,6 +21,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class IniReader;
@@ -70,6 +71,10 @@ struct Finding
 struct Report
 {
     std::vector<Finding> findings; // in the order of the file's sections and keys
+    // The files the shell would show and play, as found (native paths), each once in the order met: the start
+    // picture, the logo and the screenshot targets; the start tune and the background tracks.
+    QStringList pictures;
+    QStringList tracks;
     int ErrorCount() const;
     int WarningCount() const;
     bool HasErrors() const { return ErrorCount() > 0; }

@@ -262,12 +262,12 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
     const QString shell = FindShell(request.shell, applicationFolder, error);
     if (shell.isEmpty())
         return fail(error);
-    QList<RuntimeFile> runtime;
-    if (!CollectRuntime(shell, runtime, error))
+    Runtime runtime;
+    if (!CollectRuntime(shell, ContentOf(configuration, root.absolutePath()), runtime, error))
         return fail(error);
     // MIDI music needs the synthesiser and a bank; a disc without it carries neither. Without them here the disc is
     // still published, and its MIDI music plays where the target has them.
-    if (DiscHasMidi(configuration, root) && !CollectMidiRuntime(root, runtime, error))
+    if (DiscHasMidi(configuration, root) && !CollectMidiRuntime(root, runtime.files, error))
         result.notes << error;
 
     QString image;
@@ -297,7 +297,7 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
         files.append({ QStringLiteral("lumirra.ico"), icon, {}, false, {} });
     files.append({ QString::fromLatin1(kShellName), {}, shell, true, {} });
     files.append({ QStringLiteral("autorun.inf"), AutorunInf(!icon.isEmpty()), {}, false, {} });
-    files.append({ QStringLiteral("autorun"), AutostartScript(), {}, true, {} });
+    files.append({ QStringLiteral("autorun"), AutostartScript(runtime.glibc), {}, true, {} });
     for (RootFile& file : files) {
         file.hash = file.source.isEmpty() ? HashOf(file.data) : HashOfFile(file.source);
         if (file.hash.isEmpty())
@@ -354,11 +354,11 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
                               | QFileDevice::ExeOther);
     const QDir staged(staging.path());
     const int endOfLibraries = image.isEmpty() ? 90 : 70;
-    for (qsizetype i = 0; i < runtime.size(); ++i) {
+    for (qsizetype i = 0; i < runtime.files.size(); ++i) {
         if (cancelled())
             return result;
-        const RuntimeFile& library = runtime[i];
-        report(int(2 + (endOfLibraries - 2) * i / runtime.size()), Tr("Copying %1").arg(library.target));
+        const RuntimeFile& library = runtime.files[i];
+        report(int(2 + (endOfLibraries - 2) * i / runtime.files.size()), Tr("Copying %1").arg(library.target));
         const QString target = staged.filePath(library.target);
         if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(library.source, target))
             return fail(Tr("Could not copy \"%1\" into \"%2\".").arg(library.source, result.folder));
@@ -396,6 +396,12 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
                             .arg(QLatin1String(kWindowsShell));
     }
 
+    if (!runtime.glibc.isEmpty() && !runtime.libstdcxx.isEmpty()) {
+        result.notes << Tr("On Linux the disc's menu needs glibc %1 and libstdc++ GLIBCXX_%2 or newer; its autorun "
+                           "tells the users of older systems why it cannot start.")
+                            .arg(runtime.glibc, runtime.libstdcxx);
+    }
+
     // A desktop takes the first of .autorun, autorun and autorun.sh it finds; an author's .autorun comes first.
     if (QFileInfo::exists(root.filePath(QStringLiteral(".autorun")))) {
         result.notes << Tr("The folder holds a file .autorun, which a Linux desktop starts in place of the menu's "
@@ -412,8 +418,10 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
     if (!image.isEmpty()) {
         result.volumeId = ChooseVolumeId(request.label, configuration, root);
         report(endOfLibraries + 8, Tr("Building the image %1").arg(QFileInfo(image).fileName()));
+        // The shell and its runtime are read by Linux only: compressed on the image, which Windows never reads.
         const IsoOutcome outcome = BuildIso(
             result.folder, image, result.volumeId,
+            { QString::fromLatin1(kShellName), QString::fromLatin1(kLibraryFolder) },
             [&](int percent) {
                 report(endOfLibraries + 8 + (100 - endOfLibraries - 8) * percent / 100,
                        Tr("Building the image %1").arg(QFileInfo(image).fileName()));

@@ -21,8 +21,18 @@ QByteArray AutorunInf(bool withIcon);
 inline constexpr char kWindowsShell[] = "lumirra.exe";
 
 // The freedesktop autostart file ("autorun" at the root of the medium; a desktop asks before running it, from the
-// medium's root). A POSIX sh script that starts the shell beside itself, wherever the medium is mounted.
-QByteArray AutostartScript();
+// medium's root). A POSIX sh script that starts the shell beside itself, wherever the medium is mounted, on Qt's
+// X11 platform (the only one the disc carries; Xwayland on a Wayland desktop).
+//
+// Before it starts the shell it checks what it can: that the medium lets programs run, that there is an X11
+// display, and that the system's glibc is at least glibcVersion ("2.34"; empty: not checked), the newest the
+// disc's files ask for. When the menu cannot start, for those reasons or because the shell itself fails to start
+// (a missing library, a crash before its window), the user is told why in English or Russian (by the locale), in
+// a dialog through whatever the desktop has (zenity, kdialog, xmessage, notify-send), and always on standard error.
+// Exit status: the shell's own; 126 for a medium that runs no programs, 1 for the other checks. The shell's
+// standard error goes to a temporary file while it runs and is passed on when it ends. A signal that ends the
+// script (the session closing) ends the shell too.
+QByteArray AutostartScript(const QString& glibcVersion);
 
 // The program icon as a Windows .ico holding one PNG image (a form every Windows since Vista reads).
 // png is the picture's PNG bytes; empty when png is not a PNG.
