@@ -7,7 +7,6 @@
 #include "disckit/publish_autorun.h"
 #include "disckit/publish_iso.h"
 #include "disckit/publish_manifest.h"
-#include "disckit/publish_midi.h"
 #include "disckit/publish_replace.h"
 #include "disckit/publish_runtime.h"
 
@@ -265,10 +264,7 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
     Runtime runtime;
     if (!CollectRuntime(shell, ContentOf(configuration, root.absolutePath()), runtime, error))
         return fail(error);
-    // MIDI music needs the synthesiser and a bank; a disc without it carries neither. Without them here the disc is
-    // still published, and its MIDI music plays where the target has them.
-    if (DiscHasMidi(configuration, root) && !CollectMidiRuntime(root, runtime.files, error))
-        result.notes << error;
+    result.notes << runtime.notes;
 
     QString image;
     if (!request.image.isEmpty()) {

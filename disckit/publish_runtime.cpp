@@ -1,7 +1,9 @@
 #include "disckit/publish_runtime.h"
 
 #include "disckit/disc_check.h"
+#include "disckit/publish_midi.h"
 #include "disckit/publish_runtime_elf.h"
+#include "platform/media/sound_bank.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -45,6 +47,11 @@ QString Tr(const char* text)
 //   DT_RUNPATH of its own, which keeps the loader from looking in lumirra-lib for its private library.
 // - The D-Bus client: it speaks to the machine's bus daemon, and the PulseAudio client, which the loader reaches
 //   first, would load the system's copy through its run path anyway.
+// - The other clients of the sound system, which libfluidsynth links for audio drivers of its own that the shell
+//   never opens (it renders MIDI into Qt's audio sink): ALSA's libasound reads the machine's configuration and
+//   loads its plugins, which follow its release; JACK's libjack must match the machine's JACK server (JACK 1, JACK 2
+//   and PipeWire each bring their own); SDL2 speaks to the machine's display, input and sound systems. MIDI alone
+//   needs them: where one is missing, libfluidsynth does not load and the MIDI music is silent.
 const char* const kSystemStems[] = {
     "libc",
     "libm",
@@ -88,6 +95,9 @@ const char* const kSystemStems[] = {
     "libpulse-simple",
     "libpulse-mainloop-glib",
     "libdbus-1",
+    "libasound",
+    "libjack",
+    "libSDL2-2.0",
 };
 // Families matched by their beginning.
 const char* const kSystemPrefixes[] = { "ld-linux", "libnss_", "libwayland-", "libgst", "libpulsecommon-" };
@@ -274,12 +284,63 @@ private:
     std::map<QString, ElfDynamic> m_read; // a node map: answers handed out stay where they are
 };
 
+// One part of the runtime: the libraries reached from roots without passing through a system one and not carried
+// already, less those the target provides: provided, which gains the system libraries met and all they need in
+// turn. where tells where each library resolves on this machine (empty when it does not). Appends them to part;
+// false with failure set when one of them is not on this machine or a file cannot be read.
+bool WalkPart(NeedsReader& needs, const QHash<QString, QString>& where, const QSet<QString>& carried,
+              const QStringList& roots, QSet<QString>& provided, QList<RuntimeFile>& part, QString& failure)
+{
+    QStringList walked;
+    QHash<QString, QString> neededBy;
+    QStringList systemMet;
+    QStringList queue = roots;
+    for (qsizetype i = 0; i < queue.size(); ++i) {
+        const ElfDynamic* dynamic = nullptr;
+        if (!needs.Read(queue[i], dynamic, failure))
+            return false;
+        for (const QString& soname : dynamic->needed) {
+            if (IsSystemLibrary(soname)) {
+                systemMet.append(soname);
+            } else if (!carried.contains(soname) && !neededBy.contains(soname)) {
+                neededBy.insert(soname, queue[i]);
+                walked.append(soname);
+                if (!where.value(soname).isEmpty())
+                    queue.append(where.value(soname));
+            }
+        }
+    }
+    for (qsizetype i = 0; i < systemMet.size(); ++i) {
+        if (provided.contains(systemMet[i]))
+            continue;
+        provided.insert(systemMet[i]);
+        const ElfDynamic* dynamic = nullptr;
+        QString unread;
+        // A system library this machine lacks or cannot read is the target's business, not the disc's.
+        if (!where.value(systemMet[i]).isEmpty() && needs.Read(where.value(systemMet[i]), dynamic, unread))
+            systemMet += dynamic->needed;
+    }
+    for (const QString& soname : walked) {
+        if (provided.contains(soname))
+            continue;
+        const QString path = where.value(soname);
+        if (path.isEmpty()) {
+            failure = Tr("\"%1\" needs %2, which is not installed on this machine.")
+                          .arg(QFileInfo(neededBy.value(soname)).fileName(), soname);
+            return false;
+        }
+        part.append({ path, soname });
+    }
+    return true;
+}
+
 } // namespace
 
 DiscContent ContentOf(const QByteArray& configuration, const QString& discRoot)
 {
     const disc_check::Report report = disc_check::CheckText(configuration, discRoot, QStringLiteral("lumirra.ini"));
-    return { report.pictures, report.tracks };
+    const QString bank = platform::media::AuthorBankOf(QDir(discRoot).filePath(QStringLiteral("lumirra")));
+    return { report.pictures, report.tracks, QFileInfo(bank).isFile() ? bank : QString() };
 }
 
 QSet<QString> PictureFormats(const QStringList& pictures)
@@ -301,7 +362,7 @@ QSet<QString> PictureFormats(const QStringList& pictures)
 }
 
 bool IsNeededPlugin(const QString& category, const QString& fileName, const QStringList& keys,
-                    const QSet<QString>& pictureFormats, bool music)
+                    const QSet<QString>& pictureFormats, bool frameworkMusic)
 {
     if (!fileName.endsWith(QLatin1String(".so")))
         return false;
@@ -309,9 +370,10 @@ bool IsNeededPlugin(const QString& category, const QString& fileName, const QStr
     // program do; on a Wayland desktop the autostart script asks Qt for X11 (Xwayland).
     if (category == QLatin1String("platforms"))
         return fileName == QLatin1String("libqxcb.so");
-    // The shell plays through GStreamer only (platform/media/QtMediaControl.cpp chooses that backend).
+    // The shell plays through GStreamer only (platform/media/QtMediaControl.cpp chooses that backend), and MIDI
+    // through its own synthesiser.
     if (category == QLatin1String("multimedia"))
-        return music && fileName == QLatin1String("libgstreamermediaplugin.so");
+        return frameworkMusic && fileName == QLatin1String("libgstreamermediaplugin.so");
     if (category == QLatin1String("imageformats")) {
         for (const QString& key : keys) {
             if (pictureFormats.contains(key.toLower()))
@@ -395,17 +457,20 @@ bool CollectRuntime(const QString& shell, const DiscContent& content, Runtime& r
     }
 
     const QSet<QString> formats = PictureFormats(content.pictures);
-    const bool music = !content.tracks.isEmpty();
+    bool midi = false;
+    bool frameworkMusic = false;
+    for (const QString& track : content.tracks)
+        (IsMidiTrack(track) ? midi : frameworkMusic) = true;
     const QDir plugins(pluginFolder);
     QStringList required = { shell }; // what the menu needs to open
-    QStringList media; // what only its music needs
+    QStringList media; // what only the music the media framework plays needs
     QList<RuntimeFile> pluginFiles;
     for (const QString& category : plugins.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QDir folder(plugins.filePath(category));
         for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
             const QString source = folder.filePath(name);
             const QStringList keys = category == QLatin1String("imageformats") ? PluginKeys(source) : QStringList();
-            if (!IsNeededPlugin(category, name, keys, formats, music))
+            if (!IsNeededPlugin(category, name, keys, formats, frameworkMusic))
                 continue;
             pluginFiles.append({ CanonicalFile(source), QStringLiteral("plugins/%1/%2").arg(category, name) });
             (category == QLatin1String("multimedia") ? media : required).append(source);
@@ -432,9 +497,29 @@ bool CollectRuntime(const QString& shell, const DiscContent& content, Runtime& r
     for (const QList<LoadedLibrary>& libraries : pluginLibraries)
         learn(libraries);
 
-    // The menu's part first, then the music's: a library that only GStreamer's libraries need is there wherever
-    // GStreamer is, but the menu must start where it is not.
-    QSet<QString> provided;
+    // What only MIDI music needs: libfluidsynth (which the shell loads by its soname, so through its run path) and
+    // the bank. Without them here the disc is still published, and its MIDI music plays where the target has them.
+    MidiPart synthesis;
+    if (midi) {
+        synthesis = MidiPartOf(content.soundBank);
+        QList<LoadedLibrary> libraries;
+        QString unlisted;
+        if (synthesis.lack == MidiPart::Lack::Synthesiser) {
+            runtime.notes << Tr("The disc has MIDI music, but libfluidsynth, which plays it, is not installed on this "
+                                "machine: the disc does not carry it, and its MIDI music plays only where it is "
+                                "installed.");
+        } else if (synthesis.lack == MidiPart::Lack::Bank) {
+            runtime.notes << Tr("The disc has MIDI music, but the compact General MIDI bank that publishing carries "
+                                "(timgm6mb-soundfont) is not installed on this machine: put a bank of your own beside "
+                                "the configuration as lumirra.sf2, or install it and publish again.");
+        } else if (!ListDependencies(synthesis.synthesiser, libraries, unlisted)) {
+            runtime.notes << unlisted;
+            synthesis.synthesiser.clear();
+        } else {
+            learn(libraries);
+        }
+    }
+
     QSet<QString> carried;
     QList<RuntimeFile> libraries;
     QStringList versions;
@@ -443,52 +528,42 @@ bool CollectRuntime(const QString& shell, const DiscContent& content, Runtime& r
             versions += asked;
     };
     collectVersions(*shellDynamic);
-    for (const QStringList* roots : { &required, &media }) {
-        // Every library reached from the roots without passing through a system one, and the system ones met.
-        QStringList walked;
-        QHash<QString, QString> neededBy;
-        QStringList systemMet;
-        QStringList queue = *roots;
-        for (qsizetype i = 0; i < queue.size(); ++i) {
-            const ElfDynamic* dynamic = nullptr;
-            if (!needs.Read(queue[i], dynamic, error))
-                return false;
-            for (const QString& soname : dynamic->needed) {
-                if (IsSystemLibrary(soname)) {
-                    systemMet.append(soname);
-                } else if (!carried.contains(soname) && !neededBy.contains(soname)) {
-                    neededBy.insert(soname, queue[i]);
-                    walked.append(soname);
-                    if (!where.value(soname).isEmpty())
-                        queue.append(where.value(soname));
-                }
-            }
-        }
-        // The target provides the system libraries and all they need in turn.
-        for (qsizetype i = 0; i < systemMet.size(); ++i) {
-            if (provided.contains(systemMet[i]))
-                continue;
-            provided.insert(systemMet[i]);
+    const auto take = [&](const QList<RuntimeFile>& part) {
+        for (const RuntimeFile& library : part) {
+            carried.insert(library.target);
+            libraries.append(library);
             const ElfDynamic* dynamic = nullptr;
             QString unread;
-            // A system library this machine lacks or cannot read is the target's business, not the disc's.
-            if (!where.value(systemMet[i]).isEmpty() && needs.Read(where.value(systemMet[i]), dynamic, unread))
-                systemMet += dynamic->needed;
-        }
-        for (const QString& soname : walked) {
-            if (provided.contains(soname))
-                continue;
-            const QString path = where.value(soname);
-            if (path.isEmpty()) {
-                error = Tr("\"%1\" needs %2, which is not installed on this machine.")
-                            .arg(QFileInfo(neededBy.value(soname)).fileName(), soname);
-                return false;
-            }
-            carried.insert(soname);
-            libraries.append({ path, soname });
-            const ElfDynamic* dynamic = nullptr;
-            if (needs.Read(path, dynamic, error))
+            if (needs.Read(library.source, dynamic, unread))
                 collectVersions(*dynamic);
+        }
+    };
+
+    // The menu's part first; then each music part, which counts as provided only what the menu's system libraries
+    // and its own need: a library that only GStreamer's libraries need is there wherever GStreamer is, but the menu
+    // and its MIDI music must start where GStreamer is not.
+    QSet<QString> menuProvided;
+    QList<RuntimeFile> part;
+    if (!WalkPart(needs, where, carried, required, menuProvided, part, error))
+        return false;
+    take(part);
+    QSet<QString> mediaProvided = menuProvided;
+    part.clear();
+    if (!WalkPart(needs, where, carried, media, mediaProvided, part, error))
+        return false;
+    take(part);
+    QList<RuntimeFile> bank;
+    if (!synthesis.synthesiser.isEmpty()) {
+        QSet<QString> midiProvided = menuProvided;
+        part = { { CanonicalFile(synthesis.synthesiser), QFileInfo(synthesis.synthesiser).fileName() } };
+        QString failure;
+        if (WalkPart(needs, where, carried, { synthesis.synthesiser }, midiProvided, part, failure)) {
+            take(part);
+            // A plain file, read by the synthesiser; the shell finds it in its library folder.
+            if (!synthesis.bank.isEmpty())
+                bank.append({ CanonicalFile(synthesis.bank), PublishedBankName() });
+        } else {
+            runtime.notes << failure;
         }
     }
     for (const RuntimeFile& plugin : pluginFiles) {
@@ -497,7 +572,7 @@ bool CollectRuntime(const QString& shell, const DiscContent& content, Runtime& r
             return false;
         collectVersions(*dynamic);
     }
-    runtime.files = libraries + pluginFiles;
+    runtime.files = libraries + pluginFiles + bank;
     runtime.glibc = NewestVersion(versions, QStringLiteral("GLIBC_"));
     runtime.libstdcxx = NewestVersion(versions, QStringLiteral("GLIBCXX_"));
     return true;

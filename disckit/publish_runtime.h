@@ -8,8 +8,13 @@
 //
 // Which libraries the target provides: those of the list in the source (IsSystemLibrary), and every library that
 // one of them needs in turn (expat for fontconfig, libpng for freetype): a system that has fontconfig has its
-// expat, and a copy on the disc would only be loaded in its place. A library needed only by GStreamer's own
-// libraries counts as provided for the media plugin alone, since music is optional and the menu starts without it.
+// expat, and a copy on the disc would only be loaded in its place.
+//
+// The runtime has parts, walked in turn: what the menu needs to open, then what only its music needs, each on its
+// own: the media plugin (for tracks other than MIDI) and libfluidsynth with a General MIDI bank (for MIDI, see
+// publish_midi.h). A library that only a music part's system libraries need counts as provided for that part
+// alone (GStreamer's for the media plugin), since music is optional and the menu, or the other kind of music, must
+// start where that part is missing on the target.
 
 #include <QList>
 #include <QSet>
@@ -42,6 +47,7 @@ struct DiscContent
 {
     QStringList pictures; // start picture, logo, screenshots
     QStringList tracks; // start tune and background music
+    QString soundBank; // the author's own General MIDI bank beside the configuration; empty for none
 };
 
 // The content of the disc whose configuration is configuration (its bytes) at discRoot, read as the disc check
@@ -60,6 +66,9 @@ struct Runtime
     // "3.4.30"): a target with an older glibc or libstdc++ cannot load them. Empty when nothing asks for one.
     QString glibc;
     QString libstdcxx;
+    // What the disc goes without because this machine lacks it (translated), each to be noted to the author: the
+    // music parts are optional, and the disc is published all the same.
+    QStringList notes;
 };
 
 // The shell to publish: overridePath when given (an error when it is not an executable file), else `lumirra` in
@@ -79,9 +88,10 @@ bool IsSystemLibrary(const QString& soname);
 // Whether the plugin fileName of category is carried for a disc whose pictures have pictureFormats and that plays
 // music or not. keys are the formats an image-format plugin declares (its metadata's Keys); an image-format
 // plugin is carried when one of them is a format the disc's pictures have. Only the X11 platform plugin is
-// carried (see the autostart script for Wayland), and the media backend only for a disc with music.
+// carried (see the autostart script for Wayland), and the media backend only for a disc with music that the media
+// framework plays (frameworkMusic: a track that is not MIDI).
 bool IsNeededPlugin(const QString& category, const QString& fileName, const QStringList& keys,
-                    const QSet<QString>& pictureFormats, bool music);
+                    const QSet<QString>& pictureFormats, bool frameworkMusic);
 
 // Empty when the shell's run path lets it find the published libraries and only those: a DT_RPATH (which also
 // serves the plugins' own needs) that holds $ORIGIN/lumirra-lib and no empty or relative element, since the
@@ -89,9 +99,11 @@ bool IsNeededPlugin(const QString& category, const QString& fileName, const QStr
 QString RunPathProblem(const QString& shell, bool hasRpath, const QString& rpath, bool hasRunpath);
 
 // Everything to copy into the library folder for shell and a disc with content: the libraries the shell needs,
-// the plugins the disc needs (from the plugin folder of the Qt that the shell itself resolves) and the libraries
-// they need, each once, named by soname, none that the target provides. False with error set when the shell's run
-// path is unsafe, a needed library is not found on this machine or the plugin folder cannot be located.
+// the plugins the disc needs (from the plugin folder of the Qt that the shell itself resolves), for MIDI music
+// libfluidsynth and the compact bank (unless content has the author's), and the libraries they need, each once,
+// named by soname, none that the target provides. False with error set when the shell's run path is unsafe, a
+// library the menu or its media plugin needs is not found on this machine or the plugin folder cannot be located.
+// When this machine lacks what MIDI needs, the disc carries none of it and runtime.notes says so.
 bool CollectRuntime(const QString& shell, const DiscContent& content, Runtime& runtime, QString& error);
 
 } // namespace disckit

@@ -266,22 +266,25 @@ void TestPublishRuntime::shellWithAnUnsafeRunPathIsNotPublished()
 void TestPublishRuntime::pluginsFollowTheDisc_data()
 {
     QTest::addColumn<QStringList>("pictures"); // file name : format written into it
-    QTest::addColumn<bool>("music");
+    QTest::addColumn<QString>("music"); // "wave", "midi" or none
     QTest::addColumn<QStringList>("plugins");
     const QString xcb = QStringLiteral("plugins/platforms/libqxcb.so");
-    QTest::newRow("PNG pictures and music") << QStringList{ "start.png:png", "shot.png:png" } << true
-                                            << QStringList{ "plugins/multimedia/libgstreamermediaplugin.so", xcb };
+    const QString media = QStringLiteral("plugins/multimedia/libgstreamermediaplugin.so");
+    QTest::newRow("PNG pictures and music")
+        << QStringList{ "start.png:png", "shot.png:png" } << "wave" << QStringList{ media, xcb };
+    // MIDI plays through the shell's own synthesiser.
+    QTest::newRow("MIDI music only") << QStringList{ "start.png:png" } << "midi" << QStringList{ xcb };
     QTest::newRow("a JPEG named .png, a GIF named .bmp, a BMP, no music")
-        << QStringList{ "start.png:jpeg", "shot.bmp:gif", "logo.bmp:bmp" } << false
+        << QStringList{ "start.png:jpeg", "shot.bmp:gif", "logo.bmp:bmp" } << ""
         << QStringList{ "plugins/imageformats/libqgif.so", "plugins/imageformats/libqjpeg.so", xcb };
-    QTest::newRow("a text named .jpg") << QStringList{ "start.jpg:text" } << false << QStringList{ xcb };
-    QTest::newRow("nothing to show or play") << QStringList{} << false << QStringList{ xcb };
+    QTest::newRow("a text named .jpg") << QStringList{ "start.jpg:text" } << "" << QStringList{ xcb };
+    QTest::newRow("nothing to show or play") << QStringList{} << "" << QStringList{ xcb };
 }
 
 void TestPublishRuntime::pluginsFollowTheDisc()
 {
     QFETCH(QStringList, pictures);
-    QFETCH(bool, music);
+    QFETCH(QString, music);
     QFETCH(QStringList, plugins);
     disckit::DiscContent content;
     for (const QString& picture : pictures) {
@@ -301,8 +304,13 @@ void TestPublishRuntime::pluginsFollowTheDisc()
         }
         content.pictures << path;
     }
-    if (music)
+    if (music == QLatin1String("wave")) {
         content.tracks << m_temp->filePath(QStringLiteral("tune.wav"));
+        QVERIFY(WriteBytes(content.tracks.back(), QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16)));
+    } else if (music == QLatin1String("midi")) {
+        content.tracks << m_temp->filePath(QStringLiteral("tune.mid"));
+        QVERIFY(WriteBytes(content.tracks.back(), QByteArray("MThd\0\0\0\x06\0\0\0\x01\0\x60", 14)));
+    }
     disckit::Runtime runtime;
     QString error;
     QVERIFY2(disckit::CollectRuntime(QStringLiteral(LUMIRRA_SHELL_PATH), content, runtime, error), qPrintable(error));
@@ -327,8 +335,10 @@ void TestPublishRuntime::carriedLibrariesAreNeededAndNotTheTargets()
     QSet<QString> neededByTheDisc;
     for (const QString& soname : AskReadelf(shell).needed)
         neededByTheDisc.insert(soname);
+    // The demo plays MIDI: the shell loads the synthesiser by its name.
+    neededByTheDisc.insert(QStringLiteral("libfluidsynth.so.3"));
     for (const disckit::RuntimeFile& file : runtime.files) {
-        if (!file.target.startsWith(QLatin1String("plugins/")))
+        if (!file.target.startsWith(QLatin1String("plugins/")) && file.target.contains(QLatin1String(".so")))
             carried.insert(file.target);
         for (const QString& soname : AskReadelf(file.source).needed)
             neededByTheDisc.insert(soname);

@@ -138,7 +138,8 @@ void TestPublish::VerifyPluginNeedsCopied(const QString& folder)
     // provides the system libraries and all that they need in turn, as this machine resolves them.
     const QDir inside(folder + QStringLiteral("/lumirra-lib"));
     QStringList files;
-    QDirIterator it(inside.path(), QDir::Files, QDirIterator::Subdirectories);
+    // The libraries and plugins; the folder also holds plain files (a MIDI disc's sound bank).
+    QDirIterator it(inside.path(), { QStringLiteral("*.so*") }, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         files << it.next();
     QSet<QString> provided;
