@@ -7,15 +7,18 @@
 #      it has to be made and Debian's package registry cannot be reached, the test is skipped (exit 77) and says so.
 #   2. The demo disc is published with the built CLI and shell into a scratch folder.
 #   3. In a mount namespace of its own (so no mount outlives the test or shows outside it): /proc, /dev, the X
-#      sockets, a fresh /tmp and the user's home are mounted into the target, and the disc is bind-mounted
-#      read-only at /media/disc. The disc's autorun script is started there as an ordinary user, on an Xvfb with
-#      a window manager of its own.
-#   4. The welcome window and the menu window appear; the keyboard picks "Hello script" and presses Run (the
-#      script reports through a stand-in zenity in the user's PATH), then "Text editor" and presses Read me (a
-#      stand-in editor named by VISUAL) and Screenshot (the shell's own picture window). The shell's process maps
-#      the disc's Qt and, for the disc's music, the media plugin with the target's GStreamer.
-#   5. Again with the target's GStreamer GL library hidden (so the media plugin cannot load): the menu opens all
-#      the same, shows no message, and its buttons work.
+#      sockets, the sound server's socket, a fresh /tmp and the user's home are mounted into the target, and the
+#      disc is bind-mounted read-only at /media/disc. The disc's autorun script is started there as an ordinary
+#      user, on an Xvfb with a window manager of its own and a PulseAudio server with a null sink (both on the
+#      host: the target has only their clients, as a desktop's programs do).
+#   4. The start tune, MIDI, is heard on the null sink before the welcome window appears: the target has neither
+#      libfluidsynth nor a sound bank, so it comes from the disc's. The welcome window and the menu window
+#      appear; the shell maps the disc's Qt and libfluidsynth, and for the first background track, WAVE, the
+#      media plugin with the target's GStreamer. The keyboard picks "Hello script" and presses Run (the script
+#      reports through a stand-in zenity in the user's PATH), then "Text editor" and presses Read me (a stand-in
+#      editor named by VISUAL) and Screenshot (the shell's own picture window).
+#   5. Again with the target's GStreamer GL library and SDL2 hidden (so neither the media plugin nor libfluidsynth
+#      can load): nothing is heard, the menu opens all the same, shows no message, and its buttons work.
 #   6. Ending the autorun script ends the shell; nothing on the disc changed.
 #
 # Where mount namespaces are not allowed, it falls back to what needs no mount: the target's own loader lists
@@ -49,7 +52,7 @@ skip() {
 }
 
 [ "$(id -u)" -eq 0 ] || skip "making and entering a Debian target needs root (debootstrap, chroot, mounts)"
-for tool in debootstrap chroot unshare mount wget Xvfb openbox xdotool sha256sum; do
+for tool in debootstrap chroot unshare mount wget Xvfb openbox xdotool sha256sum pulseaudio parec od; do
   command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps installs what this test needs"
 done
 [ -x "$cli" ] && [ -x "$shell_binary" ] || fail "no built CLI or shell at $cli, $shell_binary"
@@ -114,6 +117,9 @@ else
 fi
 qt=$(find -L "$root/usr/lib" -name 'libQt*.so*' -print -quit 2>/dev/null)
 [ -z "$qt" ] || fail "the target holds ${qt#"$root"}, but it must have no Qt"
+# What the disc's MIDI music plays with must be the disc's own.
+midi=$(find -L "$root/usr" \( -name 'libfluidsynth*' -o -iname '*.sf2' -o -iname '*.sf3' \) -print -quit 2>/dev/null)
+[ -z "$midi" ] || fail "the target holds ${midi#"$root"}, but it must have no synthesiser or sound bank of its own"
 
 # ------------------------------------------------------------------------------------------------------------
 # Everything below is ended by the trap, whatever happens.
@@ -172,6 +178,23 @@ display=$(read_line_within "$scratch/display" 10) || fail "Xvfb did not start"
 export DISPLAY=":$display"
 openbox >"$scratch/openbox.log" 2>&1 &
 started+=($!)
+# The sound server: its socket in a folder of its own that the target sees at /tmp/sound, with anonymous access
+# (the user of the target is nobody the host knows); its own state elsewhere.
+mkdir -p "$scratch/sound" "$scratch/sound-state"
+chmod 755 "$scratch/sound"
+printf '%s\n' 'load-module module-null-sink sink_name=null rate=44100' \
+  "load-module module-native-protocol-unix socket=$scratch/sound/native auth-anonymous=1" \
+  'set-default-sink null' >"$scratch/sound-state/server.pa"
+HOME=$scratch/sound-state XDG_RUNTIME_DIR=$scratch/sound-state XDG_CONFIG_HOME=$scratch/sound-state \
+  PULSE_RUNTIME_PATH=$scratch/sound-state pulseaudio -n -F "$scratch/sound-state/server.pa" --daemonize=no \
+  --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes --system=no >"$scratch/pulseaudio.log" 2>&1 &
+started+=($!)
+for ((i = 0; i < 100; i++)); do
+  [ -S "$scratch/sound/native" ] && break
+  sleep 0.1
+done
+[ -S "$scratch/sound/native" ] || fail "the sound server did not start: $(tail -n 3 "$scratch/pulseaudio.log")"
+export PULSE_SERVER=unix:$scratch/sound/native
 
 # The user's home: stand-ins that record what the shell started, in place of a desktop's dialog and editor.
 home=$scratch/home
@@ -196,13 +219,14 @@ start_disc() { # log hidden...
   # shellcheck disable=SC2016
   unshare -m --propagation private bash -c '
     set -e
-    root=$1 disc=$2 home=$3 uid=$4
-    shift 4
+    root=$1 disc=$2 home=$3 uid=$4 sound=$5
+    shift 5
     mount -t proc proc "$root/proc"
     mount --rbind /dev "$root/dev"
     mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-    mkdir "$root/tmp/.X11-unix" "$root/tmp/runtime"
+    mkdir "$root/tmp/.X11-unix" "$root/tmp/runtime" "$root/tmp/sound"
     mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+    mount --bind "$sound" "$root/tmp/sound"
     chown "$uid:$uid" "$root/tmp/runtime"
     chmod 700 "$root/tmp/runtime"
     mount --bind "$home" "$root/home/disc-user"
@@ -213,9 +237,9 @@ start_disc() { # log hidden...
     done
     exec chroot --userspec="$uid:$uid" "$root" /usr/bin/env -i HOME=/home/disc-user USER=disc-user \
       LOGNAME=disc-user PATH=/home/disc-user/bin:/usr/local/bin:/usr/bin:/bin DISPLAY="$DISPLAY" \
-      LANG=C.UTF-8 XDG_RUNTIME_DIR=/tmp/runtime VISUAL=/home/disc-user/bin/editor \
+      LANG=C.UTF-8 XDG_RUNTIME_DIR=/tmp/runtime PULSE_SERVER=unix:/tmp/sound/native VISUAL=/home/disc-user/bin/editor \
       ASAN_OPTIONS="$ASAN_OPTIONS" UBSAN_OPTIONS="$UBSAN_OPTIONS" /media/disc/autorun
-  ' start-disc "$root" "$disc" "$home" "$user_id" "$@" >"$log" 2>&1 &
+  ' start-disc "$root" "$disc" "$home" "$user_id" "$scratch/sound" "$@" >"$log" 2>&1 &
   disc_pid=$!
   started+=("$disc_pid")
 }
@@ -261,19 +285,49 @@ show_failure() { # log
 maps() { # pid fragment
   grep -q -- "$2" "/proc/$1/maps" 2>/dev/null
 }
+maps_within() { # pid seconds fragment...: all of them mapped, while the process runs
+  local pid=$1 seconds=$2 i fragment missing
+  shift 2
+  for ((i = 0; i < seconds * 10; i++)); do
+    missing=
+    for fragment in "$@"; do
+      maps "$pid" "$fragment" || missing=yes
+    done
+    [ -z "$missing" ] && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+# The loudest sample the sound server's null sink played while recording: 0 for silence.
+loudest() { # recording (signed 16-bit samples)
+  od -An -v -td2 -w2 "$1" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'
+}
 
-# One run of the disc; music: whether the target's GStreamer is complete.
+# One run of the disc; music: whether the target has what the disc's music needs.
 run_disc() { # label music hidden...
-  local label=$1 music=$2 log
+  local label=$1 music=$2 log recording recorder
   shift 2
   log=$scratch/$label.log
   rm -f "$home"/records/*
+  # What sounds before the welcome window is the start tune (the background music starts with the menu).
+  recording=$scratch/$label.pcm
+  parec -d null.monitor --format=s16le --rate=11025 --channels=1 --raw >"$recording" 2>"$scratch/parec.log" &
+  recorder=$!
+  started+=("$recorder")
   start_disc "$log" "$@"
-  local welcome menu shell_pid
+  local welcome menu shell_pid heard
   welcome=$(window_within '^Licence$' 60) || {
     show_failure "$log"
     fail "$label: the welcome window did not appear"
   }
+  end_group "$recorder"
+  heard=$(loudest "$recording")
+  if [ "$music" = yes ]; then
+    [ "$heard" -gt 300 ] || fail "$label: the start tune, MIDI, was not heard (loudest sample $heard)"
+  else
+    [ "$heard" -eq 0 ] || fail "$label: music was heard although the target lacks what plays it"
+  fi
   keys "$welcome" Tab space # to "I agree", and press it
   menu=$(window_within '^Lumirra demo disc$' 30) || {
     show_failure "$log"
@@ -284,10 +338,14 @@ run_disc() { # label music hidden...
   [ "$(stat -c %u "/proc/$shell_pid")" = "$user_id" ] || fail "$label: the shell does not run as the ordinary user"
   maps "$shell_pid" /media/disc/lumirra-lib/libQt6Core.so.6 || fail "$label: the shell has not mapped the disc's Qt"
   if [ "$music" = yes ]; then
-    maps "$shell_pid" /media/disc/lumirra-lib/plugins/multimedia/libgstreamermediaplugin.so &&
-      maps "$shell_pid" /usr/lib/x86_64-linux-gnu/libgstreamer-1.0.so ||
-      fail "$label: the disc's music did not load the media plugin with the target's GStreamer"
+    maps "$shell_pid" /media/disc/lumirra-lib/libfluidsynth.so.3 ||
+      fail "$label: the start tune did not play through the disc's libfluidsynth"
+    # The first background track is WAVE, which the media framework plays.
+    maps_within "$shell_pid" 20 /media/disc/lumirra-lib/plugins/multimedia/libgstreamermediaplugin.so \
+      /usr/lib/x86_64-linux-gnu/libgstreamer-1.0.so ||
+      fail "$label: the disc's WAVE track did not load the media plugin with the target's GStreamer"
   else
+    ! maps "$shell_pid" libfluidsynth.so || fail "$label: libfluidsynth loaded without a library it needs"
     ! maps "$shell_pid" libgstreamermediaplugin.so || fail "$label: the media plugin loaded without its library"
   fi
   # Music that cannot play is silent: the menu is the shell's only window.
@@ -324,13 +382,14 @@ run_disc() { # label music hidden...
     sleep 0.1
   done
   ! kill -0 "$shell_pid" 2>/dev/null || fail "$label: the shell outlived its autorun script"
-  say "$label: the menu opened and its buttons worked"
+  say "$label: loudest sample before the welcome window $heard; the menu opened and its buttons worked"
 }
 
 run_disc complete yes
 gstgl=$(cd "$root" && find usr/lib -name 'libgstgl-1.0.so.0.*' -type f | head -n 1)
-[ -n "$gstgl" ] || fail "the target has no GStreamer GL library to hide"
-run_disc without-gstreamer-gl no "/$gstgl"
+sdl=$(cd "$root" && find usr/lib -name 'libSDL2-2.0.so.0.*' -type f | head -n 1)
+[ -n "$gstgl" ] && [ -n "$sdl" ] || fail "the target has no GStreamer GL library or SDL2 to hide"
+run_disc without-gstreamer-gl-and-sdl2 no "/$gstgl" "/$sdl"
 
 digest "$disc" >"$scratch/disc.after"
 cmp -s "$scratch/disc.before" "$scratch/disc.after" || {
