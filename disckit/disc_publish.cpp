@@ -358,10 +358,11 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
         const QString target = staged.filePath(library.target);
         if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(library.source, target))
             return fail(Tr("Could not copy \"%1\" into \"%2\".").arg(library.source, result.folder));
-        QFile::setPermissions(target,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                  | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                  | QFileDevice::ExeOther);
+        const QFileDevice::Permissions readable
+            = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QFile::setPermissions(
+            target,
+            library.data ? readable : readable | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
     }
     if (cancelled())
         return result;

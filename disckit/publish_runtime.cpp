@@ -559,9 +559,9 @@ bool CollectRuntime(const QString& shell, const DiscContent& content, Runtime& r
         QString failure;
         if (WalkPart(needs, where, carried, { synthesis.synthesiser }, midiProvided, part, failure)) {
             take(part);
-            // A plain file, read by the synthesiser; the shell finds it in its library folder.
+            // Read by the synthesiser; the shell finds it in its library folder.
             if (!synthesis.bank.isEmpty())
-                bank.append({ CanonicalFile(synthesis.bank), PublishedBankName() });
+                bank.append({ CanonicalFile(synthesis.bank), PublishedBankName(), true });
         } else {
             runtime.notes << failure;
         }

@@ -32,6 +32,7 @@ struct RuntimeFile
 {
     QString source;
     QString target;
+    bool data = false; // read, never loaded (a sound bank): copied without execute permission
 };
 
 // One line of ldd's answer: soname and the path it resolves to (empty when "not found").

@@ -249,7 +249,10 @@ void TestPublish::publishedFolderStartsFromItself()
 
     // The demo's music is MIDI and WAVE: the synthesiser and its bank are carried.
     QVERIFY(QFileInfo(root.filePath(QStringLiteral("lumirra-lib/libfluidsynth.so.3"))).isFile());
-    QVERIFY(QFileInfo(root.filePath(QStringLiteral("lumirra-lib/TimGM6mb.sf2"))).isFile());
+    const QFileInfo bank(root.filePath(QStringLiteral("lumirra-lib/TimGM6mb.sf2")));
+    QVERIFY(bank.isFile());
+    QCOMPARE(bank.permissions() & (QFile::ReadOther | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther),
+             QFile::ReadOther);
 
     // Started as a desktop starts the autostart file, with no help from the environment (no library or plugin
     // path, from a working folder elsewhere) and on a desktop that asks Qt for Wayland, which the disc does not
