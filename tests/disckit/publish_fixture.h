@@ -151,10 +151,11 @@ public:
 
     QString Display() const { return m_display; }
 
-    // Starts program on this display, as from a desktop (Qt picks its platform itself), in folder when given.
-    void Launch(QProcess& process, const QString& program, const QString& folder = {}) const
+    // Starts program on this display, as from a desktop (Qt picks its platform itself), in folder when given, with
+    // environment and the display.
+    void Launch(QProcess& process, const QString& program, const QString& folder = {},
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), m_display);
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));

@@ -355,17 +355,25 @@ void TestPublish::nothingLoadsFromTheStartingFolder()
 void TestPublish::menuOpensWithoutItsMusic()
 {
     // A target that cannot load the media backend (the GStreamer libraries it needs are missing): here the backend
-    // itself is gone. Qt Multimedia ended the process over it while the start picture set up its tune. The
-    // folder's name has no double quote, which the shell's music commands cannot hold.
+    // itself is gone. Qt Multimedia ended the process over it while the start picture set up its tune, here the
+    // demo's WAVE track, which goes through the media framework (MIDI does not). The folder's name has no double
+    // quote, which the shell's music commands cannot hold, and a sound server gives the shell an audio output:
+    // without either, no music would be started at all.
     const QString project = m_temp->filePath(QStringLiteral("Silent; $(touch pwned) it's here"));
     QVERIFY(QDir(m_project).rename(m_project, project));
     m_project = project;
+    m_configuration.replace("StartMus=music\\start.mid", "StartMus=music\\track2.wav");
+    QVERIFY(m_configuration.contains("StartMus=music\\track2.wav"));
+    QVERIFY(WriteBytes(m_project + QStringLiteral("/lumirra.ini"), m_configuration));
     QCOMPARE(disckit::Publish(Request()).status, disckit::PublishResult::Status::Published);
     QVERIFY(QDir(m_project + QStringLiteral("/lumirra-lib/plugins/multimedia")).removeRecursively());
     XServer display;
     QVERIFY(display.Start());
+    const PrivateSoundServer sound;
+    QVERIFY(sound.IsRunning());
     QProcess started;
-    display.Launch(started, m_project + QStringLiteral("/lumirra"));
+    display.Launch(started, m_project + QStringLiteral("/lumirra"), {},
+                   sound.Environment(QProcessEnvironment::systemEnvironment()));
     QVERIFY(started.waitForStarted());
     // The welcome window comes after the start picture and its tune, and nothing else is shown beside it.
     const qint64 pid = started.processId();
