@@ -220,7 +220,7 @@ void TestPublish::VerifyUsable(const QString& folder, const QStringList& authors
 void TestPublish::publishedFolderStartsFromItself()
 {
     // The shell's music commands quote their paths with double quotes, so this folder's name holds every other
-    // hostile character but that one: the start tune must play for the media plugin to load.
+    // hostile character but that one: the start tune must play for libfluidsynth to load.
     const QString project = m_temp->filePath(QStringLiteral("Run; $(touch pwned) it's here"));
     QVERIFY(QDir(m_project).rename(m_project, project));
     m_project = project;
@@ -239,7 +239,8 @@ void TestPublish::publishedFolderStartsFromItself()
     QCOMPARE(ReadBytes(root.filePath(QStringLiteral("autorun.inf"))),
              QByteArray("[autorun]\r\nopen=lumirra.exe\r\nicon=lumirra.ico\r\n"));
     QVERIFY(ReadBytes(root.filePath(QStringLiteral("lumirra.ico"))).startsWith(QByteArray("\0\0\1\0\1\0", 6)));
-    // The demo's pictures are PNG, which Qt reads itself, and it has music: X11 and the media backend, nothing else.
+    // The demo's pictures are PNG, which Qt reads itself, and a WAVE track is among its music: X11 and the media
+    // backend, nothing else.
     QCOMPARE(PluginsOf(m_project),
              (QStringList{ QStringLiteral("multimedia/libgstreamermediaplugin.so"),
                            QStringLiteral("platforms/libqxcb.so") }));
