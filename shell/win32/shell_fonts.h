@@ -1,0 +1,14 @@
+#pragma once
+
+#include "common/core/config_format.h"
+
+#include <windows.h>
+
+// The six fonts of the main window as the configuration gives them: face and character cell height in pixels
+// (GDI's positive height is exactly that), proof quality, variable pitch with a roman preference. A face ending in
+// " Cyr" is the same face with the Cyrillic character set: the suffix is dropped and the set asked for; every other
+// face gets the ANSI set. Height 0 leaves the size to the font mapper; heights are taken up to 999.
+//
+// averageWidth is the character width asked for (the clock's time line: 15), 0 for the face's own. The caller owns
+// the font (DeleteObject).
+HFONT CreateConfiguredFont(const config::FontSpec& spec, int weight, int averageWidth);
