@@ -16,6 +16,7 @@ class CAboutDlg : public DialogWnd
 {
 public:
     explicit CAboutDlg(const win32::Services& services);
+    ~CAboutDlg() override;
 
     static void Run(const win32::Services& services, HWND owner);
 
@@ -31,6 +32,7 @@ protected:
 
 private:
     win32::Services m_services;
+    HFONT m_font = nullptr; // the box's face, owned
     CLinkLabel m_firstMail;
     CLinkLabel m_secondMail;
     CLinkLabel m_web;

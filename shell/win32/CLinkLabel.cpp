@@ -274,7 +274,7 @@ void CLinkLabel::Paint(HDC dc)
         flags |= DT_VCENTER;
     DrawTextW(dc, text.c_str(), int(text.size()), &client, flags);
     SelectObject(dc, old);
-    if (GetFocus() == Handle() && !(SendMessageW(Handle(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+    if (GetFocus() == Handle()) {
         RECT frame = ClientRect();
         DrawFocusRect(dc, &frame);
     }
@@ -319,7 +319,6 @@ LRESULT CLinkLabel::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-    case WM_UPDATEUISTATE:
         Invalidate();
         break;
     case WM_GETDLGCODE:

@@ -346,7 +346,7 @@ void CTextureButton::Paint(HDC dc, UINT itemState) const
                 }
             }
         }
-        if ((itemState & ODS_FOCUS) && !(itemState & ODS_NOFOCUSRECT) && m > 0)
+        if ((itemState & ODS_FOCUS) && m > 0)
             DrawFocusFrame(dc, Shrunk(r, m));
         drawCaption(t, CaptionColor());
     }

@@ -21,7 +21,7 @@
 // idle button (a leave notification is asked for) and cleared by leaving and by pressing; while pressed the face
 // and icon shift one pixel right and down. Disabled buttons show their caption embossed and their icon grayed.
 // Flat buttons draw their border only while hovered or pressed. The focus frame shows while the button has the
-// keyboard focus and the system shows focus cues (after keyboard use).
+// keyboard focus.
 //
 // Keyboard: Space presses it (the system's button). Enter presses it only when SetEnterPresses(true) was called;
 // otherwise Enter goes to the dialog.
@@ -63,7 +63,7 @@ public:
     std::function<void()> onClick;
 
     // Paints the whole face into dc at (0, 0) as the owner-draw callback does for itemState (ODS_SELECTED,
-    // ODS_DISABLED, ODS_FOCUS, ODS_NOFOCUSRECT, ODS_NOACCEL, ODS_DEFAULT). Tests paint with it too.
+    // ODS_DISABLED, ODS_FOCUS, ODS_NOACCEL, ODS_DEFAULT). Tests paint with it too.
     void Paint(HDC dc, UINT itemState) const;
 
     // State, for the window and for tests.

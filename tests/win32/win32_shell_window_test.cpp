@@ -1,6 +1,7 @@
 #include "shell/core/layout_inputs.h"
 #include "shell/core/layout_pass.h"
 #include "shell/win32/resource.h"
+#include "shell/win32/shell_fonts.h"
 #include "tests/win32/win32_shell_fixture.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,8 @@ TEST_F(ShellWindowTest, TheWindowShowsTheConfigurationDecoded)
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Item(IDC_BIGTITLE), WM_GETFONT, 0, 0)), sizeof(big), &big);
     EXPECT_EQ(big.lfHeight, 40);
     EXPECT_EQ(big.lfWeight, FW_NORMAL);
-    EXPECT_EQ(std::wstring(big.lfFaceName), L"Times New Roman");
+    // " Cyr" dropped for the Cyrillic set; where the face is missing, its metric twin.
+    EXPECT_EQ(std::wstring(big.lfFaceName), InstalledFace(L"Times New Roman"));
     EXPECT_EQ(big.lfCharSet, RUSSIAN_CHARSET);
     LOGFONTW time{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Item(IDC_CLOCKTIME), WM_GETFONT, 0, 0)), sizeof(time), &time);

@@ -150,8 +150,8 @@ TEST_F(Win32TextureButtonTest, EveryStatePaintsTheCoresFaceByteForByte)
     }
     for (int i = 0; i < expected.verticalDots.Height(); ++i)
         ASSERT_EQ(canvas.At(4, 5 + i), expected.verticalDots.PaletteRgb(expected.verticalDots.IndexAt(0, i)));
-    // With focus cues hidden (after mouse use) no frame.
-    m_button.Paint(canvas.Dc(), ODS_FOCUS | ODS_NOFOCUSRECT);
+    // Without the focus no frame.
+    m_button.Paint(canvas.Dc(), 0);
     EXPECT_EQ(canvas.At(5, 4), expected.normal.PaletteRgb(expected.normal.IndexAt(5, 4)));
 }
 
