@@ -105,6 +105,7 @@ Report DiscChecker::Run(IniReader& reader)
     CheckMusic();
     CheckPictures();
     CheckMenu();
+    CheckAutorun();
     return m_report;
 }
 

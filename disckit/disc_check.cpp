@@ -18,6 +18,7 @@ Severity SeverityOf(Kind kind)
     case Kind::OutsideDisc:
     case Kind::NotRead:
     case Kind::LongWelcome:
+    case Kind::MissingWindowsShell:
         return Severity::Warning;
     default:
         return Severity::Error;
@@ -95,6 +96,8 @@ const char* KindName(Kind kind)
         return "BadPicture";
     case Kind::LongWelcome:
         return "LongWelcome";
+    case Kind::MissingWindowsShell:
+        return "MissingWindowsShell";
     }
     return "";
 }

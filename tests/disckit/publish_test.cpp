@@ -3,6 +3,7 @@
 #include "disckit/publish_iso.h"
 #include "disckit/publish_manifest.h"
 #include "disckit/publish_runtime.h"
+#include "disckit/publish_windows.h"
 #include "resources/resources.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/disckit/publish_fixture.h"
@@ -95,10 +96,7 @@ disckit::PublishRequest TestPublish::Request(const QString& project) const
     disckit::PublishRequest request;
     request.project = project.isEmpty() ? m_project : project;
     request.shell = QStringLiteral(LUMIRRA_SHELL_PATH);
-    InitResources();
-    QFile icon(ShellIconPath(128));
-    if (icon.open(QIODevice::ReadOnly))
-        request.iconPng = icon.readAll();
+    request.iconPngs = disckit::DiscIconPngs();
     return request;
 }
 
@@ -192,8 +190,9 @@ void TestPublish::publishedFolderStartsFromItself()
     QVERIFY(QFileInfo(root.filePath(QStringLiteral("autorun"))).isExecutable());
     QCOMPARE(ReadBytes(root.filePath(QStringLiteral("lumirra.ini"))), m_configuration);
     QCOMPARE(ReadBytes(root.filePath(QStringLiteral("autorun.inf"))),
-             QByteArray("[autorun]\r\nopen=lumirra.exe\r\nicon=lumirra.ico\r\n"));
-    QVERIFY(ReadBytes(root.filePath(QStringLiteral("lumirra.ico"))).startsWith(QByteArray("\0\0\1\0\1\0", 6)));
+             QByteArray("[autorun]\r\nopen=lumirra.exe\r\nicon=lumirra.ico\r\nlabel=Lumirra Demo\r\n"
+                        "action=Open the menu of this disc\r\n"));
+    QVERIFY(ReadBytes(root.filePath(QStringLiteral("lumirra.ico"))).startsWith(QByteArray("\0\0\1\0\4\0", 6)));
     QVERIFY(QFileInfo(root.filePath(QStringLiteral("lumirra-lib/plugins/platforms/libqoffscreen.so"))).isFile());
     QVERIFY(
         QFileInfo(root.filePath(QStringLiteral("lumirra-lib/plugins/multimedia/libgstreamermediaplugin.so"))).isFile());
