@@ -16,6 +16,11 @@ endif()
 
 include(ExternalProject)
 set(lumirra_windows_shell "${CMAKE_BINARY_DIR}/shell/lumirra.exe")
+# With the benchmarks, also the Windows programs of bench/win32_startup_bench.
+set(lumirra_windows_targets lumirra)
+if(LUMIRRA_BUILD_BENCH)
+    list(APPEND lumirra_windows_targets win32_frame_timer win32_blank_dialog)
+endif()
 ExternalProject_Add(lumirra_windows_shell
     SOURCE_DIR "${LUMIRRA_SOURCE_ROOT}"
     BINARY_DIR "${CMAKE_BINARY_DIR}/windows-shell"
@@ -23,7 +28,7 @@ ExternalProject_Add(lumirra_windows_shell
                -DCMAKE_BUILD_TYPE=Release
                "-DLUMIRRA_MAKER_EMAIL1=${LUMIRRA_MAKER_EMAIL1}" "-DLUMIRRA_MAKER_EMAIL2=${LUMIRRA_MAKER_EMAIL2}"
                "-DLUMIRRA_MAKER_WEB=${LUMIRRA_MAKER_WEB}"
-    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target lumirra
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target ${lumirra_windows_targets}
     # The sources are this tree's own: every build looks at them again.
     BUILD_ALWAYS ON
     INSTALL_COMMAND ${CMAKE_COMMAND} -E copy_if_different <BINARY_DIR>/shell/win32/lumirra.exe

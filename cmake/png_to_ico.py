@@ -159,7 +159,7 @@ def main(argv):
         for png in argv[4:]:
             number = os.path.splitext(os.path.basename(png))[0]
             ico = os.path.join(icon_dir, number + ".ico")
-            write_if_changed(ico, icon_file([read(png)], compressed=True))
+            write_if_changed(ico, icon_file([read(png)]))
             lines.append('%s ICON "%s"\n' % (number, ico.replace("\\", "/")))
         write_if_changed(rc_path, "".join(lines).encode("utf-8"))
         return 0

@@ -1,5 +1,6 @@
 #include "platform/win32/Win32SystemShell.h"
 
+#include "platform/win32/com_thread.h"
 #include "platform/win32/win32_text.h"
 
 // windows.h before the headers that build on it.
@@ -19,6 +20,8 @@ constexpr std::size_t kMaxBrowserCommand = 520;
 // ShellExecuteEx with the usual show command and no owner. Returns the hInstApp code (above 32 on success).
 int Execute(const wchar_t* verb, const std::wstring& file, const std::wstring& parameters, const std::wstring& folder)
 {
+    // Handlers of some file types are COM objects.
+    UseComOnThisThread();
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof(info);
     // The start is done by the time the call returns, so nothing is lost when the caller goes away at once.

@@ -1,5 +1,7 @@
 #include "platform/win32/picture_decoder.h"
 
+#include "platform/win32/com_thread.h"
+
 // windows.h before the headers that build on it.
 // clang-format off
 #include <windows.h>
@@ -27,26 +29,6 @@ template <typename T> struct ComPtr
     T** operator&() { return &p; }
     T* operator->() const { return p; }
     explicit operator bool() const { return p != nullptr; }
-};
-
-// COM for the duration of a call, balanced only when this call started it.
-class ComScope
-{
-public:
-    ComScope()
-        : m_started(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
-    {
-    }
-    ~ComScope()
-    {
-        if (m_started)
-            CoUninitialize();
-    }
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-
-private:
-    bool m_started;
 };
 
 // The orientation tag of a JPEG (in its APP1 block) or a TIFF, 1 when there is none.
@@ -231,7 +213,7 @@ DecodeStatus DecodePicture(std::string_view bytes, PicturePixels& picture)
     const ClaimedSize claimed = ClaimedPictureSize(bytes);
     if (claimed.width != 0 && claimed.height > kPictureByteLimit / 4 / claimed.width)
         return DecodeStatus::TooLarge;
-    const ComScope com;
+    UseComOnThisThread();
     ComPtr<IWICImagingFactory> factory;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, __uuidof(IWICImagingFactory),
                                 reinterpret_cast<void**>(&factory))))

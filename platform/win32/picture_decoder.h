@@ -32,7 +32,7 @@ enum class DecodeStatus {
     TooLarge, // its pixels would exceed kPictureByteLimit
 };
 
-// Decodes a whole picture file held in memory. COM is initialised for the call when the thread has not done it.
+// Decodes a whole picture file held in memory, on the windows' thread (see com_thread.h).
 DecodeStatus DecodePicture(std::string_view bytes, PicturePixels& picture);
 
 // The size the header of a PNG, JPEG, GIF, BMP, TIFF or ICO file claims, read without a decoder (some decoders

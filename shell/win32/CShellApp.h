@@ -2,8 +2,8 @@
 
 #include "platform/win32/win32_services.h"
 
-// The Windows shell's application: sets up what every window needs (common controls, COM on this thread for
-// pictures and the system shell), runs the main window modally and ends with it.
+// The Windows shell's application: sets up what every window needs (the common controls), runs the main window
+// modally and ends with it.
 class CShellApp
 {
 public:

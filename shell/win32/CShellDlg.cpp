@@ -17,6 +17,8 @@
 namespace {
 
 constexpr UINT_PTR kClockTimer = 1;
+// Posted by the start-up: add "About ..." to the system menu.
+constexpr UINT kAddAboutItem = WM_APP + 1;
 
 COLORREF ToColor(const config::RgbTriple& rgb)
 {
@@ -175,12 +177,9 @@ bool CShellDlg::Start()
         return false;
     }
 
-    wchar_t about[64] = {};
-    if (LoadStringW(ResourceModule(), IDS_ABOUTBOX, about, int(std::size(about))) > 0) {
-        const HMENU menu = GetSystemMenu(Handle(), FALSE);
-        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, about);
-    }
+    // "About ..." joins the system menu as soon as the window is up: making the menu costs time the first frame
+    // should not wait for.
+    PostMessageW(Handle(), kAddAboutItem, 0, 0);
     m_bigIcon = static_cast<HICON>(LoadImageW(ResourceModule(), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
                                               GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), LR_SHARED));
     m_smallIcon
@@ -458,6 +457,16 @@ bool CShellDlg::OnCommand(int id, int, HWND)
 bool CShellDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     switch (message) {
+    case kAddAboutItem: {
+        wchar_t about[64] = {};
+        if (LoadStringW(ResourceModule(), IDS_ABOUTBOX, about, int(std::size(about))) > 0) {
+            const HMENU menu = GetSystemMenu(Handle(), FALSE);
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, about);
+        }
+        result = 0;
+        return true;
+    }
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == IDM_ABOUTBOX) {
             ShowAbout();

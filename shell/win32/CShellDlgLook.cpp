@@ -27,11 +27,19 @@ void CShellDlg::LayoutPass()
     // the frame eats into the right and bottom margins.
     SetWindowPos(Handle(), nullptr, out.window.x, out.window.y, std::max(out.window.width, 0),
                  std::max(out.window.height, 0), SWP_NOZORDER | SWP_NOACTIVATE);
+    // The controls move in one batch, without drawing: the whole window is drawn anew at the end.
+    const RECT logo = LogoRect(m_fullScreen ? screen.width : m_model.windowXY.x);
+    HDWP batch = BeginDeferWindowPos(int(out.controls.size()) + 1);
     for (const auto& [id, rect] : out.controls) {
-        if (const HWND control = Item(id))
-            SetWindowPos(control, nullptr, rect.x, rect.y, std::max(rect.width, 0), std::max(rect.height, 0),
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+        if (const HWND control = Item(id); control && batch)
+            batch = DeferWindowPos(batch, control, nullptr, rect.x, rect.y, std::max(rect.width, 0),
+                                   std::max(rect.height, 0), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     }
+    if (batch)
+        batch = DeferWindowPos(batch, m_logoView.Handle(), nullptr, logo.left, logo.top, logo.right - logo.left,
+                               logo.bottom - logo.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    if (batch)
+        EndDeferWindowPos(batch);
 
     // Icons are placed for the buttons' final size, which every later pass keeps; the full-screen button gets the
     // icon of its new mode each time.
@@ -58,8 +66,6 @@ void CShellDlg::LayoutPass()
                 button.GenerateTexture(*style);
         }
     }
-    const RECT logo = LogoRect(m_fullScreen ? screen.width : m_model.windowXY.x);
-    m_logoView.Move(logo.left, logo.top, logo.right - logo.left, logo.bottom - logo.top);
     m_logoView.Show(m_model.logo && m_logo.IsLoaded());
     UpdateTabOrder();
     RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -84,10 +90,15 @@ void CShellDlg::UpdateTabOrder()
         chain.push_back(button->Handle());
     // The dialog's Tab order is the order of its children from the top down.
     HWND after = HWND_TOP;
+    HDWP batch = BeginDeferWindowPos(int(chain.size()));
     for (HWND control : chain) {
-        SetWindowPos(control, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+        if (batch)
+            batch = DeferWindowPos(batch, control, after, 0, 0, 0, 0,
+                                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
         after = control;
     }
+    if (batch)
+        EndDeferWindowPos(batch);
 }
 
 std::vector<HWND> CShellDlg::TabOrder() const

@@ -1,5 +1,6 @@
 #include "shell/win32/accessible.h"
 
+#include "platform/win32/com_thread.h"
 #include "platform/win32/win32_text.h"
 
 #include <oleacc.h>
@@ -190,6 +191,8 @@ bool AnswerGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam, const AccessibleIn
     // The object id travels in the low 32 bits, sign included.
     if (static_cast<LONG>(lParam) != OBJID_CLIENT)
         return false;
+    // Handing the object over marshals it through COM.
+    win32::UseComOnThisThread();
     IAccessible* standard = nullptr;
     if (FAILED(
             CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard)))

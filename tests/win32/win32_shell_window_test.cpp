@@ -314,6 +314,7 @@ TEST_F(ShellWindowTest, TheLogoTakesTheClocksPlace)
 TEST_F(ShellWindowTest, TheSystemMenuOpensTheAboutBox)
 {
     ASSERT_TRUE(Open(StandardConfig()));
+    win32_test::PumpMessages(); // the item joins the menu once the window is up
     const HMENU menu = GetSystemMenu(m_shell->Handle(), FALSE);
     wchar_t text[32] = {};
     ASSERT_GT(GetMenuStringW(menu, IDM_ABOUTBOX, text, 32, MF_BYCOMMAND), 0);

@@ -109,15 +109,17 @@ press_until_gone '^CPicture Error$' Return || fail "the error box did not close"
 wait_for 60 xdotool search --name "^$title\$" >/dev/null 2>&1 || fail "the main window titled $title did not appear"
 xdotool windowactivate --sync "$(xdotool search --name "^$title\$" | head -n1)" >/dev/null 2>&1 || true
 
-# Where the programs list and the Run button are, as Windows sees them (its screen is the X screen).
-rect() {
-    LUMIRRA_WINE_TIMEOUT=30 "$wine_run" "$probe_exe" rect "$title" "$1" 2>/dev/null | tr -d '\r'
+# Where the programs list and the Run button are, as Windows sees them (its screen is the X screen): sets left,
+# top, right and bottom.
+locate() {
+    local found
+    found=$(LUMIRRA_WINE_TIMEOUT=30 "$wine_run" "$probe_exe" rect "$title" "$1" 2>/dev/null | tr -d '\r') || return 1
+    read -r left top right bottom <<<"$found"
+    [ -n "${bottom:-}" ]
 }
-read -r left top right bottom < <(rect 1001) || fail "no programs list"
+wait_for 30 locate 1001 || fail "no programs list"
 xdotool mousemove --sync $((left + 30)) $((top + 8)) click 1
-read -r left top right bottom < <(rect 1002) || fail "no Run button"
-wait_for 10 test "$(LUMIRRA_WINE_TIMEOUT=30 "$wine_run" "$probe_exe" rect "$title" 1002 | tr -d '\r')" != "" ||
-    fail "no Run button"
+wait_for 30 locate 1002 || fail "no Run button"
 xdotool mousemove --sync $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
 
 record="$disc/tools/my rec/cwd.txt"
