@@ -7,6 +7,7 @@
 #include "bench/max_config.h"
 #include "bench/startup_probe.h"
 #include "common/core/ini_reader.h"
+#include "common/core_path.h"
 #include "shell/CShellDlg.h"
 
 #include <QApplication>
@@ -36,8 +37,7 @@ int RunChild(int argc, char** argv)
         if (mode == QLatin1String("reader")) {
             // The toolkit's floor plus reading the file, the least any shell on this reader could do.
             IniReader reader;
-            reader.SetPath(
-                QFile::encodeName(QString::fromLocal8Bit(argv[3]) + QStringLiteral("/lumirra.ini")).toStdString());
+            reader.SetPath(core_path::Encode(QString::fromLocal8Bit(argv[3]) + QStringLiteral("/lumirra.ini")));
             if (!reader.Load())
                 return 2;
         }

@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 #include "cli/json_writer.h"
+#include "common/core_path.h"
 #include "common/text_codec.h"
 #include "platform/paths.h"
 #include "shell/core/layout_inputs.h"
@@ -9,7 +10,6 @@
 #include "shell/core/shell_loader.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace cli {
@@ -208,9 +208,8 @@ int Dump(const QStringList& args, QTextStream& out, QTextStream& err)
     if (!folder.endsWith(QDir::separator()))
         folder += QDir::separator();
     const QString configName = info.fileName();
-    const shell::LoadResult result
-        = shell::LoadShellConfig(QFile::encodeName(info.absoluteFilePath()).toStdString(), configName.toStdString(),
-                                 info.completeBaseName().toStdString());
+    const shell::LoadResult result = shell::LoadShellConfig(
+        core_path::Encode(info.absoluteFilePath()), configName.toStdString(), info.completeBaseName().toStdString());
 
     out << "{\"configName\": " << json::Quote(configName) << ", \"fatal\": ";
     if (result.fatal)

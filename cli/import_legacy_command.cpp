@@ -1,9 +1,8 @@
 #include "cli/cli_commands.h"
 #include "cli/convert_report.h"
+#include "common/core_path.h"
 #include "configurator/core/config_convert.h"
 #include "configurator/core/legacy_import.h"
-
-#include <QFile>
 
 namespace cli {
 
@@ -15,9 +14,8 @@ int ImportLegacy(const QStringList& args, QTextStream& /*out*/, QTextStream& err
         return kExitUsage;
     }
     std::vector<Message> messages;
-    const ConvertStatus status
-        = ConvertConfigFile(QFile::encodeName(files[0]).toStdString(), QFile::encodeName(files[1]).toStdString(),
-                            WriteOrder::Save, ImportLegacyConfig, messages);
+    const ConvertStatus status = ConvertConfigFile(core_path::Encode(files[0]), core_path::Encode(files[1]),
+                                                   WriteOrder::Save, ImportLegacyConfig, messages);
     return ReportConversion(status, messages, files[0], files[1], err);
 }
 

@@ -2,9 +2,9 @@
 
 #include "cli/json_writer.h"
 #include "common/core/ini_reader.h"
+#include "common/core_path.h"
 #include "common/text_codec.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace cli {
@@ -26,7 +26,7 @@ int IniDump(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     const QString file = args.front();
     IniReader reader;
-    reader.SetPath(QFile::encodeName(file).toStdString());
+    reader.SetPath(core_path::Encode(file));
     const bool loaded = reader.Load();
 
     out << "{\"loaded\": " << (loaded ? "true" : "false") << ", \"lastError\": " << json::Quote(FromBytes(reader.LastError()))

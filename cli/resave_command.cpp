@@ -1,9 +1,8 @@
 #include "cli/cli_commands.h"
 #include "cli/convert_report.h"
+#include "common/core_path.h"
 #include "configurator/core/config_convert.h"
 #include "configurator/core/config_reader.h"
-
-#include <QFile>
 
 namespace cli {
 
@@ -17,7 +16,7 @@ int Resave(const QStringList& args, QTextStream& /*out*/, QTextStream& err)
     }
     std::vector<Message> messages;
     const ConvertStatus status
-        = ConvertConfigFile(QFile::encodeName(files[0]).toStdString(), QFile::encodeName(files[1]).toStdString(),
+        = ConvertConfigFile(core_path::Encode(files[0]), core_path::Encode(files[1]),
                             saveAs ? WriteOrder::SaveAs : WriteOrder::Save, ReadConfigFile, messages);
     return ReportConversion(status, messages, files[0], files[1], err);
 }

@@ -1,11 +1,11 @@
 #include "cli/cli_commands.h"
 #include "common/core/atomic_file.h"
+#include "common/core_path.h"
 #include "shell/core/random_stream.h"
 #include "shell/core/texture_generator.h"
 #include "shell/core/texture_style.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QRegularExpression>
 #include <optional>
 
@@ -204,8 +204,7 @@ int Texture(const QStringList& args, QTextStream& out, QTextStream& err)
     }
 
     const QString outFile = positional.front();
-    if (!WriteFileAtomically(QFile::encodeName(outFile).toStdString(),
-                             PickSurface(surfaces, surfaceName)->ToBmpFile())) {
+    if (!WriteFileAtomically(core_path::Encode(outFile), PickSurface(surfaces, surfaceName)->ToBmpFile())) {
         err << "menuforge-cli: texture: cannot write " << outFile << '\n';
         return kExitBadInput;
     }

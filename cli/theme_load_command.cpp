@@ -1,4 +1,5 @@
 #include "cli/cli_commands.h"
+#include "common/core_path.h"
 #include "configurator/core/theme_file.h"
 
 #include <QFile>
@@ -26,7 +27,7 @@ int ThemeLoad(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     probe.close();
 
-    const ThemeColours colours = LoadThemeFile(QFile::encodeName(file).toStdString());
+    const ThemeColours colours = LoadThemeFile(core_path::Encode(file));
     out << '{';
     for (int i = 0; i < kThemeColours; ++i) {
         const config::RgbTriple& c = colours[static_cast<std::size_t>(i)];

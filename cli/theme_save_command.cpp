@@ -1,8 +1,8 @@
 #include "cli/cli_commands.h"
 #include "common/core/profile_strings.h"
+#include "common/core_path.h"
 #include "configurator/core/theme_file.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <array>
 #include <optional>
@@ -58,7 +58,7 @@ int ThemeSave(const QStringList& args, QTextStream& /*out*/, QTextStream& err)
         return kExitUsage;
     }
     // Only the [Colors] keys named change; every other line of the file stays.
-    if (!profile::WritePrivateProfileStrings("Colors", keys, QFile::encodeName(file).toStdString())) {
+    if (!profile::WritePrivateProfileStrings("Colors", keys, core_path::Encode(file))) {
         err << "menuforge-cli: " << file << ": cannot write the file; it was left as it was\n";
         return kExitBadInput;
     }

@@ -1,17 +1,16 @@
 #include "configurator/CColorsDlg.h"
 
+#include "common/core_path.h"
 #include "common/widgets/control_lookup.h"
 #include "configurator/core/theme_file.h"
 #include "configurator/dialog_validation.h"
 #include "ui_CColorsDlg.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-using dialog_validation::ToUi;
 
 namespace {
 
@@ -41,18 +40,13 @@ const std::array<ColourRow, CColorsDlg::kRows> kColourRows{ {
 } };
 constexpr int kButtonsTextRow = CColorsDlg::kRows - 1;
 
-std::string FileSystemPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
 } // namespace
 
 CColorsDlg::CColorsDlg(platform::Services services, const ProjectModel& model, QWidget* parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::CColorsDlg>())
     , m_services(services)
-    , m_projectPath(ToUi(model.ProjectPath))
+    , m_projectPath(core_path::Decode(model.ProjectPath))
 {
     m_ui->setupUi(this);
     for (int row = 0; row < kRows; ++row) {
@@ -181,7 +175,7 @@ void CColorsDlg::LoadTheme()
     // A cancelled file dialog leaves the colours as they are.
     if (file.isEmpty())
         return;
-    const ThemeColours theme = LoadThemeFile(FileSystemPath(file));
+    const ThemeColours theme = LoadThemeFile(core_path::Encode(file));
     for (int row = 0; row < kRows; ++row)
         ShowColour(row, theme[static_cast<std::size_t>(ThemeKeyIndex(kColourRows[row].key))]);
 }
@@ -199,7 +193,7 @@ void CColorsDlg::SaveTheme()
     ThemeColours theme{};
     for (int row = 0; row < kRows; ++row)
         theme[static_cast<std::size_t>(ThemeKeyIndex(kColourRows[row].key))] = (*colours)[row];
-    if (!SaveThemeFile(FileSystemPath(file), theme)) {
+    if (!SaveThemeFile(core_path::Encode(file), theme)) {
         m_services.prompts.Message(this, tr("Can not write file \"%1\". The file was not changed.").arg(file),
                                    tr("Error"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Error);
     }

@@ -1,5 +1,6 @@
 #include "configurator/CConfigDlg.h"
 
+#include "common/core_path.h"
 #include "common/text_codec.h"
 #include "common/widgets/control_lookup.h"
 #include "common/widgets/unpicked_list.h"
@@ -70,7 +71,7 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
     // 2. to 4. Fonts and icons of the controls.
     SetUpControls();
     // 5. The start-up project; 7. the unnamed document in the configurator's folder.
-    m_model = MakeStartupModel(editor_paths::WithSeparator(QDir::toNativeSeparators(programFolder)).toStdString());
+    m_model = MakeStartupModel(core_path::Encode(editor_paths::WithSeparator(QDir::toNativeSeparators(programFolder))));
     m_reader.SetPath(m_model.CurrentFile);
     // 6. Russian texts and menu.
     m_model.UiLanguage = InterfaceLanguage::Russian;
@@ -227,7 +228,7 @@ void CConfigDlg::ConnectControls()
     };
 
     connect(m_ui->projectPathEdit, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_model.ProjectPath = text.toStdString(); });
+            [this](const QString& text) { m_model.ProjectPath = core_path::Encode(text); });
     click(1036, [this] { OnBrowseProjectPath(); });
 
     connect(m_ui->sectionsList, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -448,7 +449,7 @@ void CConfigDlg::SetSlotDescriptions()
 
 void CConfigDlg::SetTitle()
 {
-    setWindowTitle(QString::fromLatin1(kWindowTitlePrefix) + QString::fromStdString(m_model.CurrentFile));
+    setWindowTitle(QString::fromLatin1(kWindowTitlePrefix) + core_path::Decode(m_model.CurrentFile));
 }
 
 // ---- showing ----
@@ -456,7 +457,7 @@ void CConfigDlg::SetTitle()
 void CConfigDlg::Show()
 {
     m_showing = true;
-    const QString projectPath = QString::fromStdString(m_model.ProjectPath);
+    const QString projectPath = core_path::Decode(m_model.ProjectPath);
     if (m_ui->projectPathEdit->text() != projectPath)
         m_ui->projectPathEdit->setText(projectPath);
     m_ui->sectionCount->setText(QString::number(m_model.tree.SectionCount()));

@@ -1,5 +1,6 @@
 // CConfigDlg: the menu commands (files, settings, language, test run, View, Help, About) and the messages.
 
+#include "common/core_path.h"
 #include "common/text_codec.h"
 #include "common/widgets/CAboutDlg.h"
 #include "configurator/CCheckDlg.h"
@@ -26,7 +27,7 @@ std::optional<std::string> ChosenPath(const QString& chosen)
 {
     if (chosen.isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(chosen).toStdString();
+    return core_path::Encode(QDir::toNativeSeparators(chosen));
 }
 
 } // namespace
@@ -191,7 +192,7 @@ void CConfigDlg::OnOpen()
 {
     if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
         return;
-    const QString chosen = m_services.prompts.OpenFile(this, tr("Open"), QString::fromStdString(m_model.ProjectPath),
+    const QString chosen = m_services.prompts.OpenFile(this, tr("Open"), core_path::Decode(m_model.ProjectPath),
                                                        tr("Autorun-config file (*.ini);;All files (*.*)"));
     std::vector<Message> messages;
     if (!OpenDocument(m_model, m_reader, ChosenPath(chosen), messages))
@@ -275,13 +276,13 @@ void CConfigDlg::OnTestRun()
 {
     if (AskSaveChanges(PromptPurpose::KeepsDocument) == AfterPrompt::Stop)
         return;
-    const QString projectPath = QString::fromStdString(m_model.ProjectPath);
+    const QString projectPath = core_path::Decode(m_model.ProjectPath);
     if (projectPath.isEmpty()) {
         // This one message has no Russian form.
         Say(QStringLiteral("Please enter \"Proect path to disk folders\" first!"), QStringLiteral("Oops!"));
         return;
     }
-    const QString programFolder = QString::fromStdString(m_model.ProgramFolder);
+    const QString programFolder = core_path::Decode(m_model.ProgramFolder);
     const QString name = ShellExecutableName();
     const QString shell = platform::paths::Resolve(projectPath, name);
     if (!QFileInfo(shell).isFile()) {
@@ -327,11 +328,11 @@ void CConfigDlg::OnCheckProject()
 {
     // The disc is the project folder, where the test run starts the shell; a project without one is checked
     // beside the file Save writes (Save As may leave the title's file unchanged), as Publish takes it.
-    QString root = QString::fromStdString(m_model.ProjectPath);
+    QString root = core_path::Decode(m_model.ProjectPath);
     if (root.isEmpty())
-        root = QString::fromStdString(FolderOf(m_reader.Path().empty() ? m_model.CurrentFile : m_reader.Path()));
+        root = core_path::Decode(FolderOf(m_reader.Path().empty() ? m_model.CurrentFile : m_reader.Path()));
     root = QDir::toNativeSeparators(platform::paths::ToNative(root));
-    const QString shown = QFileInfo(QString::fromStdString(m_model.CurrentFile)).fileName();
+    const QString shown = QFileInfo(core_path::Decode(m_model.CurrentFile)).fileName();
     auto runner = [this, root, shown] {
         // What Save would write, the current program's pending edits included, as the shell would read it.
         ProjectModel saved = m_model;
@@ -385,9 +386,9 @@ void CConfigDlg::OnPublish()
 QString CConfigDlg::PublishedConfiguration() const
 {
     // The save target: what Save writes and what was last saved (Save As may leave the title's file unchanged).
-    const QString saved = platform::paths::ToNative(QString::fromStdString(m_reader.Path()));
+    const QString saved = platform::paths::ToNative(core_path::Decode(m_reader.Path()));
     const bool exists = QFileInfo(saved).isFile();
-    const QString project = QString::fromStdString(m_model.ProjectPath);
+    const QString project = core_path::Decode(m_model.ProjectPath);
     if (!project.isEmpty()) {
         const QString projectFolder = platform::paths::ToNative(project);
         if (exists && editor_paths::BelowFolder(projectFolder, saved))
@@ -395,8 +396,7 @@ QString CConfigDlg::PublishedConfiguration() const
         return QDir::toNativeSeparators(projectFolder);
     }
     // A document saved only as the configurator's own scratch file names no disc.
-    const QString untitled
-        = QDir(QString::fromStdString(m_model.ProgramFolder)).filePath(QStringLiteral("unnamed.ini"));
+    const QString untitled = QDir(core_path::Decode(m_model.ProgramFolder)).filePath(QStringLiteral("unnamed.ini"));
     if (!exists || QFileInfo(saved) == QFileInfo(untitled))
         return QString();
     return QDir::toNativeSeparators(saved);
@@ -423,7 +423,7 @@ void CConfigDlg::SelectMenuEntry(int section, int program)
 
 void CConfigDlg::OnHelp()
 {
-    const QString page = help_page::Locate(QString::fromStdString(m_model.ProgramFolder));
+    const QString page = help_page::Locate(core_path::Decode(m_model.ProgramFolder));
     m_services.shell.OpenWithDefaultAction(page, QString());
 }
 

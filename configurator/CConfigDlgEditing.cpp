@@ -1,5 +1,6 @@
 // CConfigDlg: choosing sections and programs, editing the tree and the current program's fields.
 
+#include "common/core_path.h"
 #include "common/text_codec.h"
 #include "common/widgets/control_lookup.h"
 #include "configurator/CConfigDlg.h"
@@ -195,17 +196,17 @@ void CConfigDlg::FinishEdit(const EditResult& result)
 void CConfigDlg::OnBrowseProjectPath()
 {
     const QString chosen = m_services.prompts.PickFolder(this, tr("Browse project path to disk folders:"),
-                                                         QString::fromStdString(m_model.ProjectPath));
+                                                         core_path::Decode(m_model.ProjectPath));
     if (chosen.isEmpty())
         return;
     // A drive root already ends in its separator; any other folder gets one.
-    m_model.ProjectPath = WithSeparator(QDir::toNativeSeparators(chosen)).toStdString();
+    m_model.ProjectPath = core_path::Encode(WithSeparator(QDir::toNativeSeparators(chosen)));
     Show();
 }
 
 void CConfigDlg::OnBrowseDirectory()
 {
-    const QString projectPath = QString::fromStdString(m_model.ProjectPath);
+    const QString projectPath = core_path::Decode(m_model.ProjectPath);
     if (projectPath.isEmpty()) {
         Say(tr("Please enter \"Proect path to disk folders\" first!"), tr("Oops!", "browse"));
         return;
@@ -229,7 +230,7 @@ void CConfigDlg::OnBrowseTarget(int slot)
         Say(tr("Please enter directory for current programm first."), tr("Oops!", "browse"));
         return;
     }
-    const QString projectPath = QString::fromStdString(m_model.ProjectPath);
+    const QString projectPath = core_path::Decode(m_model.ProjectPath);
     // The program's folder; a directory of a single backslash is the project folder itself.
     const QString relative = m_dir == QLatin1String("\\") ? QString() : m_dir;
     const QString programFolder = WithSeparator(platform::paths::Resolve(projectPath, relative));

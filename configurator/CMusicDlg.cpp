@@ -1,5 +1,6 @@
 #include "configurator/CMusicDlg.h"
 
+#include "common/core_path.h"
 #include "common/widgets/control_lookup.h"
 #include "configurator/CIconButton.h"
 #include "configurator/dialog_validation.h"
@@ -37,7 +38,7 @@ CMusicDlg::CMusicDlg(platform::Services services, const ProjectModel& model, QWi
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::CMusicDlg>())
     , m_services(services)
-    , m_projectPath(ToUi(model.ProjectPath))
+    , m_projectPath(core_path::Decode(model.ProjectPath))
 {
     m_ui->setupUi(this);
     for (int row = 0; row < kRows; ++row) {

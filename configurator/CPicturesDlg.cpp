@@ -1,5 +1,6 @@
 #include "configurator/CPicturesDlg.h"
 
+#include "common/core_path.h"
 #include "configurator/CIconButton.h"
 #include "configurator/dialog_validation.h"
 #include "platform/paths.h"
@@ -27,7 +28,7 @@ CPicturesDlg::CPicturesDlg(platform::Services services, const ProjectModel& mode
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::CPicturesDlg>())
     , m_services(services)
-    , m_projectPath(ToUi(model.ProjectPath))
+    , m_projectPath(core_path::Decode(model.ProjectPath))
 {
     m_ui->setupUi(this);
     m_ui->button1030->LoadIcons(kBrowseIcon);

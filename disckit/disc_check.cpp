@@ -1,10 +1,10 @@
 #include "disckit/disc_check.h"
 
 #include "common/core/ini_reader.h"
+#include "common/core_path.h"
 #include "disckit/check_walker.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -46,7 +46,7 @@ Report CheckFile(const QString& iniPath, const Options& options)
         return checker.Unreadable(QCoreApplication::translate("disc_check", "This is not a file."));
     // Streamed as the shell reads it, so a huge file is never held whole.
     IniReader reader;
-    reader.SetPath(QFile::encodeName(info.absoluteFilePath()).toStdString());
+    reader.SetPath(core_path::Encode(info.absoluteFilePath()));
     if (!reader.Load())
         return checker.Unreadable(QCoreApplication::translate("disc_check", "The file cannot be read."));
     return checker.Run(reader);

@@ -1,10 +1,13 @@
 #include "disckit/disc_publish.h"
 
+#include "common/core/atomic_file.h"
 #include "common/core/ini_reader.h"
+#include "common/core_path.h"
 #include "common/text_codec.h"
 #include "disckit/publish_autorun.h"
 #include "disckit/publish_iso.h"
 #include "disckit/publish_manifest.h"
+#include "disckit/publish_replace.h"
 #include "disckit/publish_runtime.h"
 #include "disckit/publish_windows.h"
 
@@ -16,14 +19,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <cerrno>
-#include <cstdio>
 #if defined(Q_OS_UNIX)
-#include <fcntl.h>
 #include <unistd.h>
-#endif
-#if defined(Q_OS_LINUX)
-#include <sys/syscall.h>
 #endif
 
 namespace disckit {
@@ -112,11 +109,8 @@ bool WriteInPlace(const QDir& folder, const RootFile& file)
         return false;
 #endif
     temporary.close();
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                    QFile::encodeName(folder.filePath(file.name)).constData())
-        != 0) {
+    if (!RenameOver(temporary.fileName(), folder.filePath(file.name)))
         return false;
-    }
     temporary.setAutoRemove(false);
     return true;
 }
@@ -125,33 +119,6 @@ bool WriteManifest(const QDir& folder, const PublishManifest& manifest)
 {
     RootFile file{ QString::fromLatin1(kManifestName), ManifestText(manifest), {}, false, {} };
     return WriteInPlace(folder, file);
-}
-
-// Puts the assembled folder staged at target's place in one step: exchanged with an existing target (which then
-// lies at staged, to be removed with it), or renamed when there is none. Where the system cannot exchange, the old
-// target is first moved aside; only a kill between the two renames can then leave the folder without it.
-bool SwapFolderIn(const QString& staged, const QString& target)
-{
-    const QByteArray from = QFile::encodeName(staged);
-    const QByteArray to = QFile::encodeName(target);
-    if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
-        return std::rename(from.constData(), to.constData()) == 0;
-#if defined(Q_OS_LINUX) && defined(SYS_renameat2)
-    constexpr unsigned kExchange = 1u << 1; // RENAME_EXCHANGE
-    if (::syscall(SYS_renameat2, AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), kExchange) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-#endif
-    const QString aside = staged + QStringLiteral("-old");
-    if (std::rename(to.constData(), QFile::encodeName(aside).constData()) != 0)
-        return false;
-    if (std::rename(from.constData(), to.constData()) != 0) {
-        std::rename(QFile::encodeName(aside).constData(), to.constData());
-        return false;
-    }
-    // The old one now lies where staged's QTemporaryDir removes it.
-    return std::rename(QFile::encodeName(aside).constData(), from.constData()) == 0 || QDir(aside).removeRecursively();
 }
 
 // Removes what lies at path after a swap: the old library folder, or a file that stood in its place.
@@ -209,7 +176,7 @@ void RemoveLeftovers(const QDir& root, const QList<RootFile>& files)
 }
 
 // The author's files whose names the image's Joliet tree (what Windows reads) cannot hold as they are; the first
-// ten, relative to root.
+// ten, relative to root. Killed saves' temporaries stay off the image, so their names do not count.
 QStringList NamesWindowsCannotHold(const QDir& root)
 {
     static const QRegularExpression forbidden(QStringLiteral(R"([*:;?\\])"));
@@ -218,8 +185,8 @@ QStringList NamesWindowsCannotHold(const QDir& root)
                     QDirIterator::Subdirectories);
     while (it.hasNext() && names.size() < 10) {
         const QString relative = root.relativeFilePath(it.next());
-        if (!relative.startsWith(QLatin1String(kLibraryFolder) + QLatin1Char('/'))
-            && it.fileName().contains(forbidden)) {
+        if (!relative.startsWith(QLatin1String(kLibraryFolder) + QLatin1Char('/')) && it.fileName().contains(forbidden)
+            && !IsSaveTemporaryName(core_path::Encode(it.fileName()))) {
             names << relative;
         }
     }

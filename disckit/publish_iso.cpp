@@ -1,5 +1,8 @@
 #include "disckit/publish_iso.h"
 
+#include "common/core/atomic_file.h"
+#include "disckit/publish_replace.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,7 +10,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryFile>
-#include <cstdio>
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 namespace disckit {
 
@@ -31,8 +36,11 @@ QStringList XorrisoArguments(const QString& folder, const QString& image, const 
         // Working folders of an interrupted publish (.lumirra-lib.publishing-XXXXXX and its -old form): never
         // part of a disc. Exactly that shape, so that no file of the author's is left out.
         QStringLiteral("-m"), QStringLiteral(".lumirra-lib.publishing-??????"), QStringLiteral("-m"),
-        QStringLiteral(".lumirra-lib.publishing-??????-old"), QStringLiteral("-o"), QFileInfo(image).absoluteFilePath(),
-        QFileInfo(folder).absoluteFilePath()
+        QStringLiteral(".lumirra-lib.publishing-??????"
+                       "-old"),
+        // Nor what a killed save of the author's tools left beside a file (.NAME.saving-XXXXXX), in any folder.
+        QStringLiteral("-m"), QString::fromLatin1(kSaveTemporaryGlob), QStringLiteral("-o"),
+        QFileInfo(image).absoluteFilePath(), QFileInfo(folder).absoluteFilePath()
     };
 }
 
@@ -109,8 +117,13 @@ IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& 
     // The temporary file was made private to its owner; an image is a file like any other.
     partialFile.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                | QFileDevice::ReadOther);
-    // rename() replaces an existing image in one step; QFile::rename would refuse to.
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(image).constData()) != 0)
+#if defined(Q_OS_UNIX)
+    // On the disk before it takes the image's name, so that a crash cannot leave a partial image under it.
+    if (QFile written(partial); !written.open(QIODevice::ReadOnly) || ::fsync(written.handle()) != 0)
+        return { IsoOutcome::Status::Failed, Tr("The image could not be saved as \"%1\".").arg(image) };
+#endif
+    // Replaces an existing image in one step; QFile::rename would refuse to.
+    if (!RenameOver(partial, image))
         return { IsoOutcome::Status::Failed, Tr("The image could not be saved as \"%1\".").arg(image) };
     partialFile.setAutoRemove(false);
     if (progress)

@@ -1,5 +1,6 @@
 #include "shell/CShellDlg.h"
 
+#include "common/core_path.h"
 #include "common/text_codec.h"
 #include "common/widgets/CAboutDlg.h"
 #include "common/widgets/control_lookup.h"
@@ -23,7 +24,6 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -185,9 +185,8 @@ void CShellDlg::ShowMessage(const std::string& utf8Text, const std::string& utf8
 bool CShellDlg::Start()
 {
     const QString path = platform::paths::Resolve(m_location.shellFolder, m_location.configName);
-    shell::LoadResult loaded
-        = shell::LoadShellConfig(QFile::encodeName(path).toStdString(), m_location.configName.toStdString(),
-                                 m_location.programName.toStdString());
+    shell::LoadResult loaded = shell::LoadShellConfig(core_path::Encode(path), m_location.configName.toStdString(),
+                                                      m_location.programName.toStdString());
     m_model = std::move(loaded.model);
     if (loaded.fatal && loaded.fatal->kind == shell::FatalOutcome::Kind::MissingFile) {
         ShowMessage(loaded.fatal->text, loaded.fatal->title);
@@ -233,9 +232,9 @@ bool CShellDlg::Start()
 
 bool CShellDlg::ShowStartPicture()
 {
-    m_playlist.startTunePath = InShellFolder(m_model.startMusic).toStdString();
+    m_playlist.startTunePath = core_path::Encode(InShellFolder(m_model.startMusic));
     for (int k = 0; k < shell::kTrackCount; ++k) {
-        m_playlist.paths[k] = InShellFolder(m_model.tracks[k].file).toStdString();
+        m_playlist.paths[k] = core_path::Encode(InShellFolder(m_model.tracks[k].file));
         m_playlist.hasFile[k] = !m_model.tracks[k].file.empty();
         m_playlist.durations[k] = m_model.tracks[k].length;
     }

@@ -1,5 +1,6 @@
 #include "shell/CSplashDlg.h"
 
+#include "common/core_path.h"
 #include "shell/core/music_clock.h"
 
 #include <QKeyEvent>
@@ -40,7 +41,7 @@ CSplashDlg::CSplashDlg(const platform::Services& services, const QString& pictur
 
     m_timer.start(1000, this);
     if (!m_noMusic) {
-        for (const std::string& command : shell::StartTuneCommands(musicPath.toStdString()))
+        for (const std::string& command : shell::StartTuneCommands(core_path::Encode(musicPath)))
             m_media.SendString(QString::fromStdString(command));
         m_tunePlaying = true;
     }

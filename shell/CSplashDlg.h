@@ -16,7 +16,7 @@
 //     // start-up, after the music keys; model.startPicture is set unless StartPic is "N":
 //     if (model.startPicture)
 //         CSplashDlg::Show(m_services, folder + text_codec::Decode(model.startPicture->file),
-//                          model.startPicture->seconds, false, QString::fromStdString(m_playlist.startTunePath), this);
+//                          model.startPicture->seconds, false, core_path::Decode(m_playlist.startTunePath), this);
 //     // a "P" action button:
 //     CSplashDlg::Show(m_services, picturePath, model.screenShotTime, true, QString(), this);
 

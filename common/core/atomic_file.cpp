@@ -1,59 +1,88 @@
 #include "atomic_file.h"
 
-#include <cstdio>
-#include <filesystem>
+#include "native_file.h"
+
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <random>
-#include <system_error>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-struct FileCloser
-{
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+constexpr std::string_view kSavingInfix = ".saving-";
+constexpr std::size_t kTemporarySuffixLength = 6;
+constexpr std::string_view kTemporaryLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-// Only regular files: fopen succeeds on a folder on some systems, a FIFO blocks until a writer comes, and a
-// device such as /dev/zero never ends.
-FileHandle OpenRegularFile(const std::string& path)
+std::function<bool(const std::string&)>& SaveInterrupt()
 {
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (ec || !fs::is_regular_file(status))
-        return nullptr;
-    return FileHandle(std::fopen(path.c_str(), "rb"));
+    static std::function<bool(const std::string&)> hook;
+    return hook;
+}
+
+// A NUL would end the name early at the system and so name another file.
+bool Usable(const std::string& path)
+{
+    return !path.empty() && path.find('\0') == std::string::npos;
+}
+
+// The start of every temporary name of the file called name: ".name.saving-".
+std::string TemporaryPrefix(std::string_view name)
+{
+    return "." + std::string(name) + std::string(kSavingInfix);
+}
+
+// Removes what saves of the file called name in folder left behind when they were killed.
+void RemoveAbandonedTemporaries(const std::string& folder, std::string_view name)
+{
+    const std::string prefix = TemporaryPrefix(name);
+    for (const std::string& found : native_file::NamesStartingWith(folder, prefix)) {
+        if (found.size() == prefix.size() + kTemporarySuffixLength && IsSaveTemporaryName(found))
+            native_file::RemoveIfAbandoned(folder + found);
+    }
+}
+
+// Hands consume the file's bytes piece by piece up to its end or the first read error.
+void ReadPieces(native_file::File& file, std::size_t pieceSize, const std::function<void(std::string_view)>& consume)
+{
+    const auto buffer = std::make_unique_for_overwrite<char[]>(pieceSize);
+    std::int64_t got = 0;
+    while ((got = file.Read(buffer.get(), pieceSize)) > 0)
+        consume(std::string_view(buffer.get(), std::size_t(got)));
 }
 
 } // namespace
 
+bool PathExists(const std::string& path)
+{
+    return Usable(path) && native_file::Exists(path);
+}
+
 bool ReadFileInPieces(const std::string& path, std::size_t pieceSize,
                       const std::function<void(std::string_view)>& consume)
 {
-    const FileHandle file = OpenRegularFile(path);
-    if (!file)
+    if (!Usable(path))
         return false;
-    const auto buffer = std::make_unique_for_overwrite<char[]>(pieceSize);
-    std::size_t got = 0;
-    while ((got = std::fread(buffer.get(), 1, pieceSize, file.get())) > 0)
-        consume(std::string_view(buffer.get(), got));
+    native_file::File file = native_file::OpenForReading(path);
+    if (!file.IsOpen())
+        return false;
+    ReadPieces(file, pieceSize, consume);
     return true;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& text)
 {
+    if (!Usable(path))
+        return false;
+    native_file::File file = native_file::OpenForReading(path);
+    if (!file.IsOpen())
+        return false;
     std::string read;
     try {
         // One allocation for the usual case; a file that grows meanwhile is still read to its end.
-        std::error_code ec;
-        const std::uintmax_t size = fs::file_size(path, ec);
-        if (!ec && size < read.max_size())
-            read.reserve(static_cast<std::size_t>(size));
-        if (!ReadFileInPieces(path, std::size_t(1) << 16, [&read](std::string_view piece) { read.append(piece); }))
-            return false;
+        const std::int64_t size = file.Size();
+        if (size > 0 && std::uint64_t(size) < read.max_size())
+            read.reserve(std::size_t(size));
+        ReadPieces(file, std::size_t(1) << 16, [&read](std::string_view piece) { read.append(piece); });
     } catch (const std::bad_alloc&) {
         // A file too large for memory is reported like one that cannot be read.
         std::string().swap(text);
@@ -65,34 +94,79 @@ bool ReadWholeFile(const std::string& path, std::string& text)
 
 bool WriteFileAtomically(const std::string& path, std::string_view data)
 {
-    const fs::path target(path);
-    std::error_code ec;
-    if (fs::is_directory(target, ec))
+    if (!Usable(path))
+        return false;
+    // Through links to the file they name, so that the links stay links.
+    const std::string target = native_file::FinalTarget(path);
+    if (native_file::IsDirectory(target))
+        return false;
+    const std::size_t nameStart = native_file::NameStart(target);
+    const std::string folder = target.substr(0, nameStart);
+    const std::string name = target.substr(nameStart);
+    if (name.empty())
         return false;
 
-    // Exclusive creation, so two writers never share one temporary file.
-    std::random_device seed;
-    fs::path temp;
-    std::FILE* file = nullptr;
-    for (int attempt = 0; attempt < 16 && !file; ++attempt) {
-        temp = target;
-        temp += ".tmp" + std::to_string(seed() % 1000000u);
-        file = std::fopen(temp.string().c_str(), "wbx");
-    }
-    if (!file)
-        return false;
-    bool ok = std::fwrite(data.data(), 1, data.size(), file) == data.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
+    RemoveAbandonedTemporaries(folder, name);
 
-    if (ok) {
-        const fs::file_status old = fs::status(target, ec);
-        if (!ec && fs::exists(old))
-            fs::permissions(temp, old.permissions(), ec);
-        fs::rename(temp, target, ec);
-        ok = !ec;
+    // A name of its own, made exclusively, so that two saves never share one temporary and none is ever an
+    // existing file.
+    const std::string prefix = folder + TemporaryPrefix(name);
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> letter(0, kTemporaryLetters.size() - 1);
+    std::string temporary;
+    native_file::File file;
+    for (int attempt = 0; attempt < 16 && !file.IsOpen(); ++attempt) {
+        temporary = prefix;
+        for (std::size_t i = 0; i < kTemporarySuffixLength; ++i)
+            temporary += kTemporaryLetters[letter(random)];
+        bool nameTaken = false;
+        file = native_file::CreateNew(temporary, nameTaken);
+        if (!nameTaken)
+            break;
     }
-    if (!ok)
-        fs::remove(temp, ec);
-    return ok;
+    if (!file.IsOpen())
+        return false;
+
+    file.TakePermissionsOf(target);
+    // On the disk before the rename makes it the file's content, so that a crash cannot leave an empty or partial
+    // file in the old one's place.
+    bool ok = file.WriteAll(data) && file.FlushToDisk();
+    if (ok && SaveInterrupt() && !SaveInterrupt()(temporary))
+        return false;
+    // Closed first: Windows renames no file that is open without delete sharing, even to its own opener.
+    file.Close();
+    ok = ok && native_file::Rename(temporary, target);
+    if (!ok) {
+        native_file::Remove(temporary);
+        return false;
+    }
+    native_file::FlushFolder(folder);
+    return true;
+}
+
+bool RenameReplacing(const std::string& from, const std::string& to)
+{
+    if (!Usable(from) || !Usable(to) || !native_file::Rename(from, to))
+        return false;
+    native_file::FlushFolder(to.substr(0, native_file::NameStart(to)));
+    return true;
+}
+
+bool IsSaveTemporaryName(std::string_view name)
+{
+    // "." + at least one character + ".saving-" + six letters or digits.
+    const std::size_t minimum = 2 + kSavingInfix.size() + kTemporarySuffixLength;
+    if (name.size() < minimum || name.front() != '.')
+        return false;
+    const std::string_view suffix = name.substr(name.size() - kTemporarySuffixLength);
+    const std::string_view infix
+        = name.substr(name.size() - kTemporarySuffixLength - kSavingInfix.size(), kSavingInfix.size());
+    return infix == kSavingInfix && std::all_of(suffix.begin(), suffix.end(), [](char c) {
+               return kTemporaryLetters.find(c) != std::string_view::npos;
+           });
+}
+
+void SetSaveInterruptForTesting(std::function<bool(const std::string& temporary)> hook)
+{
+    SaveInterrupt() = std::move(hook);
 }

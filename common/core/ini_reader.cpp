@@ -3,11 +3,7 @@
 #include "atomic_file.h"
 
 #include <cstring>
-#include <filesystem>
 #include <new>
-#include <system_error>
-
-namespace fs = std::filesystem;
 
 // Cuts a stream of text into the reader's lines and files each one into the reader. Text may come in pieces of
 // any size: a line that is not complete at the end of a piece waits in m_pending for the rest.
@@ -191,9 +187,7 @@ void IniReader::SetPath(std::string path)
 
 bool IniReader::Load()
 {
-    std::error_code ec;
-    const fs::path path(m_path);
-    if (m_path.empty() || !fs::exists(path, ec))
+    if (!PathExists(m_path))
         return false;
 
     // A read that fails part way stops the parse there; what was read still counts.

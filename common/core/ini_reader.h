@@ -33,6 +33,7 @@ public:
     static constexpr const char* kErrorNoSection = "Unable to locate specified key.";
     static constexpr const char* kErrorNoKey = "Unable to locate specified value.";
 
+    // The file Load reads and Save writes; UTF-8 (common/core/atomic_file.h).
     void SetPath(std::string path);
     const std::string& Path() const { return m_path; }
 

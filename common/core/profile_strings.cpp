@@ -2,9 +2,6 @@
 
 #include "atomic_file.h"
 
-#include <filesystem>
-#include <system_error>
-
 namespace profile {
 
 namespace {
@@ -68,8 +65,7 @@ bool KeyLine(std::string_view line, std::string_view& key, std::string_view& val
 bool ProfileFile::Load(const std::string& path)
 {
     m_lines.clear();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+    if (!PathExists(path))
         return true;
     std::string text;
     if (!ReadWholeFile(path, text))

@@ -7,12 +7,16 @@
 // keeps every other line of the file, comments and unknown sections included, byte for byte; a missing key is
 // added after the last key line of its section, a missing section at the end of the file, a missing file is
 // created. Every write goes through a temporary file renamed over the target, so a failure leaves the old file.
+// Paths are UTF-8 (common/core/atomic_file.h).
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+// <windows.h> makes GetPrivateProfileString and WritePrivateProfileString macros for its own functions: a source
+// that includes it and calls these undefines the two names after it.
 
 namespace profile {
 

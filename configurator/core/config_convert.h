@@ -18,6 +18,7 @@ enum class ConvertStatus {
 using ReadIntoModel = std::vector<Message> (*)(ProjectModel&, IniReader&);
 
 // Loads input into MakeStartupModel(FolderOf(output)) with read (ReadConfigFile or ImportLegacyConfig), then
-// writes output in order. The messages of the reading are appended to messages.
+// writes output in order. The messages of the reading are appended to messages. Both paths are UTF-8
+// (common/core/atomic_file.h).
 ConvertStatus ConvertConfigFile(const std::string& input, const std::string& output, WriteOrder order,
                                 ReadIntoModel read, std::vector<Message>& messages);

@@ -134,7 +134,7 @@ struct ProjectModel
     // The menu: at most 100 sections of at most 100 programs each.
     MenuTree tree;
 
-    // Paths.
+    // Paths, UTF-8 (common/core/atomic_file.h), with the separators they were given.
     std::string ProgramFolder; // the tool's own folder, with a trailing separator
     std::string CurrentFile; // the file being edited; shown in the window title
     std::string ProjectPath; // root folder of the disc, with a trailing separator; not stored in the file

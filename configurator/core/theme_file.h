@@ -21,6 +21,7 @@ using ThemeColours = std::array<config::RgbTriple, kThemeColours>;
 // Reads the eleven keys of section Colors (names in any case). A missing file, section or key, or a value
 // without digits, gives 0 for the components concerned; components are taken from characters 1-3, 5-7 and
 // 9-11 of the value and wrap to 8 bits as the shell reads them.
+// path is UTF-8 here and below (common/core/atomic_file.h).
 ThemeColours LoadThemeFile(const std::string& path);
 
 // Writes the eleven keys into section Colors of path, three digits per component, creating the file or the

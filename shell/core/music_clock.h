@@ -12,13 +12,13 @@
 // QString::fromStdString.
 //
 // How the shell's main window uses it. The playlist can be filled straight from the shell's model, whose
-// tracks are already split into file and length (join each file behind ShellFolder as a Qt string, then
-// toStdString()), or built from the raw [Music] values with BuildMusicPlaylist:
+// tracks are already split into file and length (join each file behind ShellFolder as a Qt string, then hand it
+// over as UTF-8 with core_path::Encode), or built from the raw [Music] values with BuildMusicPlaylist:
 //
 //     shell::MusicPlaylist playlist;
-//     playlist.startTunePath = (folder + text_codec::Decode(model.startMusic)).toStdString();
+//     playlist.startTunePath = core_path::Encode(folder + text_codec::Decode(model.startMusic));
 //     for (int k = 0; k < shell::kBackgroundSlots; ++k) {
-//         playlist.paths[k] = (folder + text_codec::Decode(model.tracks[k].file)).toStdString();
+//         playlist.paths[k] = core_path::Encode(folder + text_codec::Decode(model.tracks[k].file));
 //         playlist.hasFile[k] = !model.tracks[k].file.empty();
 //         playlist.durations[k] = model.tracks[k].length;
 //     }

@@ -40,7 +40,7 @@ FatalOutcome MissingFileOutcome(std::string_view configName, std::string_view pr
 // within the declared, clamped tables.
 LoadResult BuildShellModel(IniReader& reader);
 
-// Loads the file at path (bytes as the file system wants them) and builds the model; a file that does not exist
+// Loads the file at path (UTF-8, see common/core/atomic_file.h) and builds the model; a file that does not exist
 // or cannot be read gives the MissingFile outcome for configName and programName.
 LoadResult LoadShellConfig(const std::string& path, std::string_view configName, std::string_view programName);
 

@@ -1,5 +1,11 @@
 #include "common/text_codec.h"
 
+#include "common/core/atomic_file.h"
+#include "common/core_path.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,4 +45,30 @@ TEST(TextCodec, RoundTrips)
         SCOPED_TRACE(text.toStdString());
         EXPECT_EQ(text_codec::Decode(text_codec::Encode(text)), text);
     }
+}
+
+// Paths are no file text: the cores get them as UTF-8 whatever the characters, never as Windows-1251, and what
+// Qt made under such a name is what the core opens.
+TEST(CorePath, HandsTheCoresUtf8AndBack)
+{
+    const QString name = QString::fromUtf8("Привет/Éditions/光盘.ini");
+    EXPECT_EQ(core_path::Encode(name),
+              std::string("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82/"
+                          "\xC3\x89"
+                          "ditions/\xE5\x85\x89\xE7\x9B\x98.ini"));
+    EXPECT_EQ(core_path::Decode(core_path::Encode(name)), name);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(kText + QStringLiteral(" 光盘"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile file(folder + QStringLiteral("/меню.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[S]\r\n");
+    file.close();
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(core_path::Encode(file.fileName()), text));
+    EXPECT_EQ(text, "[S]\r\n");
+    ASSERT_TRUE(WriteFileAtomically(core_path::Encode(folder + QStringLiteral("/тема.thm")), "[Colors]\r\n"));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/тема.thm")));
 }

@@ -13,17 +13,21 @@ class ConfigDocument : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A folder name beyond ASCII: the document's paths are UTF-8 on every system.
         m_dir = fs::temp_directory_path()
-            / ("config_document_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_"
-               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            / NativePath("config_document_Документы_"
+                         + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_"
+                         + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir / "tool");
-        model = MakeStartupModel((m_dir / "tool").string() + "/");
+        model = MakeStartupModel(Folder(m_dir / "tool"));
         reader.SetPath(model.CurrentFile);
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    std::string Path(const std::string& name) const { return Utf8Path(m_dir / NativePath(name)); }
+    // A folder as the model holds it: with the system's separator at the end.
+    static std::string Folder(const fs::path& folder) { return Utf8Path(folder / ""); }
     static std::string Read(const std::string& path)
     {
         std::string text;
@@ -51,7 +55,7 @@ TEST_F(ConfigDocument, SaveAsOfAnUnnamedDocumentBecomesTheSaveTarget)
     ASSERT_EQ(SaveDocument(model, reader, messages), SaveResult::Written);
     EXPECT_NE(Read(Path("new.ini")).find("NameBig=Later"), std::string::npos);
     EXPECT_NE(Read(Path("new.ini")).find("Style=N\r\nFlatButtons=N\r\n"), std::string::npos);
-    EXPECT_FALSE(fs::exists(model.CurrentFile));
+    EXPECT_FALSE(PathExists(model.CurrentFile));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -59,9 +63,9 @@ TEST_F(ConfigDocument, SaveAsAfterOpenWritesACopyAndSaveKeepsTheOpenedFile)
 {
     ASSERT_TRUE(OpenDocument(model, reader, Path("opened.ini"), messages)); // missing: nothing read
     EXPECT_EQ(model.CurrentFile, Path("opened.ini"));
-    EXPECT_EQ(model.ProjectPath, m_dir.string() + "/");
+    EXPECT_EQ(model.ProjectPath, Folder(m_dir));
     ASSERT_EQ(SaveDocumentAs(model, reader, Path("copy.ini"), messages), SaveResult::Written);
-    EXPECT_TRUE(fs::exists(Path("copy.ini")));
+    EXPECT_TRUE(PathExists(Path("copy.ini")));
     model.NameBig = "Changed";
     ASSERT_EQ(SaveDocument(model, reader, messages), SaveResult::Written);
     EXPECT_NE(Read(Path("opened.ini")).find("NameBig=Changed"), std::string::npos);
@@ -101,7 +105,7 @@ TEST_F(ConfigDocument, FailedSaveIsReportedAndLeavesTheOldFile)
     if (writable) {
         // Same failure through a target that is a folder.
         fs::remove(Path("probe"));
-        reader.SetPath(m_dir.string());
+        reader.SetPath(Utf8Path(m_dir));
         EXPECT_EQ(SaveDocument(model, reader, messages), SaveResult::Failed);
         EXPECT_EQ(model.SaveState, DocState::NoSave);
     }

@@ -250,6 +250,12 @@ void TestPublish::imageNamesEveryFileExactly()
     QVERIFY(WriteBytes(m_project + QStringLiteral("/docs/semi;colon.txt"), "semi\n"));
     // Named like publishing's working folders, but none of them: on the disc like any other file.
     QVERIFY(WriteBytes(m_project + QStringLiteral("/docs/.lumirra-lib-backup"), "notes\n"));
+    // What killed saves left beside a file is no part of a disc, in any folder; a look-alike of the author's is.
+    const QStringList killedSaves
+        = { QStringLiteral("/.lumirra.ini.saving-Ab12Cd"), QStringLiteral("/docs/.semi;colon.txt.saving-x1Y2z3") };
+    for (const QString& name : killedSaves)
+        QVERIFY(WriteBytes(m_project + name, "half-way"));
+    QVERIFY(WriteBytes(m_project + QStringLiteral("/docs/.notes.saving-kept"), "notes\n"));
     // Private on the author's disk, but on a disc read by everyone.
     QVERIFY(QDir(m_project).mkdir(QStringLiteral("private")));
     QVERIFY(WriteBytes(m_project + QStringLiteral("/private/notes.txt"), "notes\n"));
@@ -265,7 +271,8 @@ void TestPublish::imageNamesEveryFileExactly()
                    QStringLiteral("--iso"), image, QStringLiteral("--label"), QStringLiteral("My disc: 2026!") });
     QVERIFY2(cli.code == cli::kExitOk, qPrintable(cli.err));
     QVERIFY2(cli.err.contains(QLatin1String("note: A disc's Windows names"))
-                 && cli.err.contains(QLatin1String("docs/semi;colon.txt")),
+                 && cli.err.contains(QLatin1String("docs/semi;colon.txt"))
+                 && !cli.err.contains(QLatin1String(".saving-")),
              qPrintable(cli.err));
     QVERIFY(QFileInfo(image).isFile());
     QVERIFY(QFileInfo(image).permissions().testFlag(QFileDevice::ReadOther));
@@ -285,6 +292,8 @@ void TestPublish::imageNamesEveryFileExactly()
         QCOMPARE(listing.code, 0);
         const QStringList lines = listing.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QSet<QString> expected = published;
+        for (const QString& name : killedSaves)
+            expected.remove(name);
         if (QLatin1String(tree) == QLatin1String("-J")) {
             expected.remove(QStringLiteral("/docs/semi;colon.txt"));
             expected.insert(QStringLiteral("/docs/semi_colon.txt"));
