@@ -112,7 +112,7 @@ TempFolder::TempFolder()
     static std::atomic<int> counter{ 0 };
     wchar_t temp[MAX_PATH + 1] = {};
     GetTempPathW(MAX_PATH, temp);
-    m_path = win32::Narrow(temp) + "lumirra test " + std::to_string(GetCurrentProcessId()) + "-"
+    m_path = win32::Narrow(temp) + "lumirra \xD1\x82\xD0\xB5\xD1\x81\xD1\x82 " + std::to_string(GetCurrentProcessId()) + "-"
         + std::to_string(++counter) + "\\";
     RemoveTree(win32::Widen(m_path));
     CreateDirectoryW(win32::Widen(m_path).c_str(), nullptr);

@@ -66,7 +66,7 @@ wait_for 20 xdotool get_num_desktops >/dev/null 2>&1 || fail "openbox did not st
 
 # The disc: the shell, its configuration (UTF-8, Cyrillic texts), a program in a folder with a blank in its name,
 # and a pipe where the logo should be.
-disc="$work/disc X"
+disc="$work/disc Ж"
 mkdir -p "$disc/tools/my rec" "$disc/pics"
 cp "$shell_exe" "$disc/lumirra.exe"
 cp "$recorder_exe" "$disc/tools/my rec/record.exe"
