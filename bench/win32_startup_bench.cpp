@@ -17,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -37,20 +36,6 @@ constexpr int kScreenHeight = 768;
 QString WindowsPath(const QString& path)
 {
     return QStringLiteral("Z:") + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).replace('/', '\\');
-}
-
-bool CopyTree(const QString& from, const QString& to)
-{
-    if (!QDir().mkpath(to))
-        return false;
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-        if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !QFile::copy(source, target))
-            return false;
-    }
-    return true;
 }
 
 // The pixel the frame is recognised by, and its colour.
@@ -187,8 +172,9 @@ int main(int argc, char** argv)
     const QString demo = work.filePath(QStringLiteral("demo"));
     const QString max = work.filePath(QStringLiteral("max"));
     QFile demoIni(QStringLiteral(LUMIRRA_DEMO_DISC) + QStringLiteral("/lumirra.ini"));
-    if (!work.isValid() || !CopyTree(QStringLiteral(LUMIRRA_DEMO_DISC), demo) || !QDir().mkpath(max)
-        || !demoIni.open(QIODevice::ReadOnly)) {
+    // The menu reads only its configuration at start: with the start picture, logo and welcome window off, no
+    // other file of the disc is opened before the first frame.
+    if (!work.isValid() || !QDir().mkpath(demo) || !QDir().mkpath(max) || !demoIni.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "win32_startup_bench: cannot prepare the discs\n");
         return 1;
     }

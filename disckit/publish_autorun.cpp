@@ -7,6 +7,24 @@
 
 namespace disckit {
 
+namespace {
+
+void Put16(QByteArray& out, quint16 value)
+{
+    char bytes[2];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 2);
+}
+
+void Put32(QByteArray& out, quint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+} // namespace
+
 QByteArray AutorunInf(bool withIcon, const QString& label, const QString& action)
 {
     // One line each: a line break in a text would start a key of its own.
@@ -81,23 +99,13 @@ QByteArray IcoFromPngs(const QList<QByteArray>& pngs)
         // Uncompressed: the bitmap header with twice the height (colour and mask), colour rows bottom up as blue,
         // green, red, alpha, then the mask rows bottom up, a bit set where the picture is transparent.
         QByteArray image;
-        const auto put16 = [&image](quint16 value) {
-            char bytes[2];
-            qToLittleEndian(value, bytes);
-            image.append(bytes, 2);
-        };
-        const auto put32 = [&image](quint32 value) {
-            char bytes[4];
-            qToLittleEndian(value, bytes);
-            image.append(bytes, 4);
-        };
-        put32(40);
-        put32(quint32(picture.width()));
-        put32(quint32(picture.height() * 2));
-        put16(1);
-        put16(32);
+        Put32(image, 40);
+        Put32(image, quint32(picture.width()));
+        Put32(image, quint32(picture.height() * 2));
+        Put16(image, 1);
+        Put16(image, 32);
         for (int i = 0; i < 6; ++i)
-            put32(0);
+            Put32(image, 0);
         for (int y = picture.height() - 1; y >= 0; --y) {
             const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
             for (int x = 0; x < picture.width(); ++x) {
@@ -123,19 +131,9 @@ QByteArray IcoFromPngs(const QList<QByteArray>& pngs)
         return {};
 
     QByteArray ico;
-    const auto put16 = [&ico](quint16 value) {
-        char bytes[2];
-        qToLittleEndian(value, bytes);
-        ico.append(bytes, 2);
-    };
-    const auto put32 = [&ico](quint32 value) {
-        char bytes[4];
-        qToLittleEndian(value, bytes);
-        ico.append(bytes, 4);
-    };
-    put16(0); // reserved
-    put16(1); // type: icon
-    put16(quint16(images.size()));
+    Put16(ico, 0); // reserved
+    Put16(ico, 1); // type: icon
+    Put16(ico, quint16(images.size()));
     quint32 offset = quint32(6 + 16 * images.size());
     for (const Image& image : images) {
         // Sizes of 256 and more are written as 0.
@@ -143,10 +141,10 @@ QByteArray IcoFromPngs(const QList<QByteArray>& pngs)
         ico.append(char(image.height >= 256 ? 0 : image.height));
         ico.append(char(0)); // no palette
         ico.append(char(0)); // reserved
-        put16(1); // colour planes
-        put16(32); // bits per pixel
-        put32(quint32(image.bytes.size()));
-        put32(offset);
+        Put16(ico, 1); // colour planes
+        Put16(ico, 32); // bits per pixel
+        Put32(ico, quint32(image.bytes.size()));
+        Put32(ico, offset);
         offset += quint32(image.bytes.size());
     }
     for (const Image& image : images)

@@ -11,14 +11,15 @@ namespace {
 using win32_test::FakeServices;
 using win32_test::TempFolder;
 
-TEST(Win32PictureTest, EveryFormatOfTheSystemCodecsDecodesAtItsSize)
+// A 40 x 30 picture in each format the shell reads, made by the system's encoders (ICO by hand).
+struct FormatCase
 {
-    struct Case
-    {
-        const char* name;
-        std::string bytes;
-    };
-    const Case cases[] = {
+    const char* name;
+    std::string bytes;
+};
+std::vector<FormatCase> EveryFormat()
+{
+    return {
         { "PNG", win32_test::EncodedPicture(GUID_ContainerFormatPng, 40, 30) },
         { "JPEG", win32_test::EncodedPicture(GUID_ContainerFormatJpeg, 40, 30) },
         { "BMP", win32_test::EncodedPicture(GUID_ContainerFormatBmp, 40, 30) },
@@ -26,7 +27,11 @@ TEST(Win32PictureTest, EveryFormatOfTheSystemCodecsDecodesAtItsSize)
         { "TIFF", win32_test::EncodedPicture(GUID_ContainerFormatTiff, 40, 30) },
         { "ICO", win32_test::IcoPicture(40, 30) },
     };
-    for (const Case& c : cases) {
+}
+
+TEST(Win32PictureTest, EveryFormatOfTheSystemCodecsDecodesAtItsSize)
+{
+    for (const FormatCase& c : EveryFormat()) {
         SCOPED_TRACE(c.name);
         ASSERT_FALSE(c.bytes.empty()) << "the system has no encoder for this format";
         win32::PicturePixels picture;
@@ -62,20 +67,7 @@ std::size_t JpegFrameHeight(const std::string& jpeg)
 
 TEST(Win32PictureTest, HeadersTellTheirSizeWithoutADecoder)
 {
-    struct Case
-    {
-        const char* name;
-        std::string bytes;
-    };
-    const Case cases[] = {
-        { "PNG", win32_test::EncodedPicture(GUID_ContainerFormatPng, 40, 30) },
-        { "JPEG", win32_test::EncodedPicture(GUID_ContainerFormatJpeg, 40, 30) },
-        { "BMP", win32_test::EncodedPicture(GUID_ContainerFormatBmp, 40, 30) },
-        { "GIF", win32_test::EncodedPicture(GUID_ContainerFormatGif, 40, 30) },
-        { "TIFF", win32_test::EncodedPicture(GUID_ContainerFormatTiff, 40, 30) },
-        { "ICO", win32_test::IcoPicture(40, 30) },
-    };
-    for (const Case& c : cases) {
+    for (const FormatCase& c : EveryFormat()) {
         SCOPED_TRACE(c.name);
         const win32::ClaimedSize size = win32::ClaimedPictureSize(c.bytes);
         EXPECT_EQ(size.width, 40u);

@@ -112,8 +112,8 @@ TempFolder::TempFolder()
     static std::atomic<int> counter{ 0 };
     wchar_t temp[MAX_PATH + 1] = {};
     GetTempPathW(MAX_PATH, temp);
-    m_path = win32::Narrow(temp) + "lumirra \xD1\x82\xD0\xB5\xD1\x81\xD1\x82 " + std::to_string(GetCurrentProcessId()) + "-"
-        + std::to_string(++counter) + "\\";
+    m_path = win32::Narrow(temp) + "lumirra \xD1\x82\xD0\xB5\xD1\x81\xD1\x82 " + std::to_string(GetCurrentProcessId())
+        + "-" + std::to_string(++counter) + "\\";
     RemoveTree(win32::Widen(m_path));
     CreateDirectoryW(win32::Widen(m_path).c_str(), nullptr);
 }
@@ -160,32 +160,33 @@ std::string AccessibleName(HWND hwnd, long child)
     return text;
 }
 
-long AccessibleRole(HWND hwnd)
+namespace {
+
+// The integer the window's object answers through getter for itself; -1 when there is none.
+long AccessibleNumber(HWND hwnd, HRESULT (STDMETHODCALLTYPE IAccessible::*getter)(VARIANT, VARIANT*))
 {
     Released<IAccessible> object{ AccessibleOf(hwnd) };
     VARIANT id;
     VariantInit(&id);
     id.vt = VT_I4;
     id.lVal = CHILDID_SELF;
-    VARIANT role;
-    VariantInit(&role);
-    if (object.p == nullptr || FAILED(object.p->get_accRole(id, &role)) || role.vt != VT_I4)
+    VARIANT answer;
+    VariantInit(&answer);
+    if (object.p == nullptr || FAILED((object.p->*getter)(id, &answer)) || answer.vt != VT_I4)
         return -1;
-    return role.lVal;
+    return answer.lVal;
+}
+
+} // namespace
+
+long AccessibleRole(HWND hwnd)
+{
+    return AccessibleNumber(hwnd, &IAccessible::get_accRole);
 }
 
 long AccessibleState(HWND hwnd)
 {
-    Released<IAccessible> object{ AccessibleOf(hwnd) };
-    VARIANT id;
-    VariantInit(&id);
-    id.vt = VT_I4;
-    id.lVal = CHILDID_SELF;
-    VARIANT state;
-    VariantInit(&state);
-    if (object.p == nullptr || FAILED(object.p->get_accState(id, &state)) || state.vt != VT_I4)
-        return -1;
-    return state.lVal;
+    return AccessibleNumber(hwnd, &IAccessible::get_accState);
 }
 
 RECT PlaceOf(HWND hwnd)
