@@ -157,6 +157,22 @@ bool CShellDlg::OnInitDialog()
     m_comment1.Accessible().addedStates = STATE_SYSTEM_READONLY;
     m_comment2.Accessible().addedStates = STATE_SYSTEM_READONLY;
     m_logoView.Accessible().name = "Logo";
+    // Frames without a caption and the clock's two lines: what they are.
+    const struct
+    {
+        int id;
+        const char* name;
+        const char* description;
+    } labelled[] = { { IDC_TITLEFRAME, "Title", "" },
+                     { IDC_CLOCKFRAME, "Clock", "" },
+                     { IDC_BUTTONFRAME, "Actions", "" },
+                     { IDC_CLOCKDATE, "", "Date" },
+                     { IDC_CLOCKTIME, "", "Time" } };
+    for (std::size_t i = 0; i < m_labelled.size(); ++i) {
+        m_labelled[i].AttachDlgItem(Handle(), labelled[i].id);
+        m_labelled[i].Accessible().name = labelled[i].name;
+        m_labelled[i].Accessible().description = labelled[i].description;
+    }
     m_logoView.Accessible().role = ROLE_SYSTEM_GRAPHIC;
     m_sections.SetActivateOnKeys(true);
     m_programs.SetActivateOnKeys(true);

@@ -155,6 +155,8 @@ private:
     Wnd m_comment1;
     Wnd m_comment2;
     Wnd m_logoView;
+    // The frames and the clock lines, for their names and descriptions.
+    std::array<Wnd, 5> m_labelled;
     std::array<CTextureButton, 10> m_buttons; // in the texturing order: slots 1..8, full screen, exit
     std::array<HFONT, shell::kFontCount> m_fonts{};
     // Brushes of WindowBkg, ProgsWindowsBkg, Comment1Bkg and Comment2Bkg.

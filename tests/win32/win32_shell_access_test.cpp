@@ -43,6 +43,8 @@ TEST_F(ShellWindowTest, ReadersHearEveryControlByWhatItIs)
         { IDC_SLOT1, "Run" },          { IDC_SLOT2, "Open folder" }, // no caption: what it does
         { IDC_SLOT5, "Other" },        { IDC_FULLSCREEN, "Full screen" },
         { IDC_EXIT, "Exit" },          { IDC_LOGO, "Logo" },
+        { IDC_TITLEFRAME, "Title" },
+        { IDC_BUTTONFRAME, "Actions" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(AccessibleName(Item(c.id)), c.name) << c.id;
