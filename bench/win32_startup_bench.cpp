@@ -1,7 +1,9 @@
 // Times the Windows shell's start to its first painted frame under Wine, each start a fresh process: lumirra.exe
 // with the demo disc and with the largest configuration, against the floor, a blank Win32 dialog with one list box,
-// all in the same run, taking turns. The start picture and the welcome window are left out of both discs (the Qt
-// start-up benchmark leaves them out through its hooks), so each first frame is the menu's.
+// all in the same run, taking turns; and, for reference, the same blank dialog with the shell's manifest (common
+// controls 6), which any program with the system's current controls pays for. The start picture and the welcome
+// window are left out of both discs (the Qt start-up benchmark leaves them out through its hooks), so each first
+// frame is the menu's.
 //
 // The frames are seen from outside (bench/win32/frame_timer.cpp): the time from starting the program until a
 // pixel of its window has the colour it paints there, on an X server of its own (Xvfb with openbox) and in a Wine
@@ -155,7 +157,8 @@ int main(int argc, char** argv)
     const QString shell = tree + QStringLiteral("/shell/win32/lumirra.exe");
     const QString timer = tree + QStringLiteral("/bench/win32/win32_frame_timer.exe");
     const QString blank = tree + QStringLiteral("/bench/win32/win32_blank_dialog.exe");
-    for (const QString& program : { shell, timer, blank }) {
+    const QString blank6 = tree + QStringLiteral("/bench/win32/win32_blank_dialog6.exe");
+    for (const QString& program : { shell, timer, blank, blank6 }) {
         if (!QFileInfo(program).isFile()) {
             std::printf("win32_startup: skipped, %s was not built (no MinGW-w64?)\n", qPrintable(program));
             return 0;
@@ -203,28 +206,33 @@ int main(int argc, char** argv)
     };
 
     std::vector<double> blankTimes;
+    std::vector<double> blank6Times;
     std::vector<double> demoTimes;
     std::vector<double> maxTimes;
     for (int round = 0; round < kWarmUpRounds + kRounds; ++round) {
         // Taking turns spreads a slow phase of the machine over all three.
         const double floor = time(blank, tree + QStringLiteral("/bench/win32"), blankProbe);
+        const double floor6 = time(blank6, tree + QStringLiteral("/bench/win32"), blankProbe);
         const double small = time(demo + QStringLiteral("/lumirra.exe"), demo, *demoProbe);
         const double large = time(max + QStringLiteral("/lumirra.exe"), max, *maxProbe);
-        if (floor < 0 || small < 0 || large < 0) {
+        if (floor < 0 || floor6 < 0 || small < 0 || large < 0) {
             std::fprintf(stderr, "win32_startup_bench: a program did not paint its first frame\n");
             return 1;
         }
         if (round >= kWarmUpRounds) {
             blankTimes.push_back(floor);
+            blank6Times.push_back(floor6);
             demoTimes.push_back(small);
             maxTimes.push_back(large);
         }
     }
     desktop.Stop();
     const double floor = bench::Median(blankTimes);
+    const double floor6 = bench::Median(blank6Times);
     const double small = bench::Median(demoTimes);
     const double large = bench::Median(maxTimes);
-    std::printf("win32_startup: demo=%.2fms max=%.2fms blank=%.2fms demo/blank=%.2f max/blank=%.2f\n", small, large,
-                floor, small / floor, large / floor);
+    std::printf("win32_startup: demo=%.2fms max=%.2fms blank=%.2fms demo/blank=%.2f max/blank=%.2f "
+                "blank+manifest=%.2fms demo/(blank+manifest)=%.2f\n",
+                small, large, floor, small / floor, large / floor, floor6, small / floor6);
     return 0;
 }

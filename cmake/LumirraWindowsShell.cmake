@@ -19,7 +19,13 @@ set(lumirra_windows_shell "${CMAKE_BINARY_DIR}/shell/lumirra.exe")
 # With the benchmarks, also the Windows programs of bench/win32_startup_bench.
 set(lumirra_windows_targets lumirra)
 if(LUMIRRA_BUILD_BENCH)
-    list(APPEND lumirra_windows_targets win32_frame_timer win32_blank_dialog)
+    list(APPEND lumirra_windows_targets win32_frame_timer win32_blank_dialog win32_blank_dialog6)
+endif()
+# Under make the cross build shares the parent's job slots.
+if(CMAKE_GENERATOR MATCHES "Makefiles")
+    set(lumirra_windows_build "$(MAKE)" ${lumirra_windows_targets})
+else()
+    set(lumirra_windows_build ${CMAKE_COMMAND} --build <BINARY_DIR> --target ${lumirra_windows_targets})
 endif()
 ExternalProject_Add(lumirra_windows_shell
     SOURCE_DIR "${LUMIRRA_SOURCE_ROOT}"
@@ -28,7 +34,7 @@ ExternalProject_Add(lumirra_windows_shell
                -DCMAKE_BUILD_TYPE=Release
                "-DLUMIRRA_MAKER_EMAIL1=${LUMIRRA_MAKER_EMAIL1}" "-DLUMIRRA_MAKER_EMAIL2=${LUMIRRA_MAKER_EMAIL2}"
                "-DLUMIRRA_MAKER_WEB=${LUMIRRA_MAKER_WEB}"
-    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target ${lumirra_windows_targets}
+    BUILD_COMMAND ${lumirra_windows_build}
     # The sources are this tree's own: every build looks at them again.
     BUILD_ALWAYS ON
     INSTALL_COMMAND ${CMAKE_COMMAND} -E copy_if_different <BINARY_DIR>/shell/win32/lumirra.exe

@@ -17,8 +17,8 @@
 namespace {
 
 constexpr UINT_PTR kClockTimer = 1;
-// Posted by the start-up: add "About ..." to the system menu.
-constexpr UINT kAddAboutItem = WM_APP + 1;
+// Posted by the start-up: add "About ..." to the system menu and give the window its icons.
+constexpr UINT kFinishWindow = WM_APP + 1;
 
 COLORREF ToColor(const config::RgbTriple& rgb)
 {
@@ -193,16 +193,9 @@ bool CShellDlg::Start()
         return false;
     }
 
-    // "About ..." joins the system menu as soon as the window is up: making the menu costs time the first frame
-    // should not wait for.
-    PostMessageW(Handle(), kAddAboutItem, 0, 0);
-    m_bigIcon = static_cast<HICON>(LoadImageW(ResourceModule(), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
-                                              GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), LR_SHARED));
-    m_smallIcon
-        = static_cast<HICON>(LoadImageW(ResourceModule(), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
-                                        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_bigIcon));
-    SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon));
+    // "About ..." joins the system menu and the window gets its icons as soon as the window is up: making the
+    // menu and handing icons to the window system cost time the first frame should not wait for.
+    PostMessageW(Handle(), kFinishWindow, 0, 0);
 
     // The start picture (with its tune) comes before the menu is read, so even a menu that cannot be used shows it
     // first.
@@ -473,13 +466,20 @@ bool CShellDlg::OnCommand(int id, int, HWND)
 bool CShellDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     switch (message) {
-    case kAddAboutItem: {
+    case kFinishWindow: {
         wchar_t about[64] = {};
         if (LoadStringW(ResourceModule(), IDS_ABOUTBOX, about, int(std::size(about))) > 0) {
             const HMENU menu = GetSystemMenu(Handle(), FALSE);
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
             AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, about);
         }
+        m_bigIcon = static_cast<HICON>(LoadImageW(ResourceModule(), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
+                                                  GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), LR_SHARED));
+        m_smallIcon
+            = static_cast<HICON>(LoadImageW(ResourceModule(), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
+                                            GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+        SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_bigIcon));
+        SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon));
         result = 0;
         return true;
     }

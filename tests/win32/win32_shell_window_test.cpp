@@ -315,6 +315,8 @@ TEST_F(ShellWindowTest, TheSystemMenuOpensTheAboutBox)
 {
     ASSERT_TRUE(Open(StandardConfig()));
     win32_test::PumpMessages(); // the item joins the menu once the window is up
+    EXPECT_NE(SendMessageW(m_shell->Handle(), WM_GETICON, ICON_BIG, 0), 0);
+    EXPECT_NE(SendMessageW(m_shell->Handle(), WM_GETICON, ICON_SMALL, 0), 0);
     const HMENU menu = GetSystemMenu(m_shell->Handle(), FALSE);
     wchar_t text[32] = {};
     ASSERT_GT(GetMenuStringW(menu, IDM_ABOUTBOX, text, 32, MF_BYCOMMAND), 0);
