@@ -89,7 +89,7 @@ int main()
         std::vector<Message> messages;
         const double openMs = Time([&] { OpenDocument(model, reader, file, messages); });
         ok = ok && model.tree.Program(99, 99).comment2 == lastComment && messages.empty();
-        const double saveMs = Time([&] { ok = SaveDocument(model, reader, messages) == SaveResult::Written && ok; });
+        const double saveMs = Time([&] { ok = SaveDocument(model, reader, {}, messages) == SaveResult::Written && ok; });
 
         IniReader peer;
         peer.SetPath(file);

@@ -47,7 +47,12 @@ public:
         ++messages;
         return Answer::Ok;
     }
+    int Choose(QWidget*, const QString&, const QString&, const QStringList& choices, Icon) override
+    {
+        return int(choices.size()) - 1;
+    }
     QString OpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString OpenFileAnyName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString SaveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
     QString PickFolder(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<QColor> PickColor(QWidget*, const QColor&) override { return std::nullopt; }

@@ -21,7 +21,7 @@ public:
     bool OpenWithDefaultAction(const QString&, const QString&) override { return true; }
     bool BrowseFolder(const QString&) override { return true; }
     bool EditText(const QString&) override { return true; }
-    bool OpenUrl(const QString&) override { return true; }
+    void OpenUrl(const QString&, QObject*, std::function<void(bool)> done) override { done(true); }
     bool StartProcess(const QString&, const QStringList&, const QString&) override { return true; }
 };
 class NullMedia : public platform::MediaControl
@@ -33,7 +33,12 @@ class NullPrompts : public platform::Prompts
 {
 public:
     Answer Message(QWidget*, const QString&, const QString&, Buttons, Icon) override { return Answer::Ok; }
+    int Choose(QWidget*, const QString&, const QString&, const QStringList& choices, Icon) override
+    {
+        return int(choices.size()) - 1;
+    }
     QString OpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString OpenFileAnyName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString SaveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
     QString PickFolder(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<QColor> PickColor(QWidget*, const QColor&) override { return std::nullopt; }

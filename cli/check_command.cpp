@@ -95,10 +95,10 @@ int Check(const QStringList& args, QTextStream& out, QTextStream& err)
         return kExitBadInput;
     }
 
-    // Tracks are measured by playing them, which needs an application object; without one they are not.
+    // The media control lives with an application object; without one tracks are not measured.
     std::unique_ptr<platform::QtMediaControl> media;
     if (QCoreApplication::instance())
-        media = std::make_unique<platform::QtMediaControl>(platform::QtMediaControl::Options{ true, 5000 });
+        media = std::make_unique<platform::QtMediaControl>();
     disc_check::Options options;
     options.media = media.get();
     const disc_check::Report report = disc_check::CheckFile(config, options);

@@ -1,8 +1,7 @@
 #include "cli/convert_report.h"
 
 #include "cli/cli_commands.h"
-
-#include <QFileInfo>
+#include "cli/input_file.h"
 
 namespace cli {
 
@@ -19,9 +18,12 @@ int ReportConversion(ConvertStatus status, const std::vector<Message>& messages,
     switch (status) {
     case ConvertStatus::Ok:
         return kExitOk;
-    case ConvertStatus::InputUnreadable:
-        err << "menuforge-cli: " << in << (QFileInfo::exists(in) ? ": cannot read the file\n" : ": no such file\n");
+    case ConvertStatus::InputUnreadable: {
+        const QString problem = InputFileProblem(in);
+        err << "menuforge-cli: " << in << ": " << (problem.isEmpty() ? QStringLiteral("cannot read the file") : problem)
+            << '\n';
         return kExitBadInput;
+    }
     case ConvertStatus::OutputFailed:
         err << "menuforge-cli: " << out << ": cannot write the file; it was left as it was\n";
         return kExitBadInput;

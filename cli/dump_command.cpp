@@ -1,4 +1,5 @@
 #include "cli/cli_commands.h"
+#include "cli/input_file.h"
 #include "cli/json_writer.h"
 #include "common/core_path.h"
 #include "common/text_codec.h"
@@ -236,7 +237,9 @@ int Dump(const QStringList& args, QTextStream& out, QTextStream& err)
     if (result.model.sectionsClamped)
         err << "menuforge-cli: " << file << ": AmountOfSections is above 100; the shell reads the first 100\n";
     if (result.fatal && result.fatal->kind == shell::FatalOutcome::Kind::MissingFile) {
-        err << "menuforge-cli: " << file << ": no such file\n";
+        const QString problem = InputFileProblem(file);
+        err << "menuforge-cli: " << file << ": "
+            << (problem.isEmpty() ? QStringLiteral("cannot read the file") : problem) << '\n';
         return kExitBadInput;
     }
     return kExitOk;

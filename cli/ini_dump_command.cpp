@@ -1,10 +1,11 @@
 #include "cli/cli_commands.h"
-
+#include "cli/input_file.h"
 #include "cli/json_writer.h"
 #include "common/core/ini_reader.h"
 #include "common/core_path.h"
 #include "common/text_codec.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace cli {
@@ -42,11 +43,9 @@ int IniDump(const QStringList& args, QTextStream& out, QTextStream& err)
     out << "]}\n";
 
     if (!loaded) {
-        const QFileInfo info(file);
-        if (!info.exists())
-            err << "menuforge-cli: " << file << ": no such file\n";
-        else
-            err << "menuforge-cli: " << file << ": " << FromBytes(reader.LastError()) << '\n';
+        const QString problem = InputFileProblem(file);
+        err << "menuforge-cli: " << file << ": " << (problem.isEmpty() ? FromBytes(reader.LastError()) : problem)
+            << '\n';
         return kExitBadInput;
     }
     return kExitOk;

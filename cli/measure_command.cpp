@@ -1,10 +1,10 @@
 #include "cli/cli_commands.h"
+#include "cli/input_file.h"
 #include "platform/media/QtMediaControl.h"
 #include "platform/media/track_length.h"
 #include "platform/paths.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace cli {
 
@@ -17,15 +17,16 @@ int Measure(const QStringList& args, QTextStream& out, QTextStream& err)
         return kExitUsage;
     }
     const QString file = args.front();
-    if (!QFileInfo(platform::paths::Resolve(QString(), file)).isFile()) {
-        err << "menuforge-cli: " << file << ": no such file\n";
+    const QString problem = InputFileProblem(platform::paths::Resolve(QString(), file));
+    if (!problem.isEmpty()) {
+        err << "menuforge-cli: " << file << ": " << problem << '\n';
         return kExitBadInput;
     }
     if (!QCoreApplication::instance()) {
         err << "menuforge-cli: measure needs an application object\n";
         return kExitBadInput;
     }
-    platform::QtMediaControl media(platform::QtMediaControl::Options{ true, 5000 });
+    platform::QtMediaControl media;
     bool measured = false;
     const int seconds = platform::media::MeasureTrackSeconds(media, file, &measured);
     out << platform::media::FormatTrackLength(seconds) << '\n';

@@ -14,11 +14,18 @@ namespace cli {
 
 namespace {
 
-const char* const kUsage = "menuforge-cli: preview takes INI --screen WxH [--full-screen] [--select S,P] OUT.png";
+const char* const kUsage
+    = "menuforge-cli: preview takes INI --screen WxH [--full-screen] [--select S,P] [--frame L,T,R,B] OUT.png";
 
-// The desktop around the window, and the window system's frame around the window's client area.
+// The desktop around the window, and the window system's frame around the window's client area with the title
+// in its caption.
 const QColor kDesktop(0, 128, 128);
 const QColor kFrame(64, 64, 64);
+const QColor kCaptionText(255, 255, 255);
+// The frame the preview draws unless told otherwise: the one the kit's desktop of reference (openbox with its
+// default theme, as the end-to-end tests run it) gives a window that cannot be resized. The shell's layout counts
+// the window's outer size, so the client area, and with it every control, sits where the live window's does.
+const QMargins kDefaultFrame(1, 20, 1, 1);
 
 // A preview starts nothing and plays nothing.
 class InertShell : public platform::SystemShell
@@ -27,7 +34,7 @@ public:
     bool OpenWithDefaultAction(const QString&, const QString&) override { return false; }
     bool BrowseFolder(const QString&) override { return false; }
     bool EditText(const QString&) override { return false; }
-    bool OpenUrl(const QString&) override { return false; }
+    void OpenUrl(const QString&, QObject*, std::function<void(bool)> done) override { done(false); }
     bool StartProcess(const QString&, const QStringList&, const QString&) override { return false; }
 };
 
@@ -60,7 +67,13 @@ public:
         }
         return Answer::Ok;
     }
+    int Choose(QWidget*, const QString& text, const QString& caption, const QStringList& choices, Icon) override
+    {
+        m_err << "menuforge-cli: " << caption << ": " << text << '\n';
+        return int(choices.size()) - 1;
+    }
     QString OpenFile(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
+    QString OpenFileAnyName(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
     QString SaveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override
     {
         return QString();
@@ -99,6 +112,23 @@ bool ParseSize(const QString& text, QSize& size)
         && size.height() <= 9999;
 }
 
+// "L,T,R,B": four numbers from 0 to 999.
+bool ParseFrame(const QString& text, QMargins& frame)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return false;
+    int values[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok || values[i] < 0 || values[i] > 999)
+            return false;
+    }
+    frame = QMargins(values[0], values[1], values[2], values[3]);
+    return true;
+}
+
 bool ParsePair(const QString& text, int& first, int& second)
 {
     const QStringList parts = text.split(QLatin1Char(','));
@@ -134,6 +164,7 @@ int Preview(const QStringList& args, QTextStream& out, QTextStream& err)
     QString output;
     QString screenText;
     QString select;
+    QString frameText;
     bool fullScreen = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
@@ -145,6 +176,10 @@ int Preview(const QStringList& args, QTextStream& out, QTextStream& err)
             select = args[++i];
         } else if (arg.startsWith(QLatin1String("--select="))) {
             select = arg.mid(9);
+        } else if (arg == QLatin1String("--frame") && i + 1 < args.size()) {
+            frameText = args[++i];
+        } else if (arg.startsWith(QLatin1String("--frame="))) {
+            frameText = arg.mid(8);
         } else if (arg == QLatin1String("--full-screen")) {
             fullScreen = true;
         } else if (!arg.startsWith(QLatin1String("--")) && ini.isEmpty()) {
@@ -159,9 +194,11 @@ int Preview(const QStringList& args, QTextStream& out, QTextStream& err)
     QSize screen;
     int section = 0;
     int program = 0;
+    QMargins frame = kDefaultFrame;
     if (ini.isEmpty() || output.isEmpty() || !ParseSize(screenText, screen)
-        || (!select.isNull() && !ParsePair(select, section, program))) {
-        err << kUsage << " (W and H from 1 to 9999; S and P are numbers from 1)\n";
+        || (!select.isNull() && !ParsePair(select, section, program))
+        || (!frameText.isNull() && !ParseFrame(frameText, frame))) {
+        err << kUsage << " (W and H from 1 to 9999; S and P are numbers from 1; L, T, R and B from 0 to 999)\n";
         return kExitUsage;
     }
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -185,6 +222,7 @@ int Preview(const QStringList& args, QTextStream& out, QTextStream& err)
 
     CShellApp::SetProgramPalette();
     CShellDlg shell(services, location);
+    shell.SetFrameOverride(frame);
     // No start picture, no welcome window: the preview is the menu as it looks once it is open.
     shell.SetStartPictureHook([](const QString&, int, const QString&) {});
     shell.SetWelcomeHook([](const CShellDlg::WelcomeRequest&) { return true; });
@@ -204,8 +242,16 @@ int Preview(const QStringList& args, QTextStream& out, QTextStream& err)
     image.fill(kDesktop);
     {
         QPainter painter(&image);
-        painter.fillRect(shell.frameGeometry(), kFrame);
-        painter.drawPixmap(shell.geometry().topLeft(), shell.grab());
+        const QRect client = shell.geometry();
+        const QRect outer = client.marginsAdded(frame);
+        painter.fillRect(outer, kFrame);
+        if (frame.top() > 0) {
+            painter.setPen(kCaptionText);
+            painter.setFont(shell.font());
+            painter.drawText(QRect(outer.left(), outer.top(), outer.width(), frame.top()), Qt::AlignCenter,
+                             shell.windowTitle());
+        }
+        painter.drawPixmap(client.topLeft(), shell.grab());
     }
     shell.done(QDialog::Rejected);
     if (!image.save(output, "PNG")) {

@@ -1,9 +1,9 @@
 #include "cli/cli_commands.h"
+#include "cli/input_file.h"
 #include "common/core_path.h"
 #include "configurator/core/theme_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace cli {
 
@@ -15,13 +15,13 @@ int ThemeLoad(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     const QString& file = args.front();
     // The editor reads a missing theme as black everywhere; a command line tool says what is wrong instead.
-    const QFileInfo info(file);
-    if (!info.exists()) {
-        err << "menuforge-cli: " << file << ": no such file\n";
+    const QString problem = InputFileProblem(file);
+    if (!problem.isEmpty()) {
+        err << "menuforge-cli: " << file << ": " << problem << '\n';
         return kExitBadInput;
     }
     QFile probe(file);
-    if (!info.isFile() || !probe.open(QIODevice::ReadOnly)) {
+    if (!probe.open(QIODevice::ReadOnly)) {
         err << "menuforge-cli: " << file << ": cannot read the file\n";
         return kExitBadInput;
     }

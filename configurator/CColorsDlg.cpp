@@ -53,8 +53,9 @@ CColorsDlg::CColorsDlg(platform::Services services, const ProjectModel& model, Q
         const ColourRow& colour = kColourRows[row];
         for (int c = 0; c < 3; ++c) {
             QLineEdit* field = m_fields[row][c] = FindControl<QLineEdit>(this, colour.firstFieldId + c);
-            dialog_validation::LimitEdit(field, 0, dialog_validation::EditKind::Digits);
-            connect(field, &QLineEdit::textEdited, this, [this, field, row] { OnFieldEdited(field, row); });
+            dialog_validation::LimitNumber(field, 255);
+            dialog_validation::ReserveWidth(field, QStringLiteral("255"));
+            connect(field, &QLineEdit::textEdited, this, [this, row] { UpdateSwatch(row); });
         }
         m_labels[row] = FindControl<QLabel>(this, colour.labelId);
         m_swatches[row] = findChild<QLabel*>(QStringLiteral("swatch") + QLatin1String(colour.key));
@@ -137,12 +138,6 @@ void CColorsDlg::UpdateSwatch(int row)
     // A reader cannot see the swatch, so it speaks the colour it shows.
     m_swatches[row]->setAccessibleName(
         tr("%1: red %2, green %3, blue %4").arg(m_labels[row]->text()).arg(parts[0]).arg(parts[1]).arg(parts[2]));
-}
-
-void CColorsDlg::OnFieldEdited(QLineEdit* edit, int row)
-{
-    dialog_validation::ReadInteger(m_services.prompts, this, edit, 0, 255);
-    UpdateSwatch(row);
 }
 
 void CColorsDlg::PickColour(int row)

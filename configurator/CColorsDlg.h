@@ -16,11 +16,12 @@ class QLineEdit;
 
 // The eleven colours of the shell's window as red, green and blue fields (0..255 each), with a swatch per row,
 // the colour picker per row, default colours, clearing, and colour themes (.thm profile files whose [Colors]
-// section a configuration file shares, so one loads as a theme too). Every keystroke in a colour field is
-// checked at once with the standard messages. The dialog works on a copy; OK checks every field and ApplyTo
-// copies the colours back; Cancel, Esc and the close box drop every change. Save theme writes its file at once,
-// whatever the dialog's end. Texts follow the installed translator, and so do the names a screen reader
-// speaks: each field after its row and component ("Window Bkg: green"), each swatch by the colour it shows.
+// section a configuration file shares, so one loads as a theme too). A colour field takes digits up to 255 only
+// (a keystroke that would go beyond is refused); a field left empty is reported by OK and by Save theme. The dialog
+// works on a copy; OK checks every field and ApplyTo copies the colours back; Cancel, Esc and the close box drop every
+// change. Save theme writes its file at once, whatever the dialog's end. Texts follow the installed translator, and so
+// do the names a screen reader speaks: each field after its row and component ("Window Bkg: green"), each swatch by the
+// colour it shows.
 //
 // From the main window (button 1066, menu command 32788), the one call is:
 //     CColorsDlg::Run(m_services, m_model, this);
@@ -53,7 +54,6 @@ private:
     void Retranslate();
     void ShowColour(int row, const config::RgbTriple& colour);
     void UpdateSwatch(int row);
-    void OnFieldEdited(QLineEdit* edit, int row);
     void PickColour(int row);
     void LoadDefaults();
     void ClearAll();

@@ -4,6 +4,7 @@
 #include "configurator/CConfigDlg.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 CConfigApp::CConfigApp(platform::Services services)
     : m_services(services)
@@ -15,6 +16,12 @@ int CConfigApp::Run()
     QCoreApplication::setApplicationName(QStringLiteral("Menuforge"));
     InstallFontSubstitutes();
     CConfigDlg window(m_services, QCoreApplication::applicationDirPath());
-    window.exec();
+    // The program ends when the editor window is done, and only then. The About command hides the window while
+    // its box is open: a dialog's own modal loop would end with that hiding, and the box closing would count as
+    // the last window closing. So the window runs in the application's loop, which its end alone quits.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&window, &QDialog::finished, qApp, [] { QCoreApplication::exit(0); });
+    window.show();
+    QCoreApplication::exec();
     return 0;
 }

@@ -2,7 +2,8 @@
 
 #include "platform/services.h"
 
-// The configurator's application object: makes the editor window, runs it modally and ends when it closes.
+// The configurator's application object: makes the editor window, runs it and ends when it is done (Exit, the
+// close box, New), not before: the About box closing while the window is hidden does not end the program.
 // The window starts in Russian; the interface language is never stored.
 class CConfigApp
 {

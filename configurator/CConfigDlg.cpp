@@ -544,8 +544,9 @@ void CConfigDlg::MarkProgramModified()
 
 void CConfigDlg::keyPressEvent(QKeyEvent* event)
 {
-    // Enter does nothing: the dialog has no default action.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Enter does nothing: the dialog has no default action. Esc does not end the editor either: a key pressed to
+    // leave a list or a field must not close the project (Exit, Ctrl+Q and the close box do).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
         event->accept();
         return;
     }

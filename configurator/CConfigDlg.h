@@ -42,8 +42,9 @@ class QMenuBar;
 // Keyboard and screen readers: every menu and item has a mnemonic in both languages, and the file commands and
 // help have their usual shortcuts (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+Q, F1). Tab goes through the left
 // half row by row, then through the current program's group row by row. Enter in a name entry adds the entry;
-// anywhere else Enter does nothing. Edits are named by their labels (buddies in the template), icon-only and
-// digit buttons by what they do, with the same text as tooltip, in the interface language of the moment.
+// anywhere else Enter does nothing, and Esc never ends the editor. Edits are named by their labels (buddies in the
+// template), icon-only and digit buttons by what they do, with the same text as tooltip, in the interface language of
+// the moment.
 class CConfigDlg : public QDialog
 {
     Q_OBJECT
@@ -112,7 +113,7 @@ public:
     static QString ShellExecutableName();
 
 public slots:
-    // Esc and the dialog's own reject: the exit flow.
+    // The dialog's own reject (not Esc, which does nothing here): the exit flow.
     void reject() override;
 
 protected:
@@ -165,9 +166,14 @@ private:
 
     // Commands (CConfigDlg_commands.cpp).
     AfterPrompt AskSaveChanges(PromptPurpose purpose);
+    // Save: Save As for a never-named document, a question when another program changed the file.
     SaveResult RunSave();
     SaveResult RunSaveAs();
+    // The Save As file dialog; empty when cancelled.
+    QString AskSaveAsFile();
     void OnOpen();
+    // After Open: one message naming the values of the file that read otherwise than they are written.
+    void ShowMisreadValues();
     void OnOpenOld();
     void AfterDocumentLoaded(bool refreshSlotLabels);
     void OnNew();
@@ -181,7 +187,7 @@ private:
     void OnPublish();
     // The configuration Publish starts from: the file Save writes when it lies in the project folder (or there is
     // no project folder), else the project folder itself (publishing then takes its lumirra.ini); empty when
-    // there is no project folder and nothing was saved but the configurator's own unnamed.ini.
+    // there is no project folder and the document was never named.
     QString PublishedConfiguration() const;
     // Selects section and program (0-based; program -1: the section alone) as clicks in the two lists do.
     void SelectMenuEntry(int section, int program);

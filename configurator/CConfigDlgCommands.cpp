@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -160,7 +161,7 @@ AfterPrompt CConfigDlg::AskSaveChanges(PromptPurpose purpose)
         ApplyProgramSettings(m_model, CurrentFields());
         RebuildProgramList(m_model.currentProgram);
     };
-    steps.saveAs = [this] { return RunSaveAs(); };
+    steps.save = [this] { return RunSave(); };
     const AfterPrompt next = ::AskSaveChanges(m_model, purpose, steps);
     Show();
     return next;
@@ -168,20 +169,41 @@ AfterPrompt CConfigDlg::AskSaveChanges(PromptPurpose purpose)
 
 SaveResult CConfigDlg::RunSave()
 {
+    SaveSteps steps;
+    steps.chooseFile = [this] { return ChosenPath(AskSaveAsFile()); };
+    steps.askChangedOnDisk = [this] {
+        const QString file = core_path::Decode(m_model.CurrentFile);
+        const int choice = m_services.prompts.Choose(
+            this,
+            tr("The file \"%1\" was changed by another program after it was opened or saved here.\n\nReload it and "
+               "lose the changes made here, keep it as it is and save nothing, or save anyway and replace it?")
+                .arg(file),
+            tr("File changed"), { tr("&Reload"), tr("&Save anyway"), tr("&Keep") }, platform::Prompts::Icon::Warning);
+        return choice == 0 ? DiskChangeAnswer::Reload
+            : choice == 1  ? DiskChangeAnswer::SaveAnyway
+                           : DiskChangeAnswer::Keep;
+    };
     std::vector<Message> messages;
-    const SaveResult result = SaveDocument(m_model, m_reader, messages);
+    const SaveResult result = SaveDocument(m_model, m_reader, steps, messages);
     ShowMessages(messages);
+    if (result == SaveResult::Reloaded)
+        AfterDocumentLoaded(m_model.documentFile == DocumentFile::Config);
+    SetTitle();
     Show();
     return result;
 }
 
+QString CConfigDlg::AskSaveAsFile()
+{
+    return m_services.prompts.SaveFile(this, tr("Save As"), QString(), tr("Inf files (*.ini)"), QStringLiteral("ini"));
+}
+
 SaveResult CConfigDlg::RunSaveAs()
 {
-    const QString chosen
-        = m_services.prompts.SaveFile(this, tr("Save As"), QString(), tr("Inf files (*.ini)"), QStringLiteral("ini"));
     std::vector<Message> messages;
-    const SaveResult result = SaveDocumentAs(m_model, m_reader, ChosenPath(chosen), messages);
+    const SaveResult result = SaveDocumentAs(m_model, m_reader, ChosenPath(AskSaveAsFile()), messages);
     ShowMessages(messages);
+    SetTitle();
     Show();
     return result;
 }
@@ -192,21 +214,46 @@ void CConfigDlg::OnOpen()
 {
     if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
         return;
-    const QString chosen = m_services.prompts.OpenFile(this, tr("Open"), core_path::Decode(m_model.ProjectPath),
-                                                       tr("Autorun-config file (*.ini);;All files (*.*)"));
+    // A name that does not exist yet is taken too: the document is then named after it and Save creates it.
+    const QString chosen
+        = m_services.prompts.OpenFileAnyName(this, tr("Open"), core_path::Decode(m_model.ProjectPath),
+                                             tr("Autorun-config file (*.ini);;All files (*.*)"));
     std::vector<Message> messages;
     if (!OpenDocument(m_model, m_reader, ChosenPath(chosen), messages))
         return;
     ShowMessages(messages);
     AfterDocumentLoaded(true);
+    ShowMisreadValues();
+}
+
+void CConfigDlg::ShowMisreadValues()
+{
+    // Values written by hand in another shape than the menu reads them (a font size without its leading zero, a
+    // colour above 255): the author learns which, what they read as, and how to write them.
+    const disc_check::Report report
+        = disc_check::CheckValues(m_reader, QFileInfo(core_path::Decode(m_model.CurrentFile)).fileName());
+    if (report.findings.empty())
+        return;
+    constexpr int kShownAtMost = 12;
+    QStringList lines;
+    for (const disc_check::Finding& finding : report.findings) {
+        if (lines.size() == kShownAtMost) {
+            lines << tr("... and %1 more.").arg(int(report.findings.size()) - kShownAtMost);
+            break;
+        }
+        lines << QStringLiteral("[%1] %2: %3").arg(finding.section, finding.key, finding.message);
+    }
+    Say(tr("These values are not written the way the menu reads them; the editor shows them as they read:\n\n%1")
+            .arg(lines.join(QLatin1Char('\n'))),
+        tr("Misread values"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
 }
 
 void CConfigDlg::OnOpenOld()
 {
     if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
         return;
-    const QString chosen
-        = m_services.prompts.OpenFile(this, tr("Open"), QString(), tr("Autorun-config file (*.ini);;All files (*.*)"));
+    const QString chosen = m_services.prompts.OpenFileAnyName(this, tr("Open"), QString(),
+                                                              tr("Autorun-config file (*.ini);;All files (*.*)"));
     std::vector<Message> messages;
     if (!OpenLegacyDocument(m_model, m_reader, ChosenPath(chosen), messages))
         return;
@@ -230,8 +277,13 @@ void CConfigDlg::AfterDocumentLoaded(bool refreshSlotLabels)
 
 void CConfigDlg::OnNew()
 {
+    // The question about this document comes first, while this window is the only one: a second window opened
+    // before it would cover the question.
+    if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
+        return;
     m_services.shell.StartProcess(QCoreApplication::applicationFilePath(), {}, QString());
-    RunExitFlow();
+    m_closing = true;
+    QDialog::done(QDialog::Accepted);
 }
 
 bool CConfigDlg::RunExitFlow()
@@ -327,7 +379,7 @@ void CConfigDlg::OnView()
 void CConfigDlg::OnCheckProject()
 {
     // The disc is the project folder, where the test run starts the shell; a project without one is checked
-    // beside the file Save writes (Save As may leave the title's file unchanged), as Publish takes it.
+    // beside the document's file, which Save writes, as Publish takes it.
     QString root = core_path::Decode(m_model.ProjectPath);
     if (root.isEmpty())
         root = core_path::Decode(FolderOf(m_reader.Path().empty() ? m_model.CurrentFile : m_reader.Path()));
@@ -385,7 +437,7 @@ void CConfigDlg::OnPublish()
 
 QString CConfigDlg::PublishedConfiguration() const
 {
-    // The save target: what Save writes and what was last saved (Save As may leave the title's file unchanged).
+    // The document's file: what Save writes and what was last saved.
     const QString saved = platform::paths::ToNative(core_path::Decode(m_reader.Path()));
     const bool exists = QFileInfo(saved).isFile();
     const QString project = core_path::Decode(m_model.ProjectPath);
@@ -395,9 +447,8 @@ QString CConfigDlg::PublishedConfiguration() const
             return QDir::toNativeSeparators(saved);
         return QDir::toNativeSeparators(projectFolder);
     }
-    // A document saved only as the configurator's own scratch file names no disc.
-    const QString untitled = QDir(core_path::Decode(m_model.ProgramFolder)).filePath(QStringLiteral("unnamed.ini"));
-    if (!exists || QFileInfo(saved) == QFileInfo(untitled))
+    // A document that was never named has no file of its own, whatever lies beside the configurator.
+    if (!exists || m_model.documentFile == DocumentFile::Unnamed)
         return QString();
     return QDir::toNativeSeparators(saved);
 }
@@ -424,7 +475,16 @@ void CConfigDlg::SelectMenuEntry(int section, int program)
 void CConfigDlg::OnHelp()
 {
     const QString page = help_page::Locate(core_path::Decode(m_model.ProgramFolder));
-    m_services.shell.OpenWithDefaultAction(page, QString());
+    if (!QFileInfo(page).isFile()) {
+        Say(tr("The help page \"%1\" is missing.").arg(page), tr("Help", "caption"), platform::Prompts::Buttons::Ok,
+            platform::Prompts::Icon::Warning);
+        return;
+    }
+    m_services.shell.OpenUrl(QUrl::fromLocalFile(page).toString(), this, [this, page](bool opened) {
+        if (!opened)
+            Say(tr("No program could open the help page \"%1\".\nOpen it in a web browser.").arg(page),
+                tr("Help", "caption"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
+    });
 }
 
 void CConfigDlg::OnAbout(bool hideWhileOpen)

@@ -261,4 +261,7 @@ void CConfigDlg::OnAppendToComment(int comment, const QString& text)
     (comment == 1 ? m_comment1 : m_comment2) += text;
     MarkProgramModified();
     Show();
+    // The caret goes behind what was added, where the author goes on typing.
+    QPlainTextEdit* edit = comment == 1 ? m_ui->comment1Edit : m_ui->comment2Edit;
+    edit->moveCursor(QTextCursor::End);
 }

@@ -56,6 +56,8 @@ CFontsDlg::CFontsDlg(platform::Services services, const ProjectModel& model, QWi
         m_labels[r] = FindControl<QLabel>(this, row.labelId);
         auto* picker = m_pickers[r] = findChild<QFontComboBox*>(QStringLiteral("picker%1").arg(row.faceId));
         dialog_validation::LimitEdit(size, kSizeLength, dialog_validation::EditKind::Digits);
+        dialog_validation::ReserveWidth(face, QStringLiteral("Times New Roman Cyr"));
+        dialog_validation::ReserveWidth(size, QStringLiteral("000"));
         const FontSetting& font = model.*row.member;
         face->setText(ToUi(font.face));
         ShowText(size, ToUi(font.size));

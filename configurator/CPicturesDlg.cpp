@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 using dialog_validation::ShowText;
@@ -21,6 +22,9 @@ namespace {
 constexpr int kBrowseIcon = 133;
 constexpr int kLongestTime = 30;
 constexpr int kScreenShotTimeLength = 2;
+constexpr int kTimeLength = 2;
+// The shell's picture decoder refuses pictures whose pixels take more than this.
+constexpr int kPictureLimitMb = 256;
 
 } // namespace
 
@@ -34,6 +38,13 @@ CPicturesDlg::CPicturesDlg(platform::Services services, const ProjectModel& mode
     m_ui->button1030->LoadIcons(kBrowseIcon);
     m_ui->button1031->LoadIcons(kBrowseIcon);
     dialog_validation::LimitEdit(m_ui->edit1064, kScreenShotTimeLength, dialog_validation::EditKind::Digits);
+    // The time takes digits; its range is checked when the dialog is accepted, not at each keystroke.
+    dialog_validation::LimitEdit(m_ui->edit1008, kTimeLength, dialog_validation::EditKind::Digits);
+    // A picture's path inside the project shows whole; so do the two times.
+    for (QLineEdit* file : { m_ui->edit1005, m_ui->edit1006 })
+        dialog_validation::ReserveWidth(file, QStringLiteral("pictures\\start picture.png"));
+    for (QLineEdit* time : { m_ui->edit1008, m_ui->edit1064 })
+        dialog_validation::ReserveWidth(time, QStringLiteral("00"));
 
     connect(m_ui->edit1005, &QLineEdit::textChanged, this,
             [this](const QString& text) { ShowThumbnail(m_ui->startThumbnail, text); });
@@ -41,12 +52,9 @@ CPicturesDlg::CPicturesDlg(platform::Services services, const ProjectModel& mode
             [this](const QString& text) { ShowThumbnail(m_ui->logoThumbnail, text); });
     m_ui->edit1005->setText(ToUi(model.StartPicFile));
     m_ui->edit1006->setText(ToUi(model.Logotip));
-    m_ui->edit1008->setText(QString::number(model.StartPicTime));
+    ShowText(m_ui->edit1008, QString::number(model.StartPicTime));
     ShowText(m_ui->edit1064, ToUi(model.ScreenShotTime));
 
-    // The time is checked at every change; the field keeps what was typed.
-    connect(m_ui->edit1008, &QLineEdit::textEdited, this,
-            [this] { dialog_validation::ReadInteger(m_services.prompts, this, m_ui->edit1008, 0, kLongestTime); });
     connect(m_ui->button1030, &CIconButton::clicked, this, [this] { Browse(m_ui->edit1005); });
     connect(m_ui->button1031, &CIconButton::clicked, this, [this] { Browse(m_ui->edit1006); });
     connect(m_ui->button1048, &CIconButton::clicked, this, [this] { m_ui->edit1005->setText(QStringLiteral("N")); });
@@ -88,13 +96,21 @@ void CPicturesDlg::ShowThumbnail(QLabel* thumbnail, const QString& storedPath)
     if (m_projectPath.isEmpty() || storedPath.isEmpty() || storedPath == QLatin1String("N"))
         return;
     QImageReader reader(platform::paths::Resolve(platform::paths::ToNative(m_projectPath), storedPath));
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return;
-    reader.setScaledSize(size.scaled(thumbnail->minimumSize(), Qt::KeepAspectRatio));
+    reader.setAllocationLimit(kPictureLimitMb);
+    reader.setAutoTransform(true);
+    // The whole picture, drawn smoothly into the thumbnail as the shell draws its pictures: a reader's own
+    // scaling keeps a 1-bit or palette picture in its format and thins it into a hatch.
     const QImage image = reader.read();
-    if (!image.isNull())
-        thumbnail->setPixmap(QPixmap::fromImage(image));
+    if (image.isNull())
+        return;
+    const QSize size = image.size().scaled(thumbnail->minimumSize(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    QImage shown(size, QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::transparent);
+    QPainter painter(&shown);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), size), image);
+    painter.end();
+    thumbnail->setPixmap(QPixmap::fromImage(shown));
 }
 
 void CPicturesDlg::accept()

@@ -12,7 +12,7 @@ class CPicturesDlg;
 class QLabel;
 class QLineEdit;
 
-// The shell's pictures: the start picture with its display time (0..30 seconds, checked at every change), the
+// The shell's pictures: the start picture with its display time (0..30 seconds, checked by OK), the
 // logo, and the display time of the pictures the action buttons show. Pictures are chosen inside the project
 // folder and stored relative to it with backslashes; "N" means none. A thumbnail shows each chosen picture.
 // The dialog works on a copy; OK checks the fields and ApplyTo copies the four values back; Cancel, Esc and the

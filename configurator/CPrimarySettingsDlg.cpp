@@ -44,8 +44,8 @@ struct Limit
 };
 constexpr std::array<Limit, 18> kLimits{ {
     { 1007, 3, EditKind::Digits }, // SelSectionNum
-    { 1098, 9, EditKind::Digits }, // WindowXY
-    { 1099, 9, EditKind::Digits }, // WelcomeXY
+    { 1098, 9, EditKind::Notation }, // WindowXY
+    { 1099, 9, EditKind::Notation }, // WelcomeXY
     { 1191, 0, EditKind::Digits }, // CommentWindowY
     { 1079, 3, EditKind::Digits }, // slot icons
     { 1080, 3, EditKind::Digits },
@@ -83,6 +83,7 @@ CPrimarySettingsDlg::CPrimarySettingsDlg(platform::Services services, const Proj
         m_inUse[k] = FindControl<QCheckBox>(this, kFirstInUseId + k);
     }
     LimitEdits();
+    ReserveWidths();
     ShowValues(model);
     ConnectControls();
     Retranslate();
@@ -143,6 +144,54 @@ void CPrimarySettingsDlg::LimitEdits()
 {
     for (const Limit& limit : kLimits)
         dialog_validation::LimitEdit(FindControl<QLineEdit>(this, limit.id), limit.maxLength, limit.kind);
+}
+
+void CPrimarySettingsDlg::ReserveWidths()
+{
+    // Each field shows what it is meant to hold whole, in the dialog's font, whatever the language of the labels
+    // around it: a caption of a few words, an icon number, a size in its notation, the widest style word.
+    const QString caption = QStringLiteral("Open the folder");
+    const QString texts(28, QLatin1Char('n'));
+    QString style;
+    for (const char* word : kStyleCycle) {
+        if (fontMetrics().horizontalAdvance(QLatin1String(word)) > fontMetrics().horizontalAdvance(style))
+            style = QLatin1String(word);
+    }
+    const std::pair<QLineEdit*, QString> widths[] = {
+        { m_ui->edit1000, texts },
+        { m_ui->edit1001, texts },
+        { m_ui->edit1002, texts },
+        { m_ui->edit1003, texts },
+        { m_ui->edit1007, QStringLiteral("000") },
+        { m_ui->edit1098, QStringLiteral("0000,0000") },
+        { m_ui->edit1099, QStringLiteral("0000,0000") },
+        { m_ui->edit1191, QStringLiteral("000") },
+        { m_ui->edit1096, caption },
+        { m_ui->edit1100, caption },
+        { m_ui->edit1103, caption },
+        { m_ui->edit1101, QStringLiteral("000") },
+        { m_ui->edit1102, QStringLiteral("000") },
+        { m_ui->edit1104, QStringLiteral("000") },
+        { m_ui->edit1133, caption },
+        { m_ui->edit1134, caption },
+        { m_ui->edit1135, QStringLiteral("0000,0000") },
+        { m_ui->edit1136, QStringLiteral("000") },
+        { m_ui->edit1137, QStringLiteral("0") },
+        { m_ui->edit1143, style },
+        { m_ui->edit1065, texts },
+        { m_ui->edit1132, QString(40, QLatin1Char('n')) },
+        { m_ui->edit1195, QStringLiteral("0") },
+        { m_ui->edit1138, QStringLiteral("docs\\welcome text.txt") },
+        { m_ui->edit1139, caption },
+        { m_ui->edit1140, QStringLiteral("License") },
+    };
+    for (const auto& [edit, widest] : widths)
+        dialog_validation::ReserveWidth(edit, widest);
+    for (int k = 0; k < ProjectModel::kButtonSlots; ++k) {
+        dialog_validation::ReserveWidth(m_captions[k], caption);
+        dialog_validation::ReserveWidth(m_icons[k], QStringLiteral("000"));
+        dialog_validation::ReserveWidth(m_letters[k], QStringLiteral("W"));
+    }
 }
 
 void CPrimarySettingsDlg::ShowValues(const ProjectModel& model)

@@ -52,6 +52,7 @@ private:
     void Retranslate();
     void ConnectControls();
     void LimitEdits();
+    void ReserveWidths();
     void ShowValues(const ProjectModel& model);
     void SetSlotInUse(int slot, bool inUse);
     void UpdateFullScreenEdits();

@@ -4,19 +4,26 @@
 #include "platform/paths.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
+#include <algorithm>
 #include <climits>
 
 namespace dialog_validation {
 
 namespace {
 
-int NonDigitCount(const QString& text)
+// Characters of text outside the kind's set (none for Text).
+int ForeignCount(const QString& text, EditKind kind)
 {
+    if (kind == EditKind::Text)
+        return 0;
     int count = 0;
     for (QChar c : text) {
-        if (c < u'0' || c > u'9')
+        if ((c < u'0' || c > u'9') && !(kind == EditKind::Notation && c == u','))
             ++count;
     }
     return count;
@@ -27,10 +34,12 @@ int NonDigitCount(const QString& text)
 class LimitValidator : public QValidator
 {
 public:
-    LimitValidator(QLineEdit* edit, int maxLength, EditKind kind)
+    // highest < 0: no limit on the number.
+    LimitValidator(QLineEdit* edit, int maxLength, EditKind kind, int highest = -1)
         : QValidator(edit)
         , m_maxLength(maxLength)
-        , m_digitsOnly(kind == EditKind::Digits)
+        , m_kind(kind)
+        , m_highest(highest)
         , m_previous(edit->text())
     {
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_previous = text; });
@@ -40,14 +49,24 @@ public:
     {
         if (m_maxLength > 0 && input.size() > m_maxLength && input.size() > m_previous.size())
             return Invalid;
-        if (m_digitsOnly && NonDigitCount(input) > NonDigitCount(m_previous))
+        if (ForeignCount(input, m_kind) > ForeignCount(m_previous, m_kind))
+            return Invalid;
+        if (m_highest >= 0 && OverHighest(input) && input.size() >= m_previous.size())
             return Invalid;
         return Acceptable;
     }
 
 private:
+    bool OverHighest(const QString& text) const
+    {
+        const std::optional<int> value = ParseInteger(text);
+        // Digits too many for an int are over any limit.
+        return value ? *value > m_highest : ForeignCount(text, EditKind::Digits) == 0 && !text.isEmpty();
+    }
+
     int m_maxLength;
-    bool m_digitsOnly;
+    EditKind m_kind;
+    int m_highest;
     QString m_previous;
 };
 
@@ -56,6 +75,30 @@ private:
 void LimitEdit(QLineEdit* edit, int maxLength, EditKind kind)
 {
     edit->setValidator(new LimitValidator(edit, maxLength, kind));
+}
+
+void LimitNumber(QLineEdit* edit, int highest)
+{
+    edit->setValidator(new LimitValidator(edit, 0, EditKind::Digits, highest));
+}
+
+void ReserveWidth(QLineEdit* edit, const QString& widest)
+{
+    // As QLineEdit sizes itself, with the text in place of its default seventeen x's.
+    constexpr int kTextMargin = 2; // Qt's own room on each side of the text
+    const QFontMetrics metrics(edit->font());
+    const QMargins margins = edit->textMargins();
+    const QSize text(metrics.horizontalAdvance(widest) + 2 * kTextMargin + margins.left() + margins.right(),
+                     metrics.height() + margins.top() + margins.bottom());
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const int width = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width();
+    edit->setMinimumWidth(std::max(edit->minimumWidth(), width));
+    edit->setMaximumWidth(std::max(edit->maximumWidth(), edit->minimumWidth()));
 }
 
 void ShowText(QLineEdit* edit, const QString& text)

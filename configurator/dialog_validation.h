@@ -17,13 +17,24 @@ class QWidget;
 
 namespace dialog_validation {
 
-enum class EditKind { Text, Digits };
+// Digits: 0..9 only. Notation: digits and the commas of a notation such as "0640,0425", so a comma deleted by
+// mistake can be typed again.
+enum class EditKind { Text, Digits, Notation };
 
-// Limits what can be typed or pasted into edit: at most maxLength characters (0 = no limit) and, for Digits,
-// no new character other than 0..9. Like a limited edit of the platform, it refuses input rather than cutting
-// text: a value set from the model that is already longer, or that holds other characters (the comma of
-// "0640,0425"), is shown whole and can still be shortened; reading the field reports it.
+// Limits what can be typed or pasted into edit: at most maxLength characters (0 = no limit) and, for Digits and
+// Notation, no new character outside their set. Like a limited edit of the platform, it refuses input rather
+// than cutting text: a value set from the model that is already longer, or that holds other characters, is shown
+// whole and can still be shortened; reading the field reports it. Nothing is shown while typing: an emptied
+// field is reported when the dialog reads its fields (OK).
 void LimitEdit(QLineEdit* edit, int maxLength, EditKind kind);
+
+// Limits edit to digits whose number is at most highest: a keystroke that would make it larger is refused, so
+// the field never holds a number out of range. An empty field is left for OK to report.
+void LimitNumber(QLineEdit* edit, int highest);
+
+// Makes edit at least wide enough to show widest whole in its own font, frame and margins included (and lifts a
+// smaller maximum width), so a layout never squeezes a field below what it is meant to show.
+void ReserveWidth(QLineEdit* edit, const QString& widest);
 
 // Sets the text of an edit from code. Use it for every limited edit: the limit applies to what the author types,
 // never to what the dialog shows.

@@ -87,6 +87,15 @@ Report DiscChecker::Unreadable(const QString& why)
     return m_report;
 }
 
+Report DiscChecker::RunValuesOnly(IniReader& reader)
+{
+    m_lookForFiles = false;
+    Report report = Run(reader);
+    m_lookForFiles = true;
+    std::erase_if(report.findings, [](const Finding& f) { return f.kind != Kind::MisreadValue; });
+    return report;
+}
+
 Report DiscChecker::Run(IniReader& reader)
 {
     m_reader = &reader;
@@ -113,6 +122,8 @@ Report DiscChecker::Run(IniReader& reader)
 
 std::optional<PathLookup> DiscChecker::CheckPlace(const Place& place, const QString& stored, Expect expect)
 {
+    if (!m_lookForFiles)
+        return std::nullopt;
     if (LeavesDisc(stored)) {
         Add(Kind::OutsideDisc, place,
             Tr("%1 is not inside the disc: it names a place of this machine, which other machines do not have.")
@@ -166,6 +177,12 @@ void DiscChecker::CheckPicture(const Place& place, const PathLookup& found)
 
 void DiscChecker::CheckTrack(const Place& place, const PathLookup& found, int storedSeconds)
 {
+    if (found.storedAsFound.contains(QLatin1Char('"'))) {
+        Add(Kind::QuoteInName, place,
+            Tr("%1 holds a double quote, which Windows file names cannot hold: the track plays here, but the disc "
+               "cannot carry it to Windows.")
+                .arg(Quoted(found.storedAsFound)));
+    }
     if (!m_options.media)
         return;
     bool measured = false;

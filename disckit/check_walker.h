@@ -23,6 +23,8 @@ public:
 
     // Checks everything the reader holds; the reader is only read.
     Report Run(IniReader& reader);
+    // Checks the values alone: no file or folder is looked for, nothing is measured.
+    Report RunValuesOnly(IniReader& reader);
 
     // Reports that the file could not be read at all.
     Report Unreadable(const QString& why);
@@ -73,6 +75,7 @@ private:
     Options m_options;
     Report m_report;
     std::string m_buttonActions[8]; // "N" for an unused slot, else the action letter ("" when none)
+    bool m_lookForFiles = true;
 };
 
 } // namespace disc_check

@@ -19,6 +19,7 @@ Severity SeverityOf(Kind kind)
     case Kind::NotRead:
     case Kind::LongWelcome:
     case Kind::MissingWindowsShell:
+    case Kind::QuoteInName:
         return Severity::Warning;
     default:
         return Severity::Error;
@@ -61,6 +62,12 @@ Report CheckText(const QByteArray& iniBytes, const QString& discRoot, const QStr
     return checker.Run(reader);
 }
 
+Report CheckValues(IniReader& reader, const QString& shownFileName)
+{
+    DiscChecker checker(QString(), shownFileName, {});
+    return checker.RunValuesOnly(reader);
+}
+
 const char* KindName(Kind kind)
 {
     switch (kind) {
@@ -98,6 +105,8 @@ const char* KindName(Kind kind)
         return "LongWelcome";
     case Kind::MissingWindowsShell:
         return "MissingWindowsShell";
+    case Kind::QuoteInName:
+        return "QuoteInName";
     }
     return "";
 }

@@ -23,6 +23,8 @@
 #include <QString>
 #include <vector>
 
+class IniReader;
+
 namespace disc_check {
 
 enum class Severity { Error, Warning };
@@ -45,10 +47,11 @@ enum class Kind {
     BadPicture, // a picture that does not decode
     LongWelcome, // a welcome text longer than the shell shows
     MissingWindowsShell, // autorun.inf starts a lumirra.exe that the disc does not have
+    QuoteInName, // a music file whose name holds a double quote, which Windows names cannot hold
 };
 
-// The severity every finding of a kind has: warnings for CaseMismatch, OutsideDisc, NotRead, LongWelcome and
-// MissingWindowsShell, errors for all the others.
+// The severity every finding of a kind has: warnings for CaseMismatch, OutsideDisc, NotRead, LongWelcome,
+// MissingWindowsShell and QuoteInName, errors for all the others.
 Severity SeverityOf(Kind kind);
 
 struct Finding
@@ -87,6 +90,12 @@ Report CheckFile(const QString& iniPath, const Options& options = {});
 // with or without trailing separator), shown as shownFileName.
 Report CheckText(const QByteArray& iniBytes, const QString& discRoot, const QString& shownFileName,
                  const Options& options = {});
+
+// The values of a loaded configuration written in another shape than their notation, so that they read as
+// another value (MisreadValue findings only, in file order): a font size without its leading zeros, a colour
+// component above 255, an icon number of two digits. No file is looked at; the reader is only read. What Open
+// tells the author about a file edited by hand.
+Report CheckValues(IniReader& reader, const QString& shownFileName);
 
 // The kind's name as written in the enumeration ("MissingFile"), for machine-readable output.
 const char* KindName(Kind kind);

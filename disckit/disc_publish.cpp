@@ -7,6 +7,7 @@
 #include "disckit/publish_autorun.h"
 #include "disckit/publish_iso.h"
 #include "disckit/publish_manifest.h"
+#include "disckit/publish_midi.h"
 #include "disckit/publish_replace.h"
 #include "disckit/publish_runtime.h"
 #include "disckit/publish_windows.h"
@@ -265,6 +266,10 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
     QList<RuntimeFile> runtime;
     if (!CollectRuntime(shell, runtime, error))
         return fail(error);
+    // MIDI music needs the synthesiser and a bank; a disc without it carries neither. Without them here the disc is
+    // still published, and its MIDI music plays where the target has them.
+    if (DiscHasMidi(configuration, root) && !CollectMidiRuntime(root, runtime, error))
+        result.notes << error;
     const QString windowsShell = FindWindowsShell(request.windowsShell, applicationFolder, error);
     if (windowsShell.isEmpty() && !error.isEmpty())
         return fail(error);

@@ -6,10 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
+#include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -29,12 +33,27 @@ bool IsProgram(const QFileInfo& info)
 #ifdef Q_OS_WIN
     return info.isFile() && info.suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0;
 #else
-    return info.isFile() && info.isExecutable();
+    // The execute bit alone says little: every file of a disc burnt with Joliet names only, or copied from a FAT
+    // or NTFS medium, has it. A program is a file the system can execute: a binary or a script naming its
+    // interpreter.
+    if (!info.isFile() || !info.isExecutable())
+        return false;
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return QtSystemShell::LooksExecutable(file.read(4));
 #endif
 }
 
-bool OpenLocal(const QString& nativePath)
+// Hands a document or folder to the desktop's opener. Off Windows and macOS the opener is xdg-open, started in
+// workingFolder so that what it starts works from there; without it Qt's own route, which cannot set a folder.
+bool OpenLocal(const QString& nativePath, const QString& workingFolder = QString())
 {
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty())
+        return QProcess::startDetached(opener, { nativePath }, workingFolder);
+#endif
     return QDesktopServices::openUrl(QUrl::fromLocalFile(nativePath));
 }
 
@@ -44,6 +63,35 @@ bool IsTerminalEditor(const QString& program)
     static const QStringList kTerminal = { "vi",  "vim", "nvim",   "nano", "pico", "emacs", "ed",    "ex", "micro",
                                            "joe", "ne",  "mcedit", "jed",  "kak",  "hx",    "helix", "mg", "vis" };
     return kTerminal.contains(QFileInfo(program).fileName());
+}
+
+// A terminal emulator as program and the arguments that come before the command it is to run; empty when the
+// machine has none.
+QStringList TerminalCommand()
+{
+    static const std::pair<const char*, const char*> kTerminals[] = {
+        { "x-terminal-emulator", "-e" },
+        { "xdg-terminal-exec", nullptr },
+        { "gnome-terminal", "--" },
+        { "konsole", "-e" },
+        { "xfce4-terminal", "-x" },
+        { "mate-terminal", "-x" },
+        { "lxterminal", "-e" },
+        { "alacritty", "-e" },
+        { "kitty", nullptr },
+        { "foot", nullptr },
+        { "xterm", "-e" },
+    };
+    for (const auto& [name, option] : kTerminals) {
+        const QString found = QStandardPaths::findExecutable(QLatin1String(name));
+        if (found.isEmpty())
+            continue;
+        QStringList command{ found };
+        if (option)
+            command << QLatin1String(option);
+        return command;
+    }
+    return {};
 }
 
 QStringList FromXdgMime()
@@ -60,10 +108,11 @@ QStringList FromXdgMime()
     QFile desktop(file);
     if (file.isEmpty() || !desktop.open(QIODevice::ReadOnly))
         return {};
-    QStringList command = QtSystemShell::CommandFromDesktopEntry(QString::fromUtf8(desktop.read(1 << 20)));
+    const QString text = QString::fromUtf8(desktop.read(1 << 20));
+    const QStringList command = QtSystemShell::CommandFromDesktopEntry(text);
     if (command.isEmpty() || QStandardPaths::findExecutable(command.front()).isEmpty())
         return {};
-    return command;
+    return QtSystemShell::EditorFromDesktopEntry(text, TerminalCommand());
 }
 
 QStringList FromEnvironment()
@@ -75,9 +124,9 @@ QStringList FromEnvironment()
             continue;
         if (!IsTerminalEditor(command.front()))
             return command;
-        const QString terminal = QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
+        const QStringList terminal = TerminalCommand();
         if (!terminal.isEmpty())
-            return QStringList{ terminal, QStringLiteral("-e") } + command;
+            return terminal + command;
     }
     return {};
 }
@@ -97,7 +146,15 @@ QStringList FromCommonEditors()
 
 } // namespace
 
-QStringList QtSystemShell::CommandFromDesktopEntry(const QString& desktopEntryText)
+bool QtSystemShell::LooksExecutable(const QByteArray& head)
+{
+    return head.startsWith("\177ELF") || head.startsWith("#!");
+}
+
+namespace {
+
+// The value of key in the [Desktop Entry] group of a .desktop file, or a null string.
+QString DesktopEntryValue(const QString& desktopEntryText, QLatin1String key)
 {
     bool inEntry = false;
     for (const QString& rawLine : desktopEntryText.split(QLatin1Char('\n'))) {
@@ -106,20 +163,39 @@ QStringList QtSystemShell::CommandFromDesktopEntry(const QString& desktopEntryTe
             inEntry = line == QLatin1String("[Desktop Entry]");
             continue;
         }
-        if (!inEntry || !line.startsWith(QLatin1String("Exec=")))
-            continue;
-        QStringList command;
-        for (const QString& word : QProcess::splitCommand(line.mid(5))) {
-            // Field codes stand for the files and other details the launcher fills in.
-            if (word.size() == 2 && word.front() == QLatin1Char('%'))
-                continue;
-            QString kept = word;
-            kept.replace(QLatin1String("%%"), QLatin1String("%"));
-            command << kept;
-        }
-        return command;
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (inEntry && equals > 0 && QStringView(line).left(equals).trimmed() == key)
+            return line.mid(equals + 1).trimmed();
     }
-    return {};
+    return QString();
+}
+
+} // namespace
+
+QStringList QtSystemShell::CommandFromDesktopEntry(const QString& desktopEntryText)
+{
+    const QString exec = DesktopEntryValue(desktopEntryText, QLatin1String("Exec"));
+    QStringList command;
+    for (const QString& word : QProcess::splitCommand(exec)) {
+        // Field codes stand for the files and other details the launcher fills in.
+        if (word.size() == 2 && word.front() == QLatin1Char('%'))
+            continue;
+        QString kept = word;
+        kept.replace(QLatin1String("%%"), QLatin1String("%"));
+        command << kept;
+    }
+    return command;
+}
+
+QStringList QtSystemShell::EditorFromDesktopEntry(const QString& desktopEntryText, const QStringList& terminal)
+{
+    const QStringList command = CommandFromDesktopEntry(desktopEntryText);
+    if (command.isEmpty())
+        return {};
+    if (DesktopEntryValue(desktopEntryText, QLatin1String("Terminal")) != QLatin1String("true"))
+        return command;
+    // A program for a terminal started without one shows nothing at all.
+    return terminal.isEmpty() ? QStringList() : terminal + command;
 }
 
 QStringList QtSystemShell::TextEditorCommand()
@@ -150,7 +226,7 @@ bool QtSystemShell::OpenWithDefaultAction(const QString& path, const QString& wo
         return false;
     if (IsProgram(info))
         return QProcess::startDetached(target, {}, folder);
-    return OpenLocal(target);
+    return OpenLocal(target, folder);
 }
 
 bool QtSystemShell::BrowseFolder(const QString& folder)
@@ -170,9 +246,52 @@ bool QtSystemShell::EditText(const QString& file)
     return QProcess::startDetached(editor.front(), editor.mid(1) + QStringList{ native });
 }
 
-bool QtSystemShell::OpenUrl(const QString& url)
+void QtSystemShell::OpenUrl(const QString& url, QObject* context, std::function<void(bool opened)> done)
 {
-    return QDesktopServices::openUrl(QUrl(url));
+    // Answers once, and only while the asker is there.
+    struct Answer
+    {
+        QPointer<QObject> context;
+        std::function<void(bool)> done;
+        bool given = false;
+        void Give(bool opened)
+        {
+            if (given)
+                return;
+            given = true;
+            if (context)
+                done(opened);
+        }
+    };
+    const auto answer = std::make_shared<Answer>(Answer{ context, std::move(done) });
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        answer->Give(false);
+        return;
+    }
+    // Not a child of the asker: the opener may outlive it. It deletes itself once it has ended.
+    auto* process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({ url });
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, [process, answer](int code, QProcess::ExitStatus status) {
+        answer->Give(status == QProcess::NormalExit && code == 0);
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, answer](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        answer->Give(false);
+        process->deleteLater();
+    });
+    QTimer::singleShot(kHandlerStartedMs, process, [answer] { answer->Give(true); });
+    process->start();
+#else
+    answer->Give(QDesktopServices::openUrl(QUrl(url)));
+#endif
 }
 
 bool QtSystemShell::StartProcess(const QString& program, const QStringList& arguments, const QString& workingFolder)

@@ -12,16 +12,17 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-
+#include <functional>
 #include <optional>
 
+class QObject;
 class QWidget;
 
 namespace platform {
 
 // Starting and opening things. Every call takes arguments as a list: nothing ever passes through a shell, so a
 // path with blanks, quotes, semicolons or "$(...)" reaches the started program as one unchanged argument.
-// Each returns true when the start was handed to the system.
+// Each returns true when the start was handed to the system (OpenUrl reports through its callback).
 class SystemShell
 {
 public:
@@ -33,8 +34,11 @@ public:
     virtual bool BrowseFolder(const QString& folder) = 0;
     // Opens file in the desktop's text editor, whatever its type.
     virtual bool EditText(const QString& file) = 0;
-    // Opens a web or mail address with the desktop's handler.
-    virtual bool OpenUrl(const QString& url) = 0;
+    // Opens a web or mail address with the desktop's handler and tells done whether a handler took it: true once
+    // the desktop's opener reports success (or is still at work with the handler it started), false when there
+    // is no opener, it found no handler or the handler failed. done runs once, on the GUI thread, from inside the
+    // call or later, and never after context is destroyed.
+    virtual void OpenUrl(const QString& url, QObject* context, std::function<void(bool opened)> done) = 0;
     // Starts program with arguments; an empty workingFolder keeps the current one.
     virtual bool StartProcess(const QString& program, const QStringList& arguments, const QString& workingFolder) = 0;
 };
@@ -63,14 +67,23 @@ public:
     enum class Answer { Ok, Cancel, Yes, No };
 
     virtual ~Prompts() = default;
-    virtual Answer Message(QWidget* parent, const QString& text, const QString& caption, Buttons buttons,
-                           Icon icon) = 0;
+    virtual Answer Message(QWidget* parent, const QString& text, const QString& caption, Buttons buttons, Icon icon)
+        = 0;
+    // A question with buttons of the caller's own texts ("&" marks a mnemonic); the index of the button pressed.
+    // The last choice is the default button and also the answer when the box is closed with Esc or its frame.
+    virtual int Choose(QWidget* parent, const QString& text, const QString& caption, const QStringList& choices,
+                       Icon icon)
+        = 0;
     // filter in Qt's form ("Inf files (*.ini)"); an empty result is a cancel.
-    virtual QString OpenFile(QWidget* parent, const QString& caption, const QString& folder,
-                             const QString& filter) = 0;
+    virtual QString OpenFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) = 0;
+    // As OpenFile, but a name that does not exist yet may be typed and is returned as well.
+    virtual QString OpenFileAnyName(QWidget* parent, const QString& caption, const QString& folder,
+                                    const QString& filter)
+        = 0;
     // Asks before an existing file is overwritten; defaultSuffix is added to a name without one.
     virtual QString SaveFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
-                             const QString& defaultSuffix) = 0;
+                             const QString& defaultSuffix)
+        = 0;
     virtual QString PickFolder(QWidget* parent, const QString& caption, const QString& folder) = 0;
     virtual std::optional<QColor> PickColor(QWidget* parent, const QColor& initial) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "common/widgets/unpicked_list.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
 
@@ -10,6 +11,16 @@ CMenuList::CMenuList(QWidget* parent)
 {
     // Picking a row or clearing the list moves the frame.
     connect(this, &QListWidget::currentRowChanged, viewport(), qOverload<>(&QWidget::update));
+    // Press and release on the same row: the press has made it current.
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { emit rowPicked(index.row()); });
+}
+
+void CMenuList::keyPressEvent(QKeyEvent* event)
+{
+    QListWidget::keyPressEvent(event);
+    const bool pick = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (pick && event->modifiers() == Qt::NoModifier && currentRow() >= 0)
+        emit rowPicked(currentRow());
 }
 
 void CMenuList::reset()

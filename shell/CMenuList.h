@@ -10,6 +10,9 @@
 // and with no current row Qt draws nothing at all. While this list has the focus it draws a dotted frame around
 // its current row, or, with none, where the first arrow key will land: around the first row, or the first row's
 // place when the list is empty.
+//
+// A row is picked by a click on it, or by Enter or Space on the current row, whether or not that changes the
+// current row: rowPicked tells, so that a row highlighted without a pick (the start-up section) can be taken.
 class CMenuList : public QListWidget
 {
     Q_OBJECT
@@ -23,7 +26,12 @@ public:
     // Called by Qt when the rows are replaced (clear() included); leaves the list settled on no current row.
     void reset() override;
 
+signals:
+    // After any change of the current row the pick made.
+    void rowPicked(int row);
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
@@ -43,13 +44,31 @@ bool CPicture::LoadFile(const QString& path)
 {
     Free();
     const QString resolved = platform::paths::Resolve(QString(), path);
+    qint64 size = 0;
+    const shell::FileKind kind = FileKindOf(resolved, &size);
+    switch (shell::JudgePictureFile(kind, static_cast<quint64>(size))) {
+    case shell::FileVerdict::Read:
+    case shell::FileVerdict::Missing:
+        break;
+    case shell::FileVerdict::NotRegular:
+        Fail(QStringLiteral("%1 could not be opened: Not a regular file.").arg(path));
+        return false;
+    case shell::FileVerdict::TooLarge:
+        Fail(QStringLiteral("Can not allocate enough memory\t"));
+        return false;
+    }
     QFile file(resolved);
     if (!file.open(QIODevice::ReadOnly)) {
         Fail(QStringLiteral("%1 could not be opened: %2.").arg(path, file.errorString()));
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    // A file that grew since it was measured is read no further than the limit allows.
+    const QByteArray bytes = file.read(qint64(shell::kPictureFileLimit) + 1);
     m_size = file.size();
+    if (bytes.size() > qint64(shell::kPictureFileLimit)) {
+        Fail(QStringLiteral("Can not allocate enough memory\t"));
+        return false;
+    }
     if (bytes.isEmpty())
         return false;
     if (!LoadFromMemory(bytes))
@@ -132,6 +151,22 @@ bool CPicture::DrawAt(QPainter* painter, int x, int y, int w, int h, int magX, i
         return false;
     const QSize device = DevicePixels(painter->device());
     return DrawIn(painter, QRect(x, y, w + device.width() * magX, h + device.height() * magY));
+}
+
+shell::FileKind FileKindOf(const QString& nativePath, qint64* size)
+{
+    const QFileInfo info(nativePath);
+    if (size)
+        *size = 0;
+    if (!info.exists())
+        return shell::FileKind::Missing;
+    if (info.isDir())
+        return shell::FileKind::Folder;
+    if (!info.isFile())
+        return shell::FileKind::Other;
+    if (size)
+        *size = info.size();
+    return shell::FileKind::Regular;
 }
 
 QRect LogoRect(int referenceWidth)

@@ -9,8 +9,10 @@
 // (hundredths of a millimetre, at 96 pixels per inch) and turned into device pixels with a rounding
 // multiply-divide, as MeasureOnDevice and DrawAt do.
 //
-// Failures are shown through Prompts with the caption "CPicture Error"; a file that is simply not a picture is
-// silent. Usage (logo of the main window):
+// Only regular files up to shell::kPictureFileLimit bytes are opened (shell/core/file_guard.h): a folder, pipe or
+// device shows "<path> could not be opened: Not a regular file.", a larger file the memory message, and neither
+// is read. Failures are shown through Prompts with the caption "CPicture Error"; a file that is simply not a
+// picture is silent. Usage (logo of the main window):
 //
 //     CPicture m_logo{m_services.prompts, this};
 //     m_logo.LoadFile(folder + logoValue);   // at start-up
@@ -19,6 +21,7 @@
 //     DrawLogo(painter, m_logo, fullScreen ? screenWidth : windowXY.x);
 
 #include "platform/services.h"
+#include "shell/core/file_guard.h"
 
 #include <QImage>
 #include <QRect>
@@ -76,6 +79,9 @@ private:
     int m_height = 0;
     qint64 m_size = 0;
 };
+
+// What the file system says of a native path (links followed), and its size when it is a regular file.
+shell::FileKind FileKindOf(const QString& nativePath, qint64* size = nullptr);
 
 // The logo's box: 159 x 83 pixels, 177 pixels from the right edge of a window referenceWidth wide, 14 down.
 QRect LogoRect(int referenceWidth);

@@ -9,6 +9,8 @@
 void CShellApp::SetProgramPalette()
 {
     InstallFontSubstitutes();
+    // Message boxes and every window without a font of its own take the templates' face.
+    QApplication::setFont(TemplateDialogFont());
     QPalette grey = QApplication::palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     grey.setColor(QPalette::WindowText, Qt::black);

@@ -4,9 +4,12 @@
 #include "common/text_codec.h"
 #include "common/widgets/CAboutDlg.h"
 #include "common/widgets/control_lookup.h"
+#include "common/widgets/font_substitutes.h"
+#include "platform/WindowPlacement.h"
 #include "platform/paths.h"
 #include "resources/resources.h"
 #include "shell/CLogoView.h"
+#include "shell/CMenuList.h"
 #include "shell/CPicture.h"
 #include "shell/CSplashDlg.h"
 #include "shell/CTextureButton.h"
@@ -33,7 +36,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
@@ -139,13 +141,21 @@ CShellDlg::CShellDlg(const platform::Services& services, ShellLocation location,
     , m_logo(std::make_unique<CPicture>(services.prompts, this))
 {
     m_ui->setupUi(this);
+    // The template's font, for the buttons and anything else without a configured one.
+    setFont(TemplateDialogFont());
     m_logoView = new CLogoView(this);
+    m_placement = new platform::WindowPlacement(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     m_ui->comment1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     m_ui->comment2->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
 
     connect(m_ui->sectionsList, &QListWidget::currentRowChanged, this, &CShellDlg::OnSectionChanged);
+    // The section highlighted at start is not listed until it is picked; picking the listed one changes nothing.
+    connect(m_ui->sectionsList, &CMenuList::rowPicked, this, [this](int row) {
+        if (row != m_selection.sectionIndex)
+            OnSectionChanged(row);
+    });
     connect(m_ui->programsList, &QListWidget::currentRowChanged, this, &CShellDlg::OnProgramChanged);
     for (int k = 0; k < shell::kSlotCount; ++k) {
         auto* button = FindControl<QPushButton>(this, kSlotIds[k]);
@@ -165,6 +175,11 @@ CShellDlg::CShellDlg(const platform::Services& services, ShellLocation location,
 }
 
 CShellDlg::~CShellDlg() = default;
+
+void CShellDlg::SetFrameOverride(const QMargins& frame)
+{
+    m_placement->SetFrameOverride(frame);
+}
 
 QWidget* CShellDlg::Control(int controlId) const
 {
@@ -426,7 +441,14 @@ void CShellDlg::OnSlotClicked(int slot)
         m_services.shell.OpenWithDefaultAction(target, folder);
         break;
     case shell::ActionKind::BrowseFolder:
-        m_services.shell.BrowseFolder(folder);
+        // A file browser asked for a missing folder says so; the desktop's opener only fails.
+        if (!m_services.shell.BrowseFolder(folder)) {
+            const QString native = platform::paths::Resolve(QString(), folder);
+            if (!QFileInfo(native).isDir())
+                m_services.prompts.Message(this, tr("The folder \"%1\" does not exist.").arg(native),
+                                           m_location.programName, platform::Prompts::Buttons::Ok,
+                                           platform::Prompts::Icon::Warning);
+        }
         break;
     case shell::ActionKind::EditText:
         m_services.shell.EditText(folder + target);
@@ -504,8 +526,9 @@ void CShellDlg::LayoutPass()
     m_ui->fullScreenButton->SetCaption(text_codec::Decode(mode.caption),
                                        m_fullScreen ? tr("Window") : tr("Full screen"));
 
-    m_outerGeometry = QRect(out.window.x, out.window.y, out.window.width, out.window.height);
-    PlaceWindow();
+    // The layout gives the outer rectangle, frame and caption included; the controls stay where the layout put
+    // them in the client area, so the frame eats into the right and bottom margins.
+    m_placement->Place(QRect(out.window.x, out.window.y, out.window.width, out.window.height));
     for (const auto& [id, rect] : out.controls) {
         if (QWidget* control = Control(id))
             control->setGeometry(rect.x, rect.y, std::max(rect.width, 0), std::max(rect.height, 0));
@@ -538,30 +561,6 @@ void CShellDlg::UpdateTabOrder()
         chain.push_back(button);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
-}
-
-void CShellDlg::PlaceWindow()
-{
-    // The layout gives the outer rectangle, frame and caption included; the controls stay where the layout put
-    // them in the client area, so the frame eats into the right and bottom margins.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const int width = std::max(m_outerGeometry.width() - frame.left() - frame.right(), 1);
-    const int height = std::max(m_outerGeometry.height() - frame.top() - frame.bottom(), 1);
-    setGeometry(m_outerGeometry.x() + frame.left(), m_outerGeometry.y() + frame.top(), width, height);
-}
-
-void CShellDlg::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Restoring a minimised window keeps it where the user left it.
-    if (event->spontaneous())
-        return;
-    // The frame is known only once the window system has framed the window: place it again then.
-    PlaceWindow();
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible() && !isMinimized())
-            PlaceWindow();
-    });
 }
 
 void CShellDlg::done(int result)

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -18,6 +19,9 @@ class CPicture;
 class QTimer;
 namespace Ui {
 class CShellDlg;
+}
+namespace platform {
+class WindowPlacement;
 }
 
 // Where the shell runs from: its folder (native, ending with a separator), the configuration file beside it and
@@ -41,7 +45,8 @@ struct ShellLocation
 // them; until a hook is set the member functions RunStartPicture, RunWelcome and ShowPicture serve.
 //
 // The layout pass places the window by its outer rectangle (frame and caption included), as the layout
-// arithmetic gives it, and places it again once shown, when the window system's frame is known. The one-second
+// arithmetic gives it, at a fixed size (WindowPlacement keeps it there once the window manager has framed the
+// window). The one-second
 // clock (the child QTimer named "ClockTimer") refreshes the date and time and steps the background playlist; it
 // stops when the window ends.
 //
@@ -97,6 +102,8 @@ public:
     bool IsFullScreen() const { return m_fullScreen; }
     // What the full-screen button does: switches to the other mode and lays the window out for it.
     void SwitchMode() { LayoutPass(); }
+    // For previews: the window is placed as if the window system framed it with frame (see WindowPlacement).
+    void SetFrameOverride(const QMargins& frame);
 
     // Enter never ends the shell: only the exit button (clicked or pressed with Space), Esc and the close box do.
     // A focused action or full-screen button takes Enter as a press; the exit button does not, so a stray Enter
@@ -107,7 +114,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     // The logo in place of the clock.
     void paintEvent(QPaintEvent* event) override;
     // A press on the window's body (not on a list, pane or button) moves the window, in either mode.
@@ -130,8 +136,6 @@ private:
     void LayoutPass();
     // Tab order: sections, programs, the two panes, then the buttons in reading order of their places.
     void UpdateTabOrder();
-    // Moves the window so that its outer rectangle, frame included, is m_outerGeometry.
-    void PlaceWindow();
 
     void ShowMessage(const std::string& utf8Text, const std::string& utf8Title);
     bool ShowStartPicture();
@@ -155,9 +159,9 @@ private:
     shell::MusicClock m_musicClock;
     std::unique_ptr<CPicture> m_logo;
     CLogoView* m_logoView = nullptr; // owned by the window
+    platform::WindowPlacement* m_placement = nullptr; // owned by the window
     QTimer* m_clockTimer = nullptr;
     bool m_fullScreen = false;
-    QRect m_outerGeometry;
     int m_exitCode = 0;
 
     StartPictureHook m_startPictureHook;

@@ -232,18 +232,11 @@ void CTextureButton::DrawFocusFrame(QPainter& p, const QRect& inner) const
     p.drawImage(r.right, r.top + 1, vertical);
 }
 
-void CTextureButton::paintEvent(QPaintEvent*)
+QRect CTextureButton::CaptionRect() const
 {
-    QPainter p(this);
-    const QPalette pal = palette();
-    const QColor face = Role(pal, QPalette::Button);
-    const QColor light = Role(pal, QPalette::Light);
-    const QColor shadow = Role(pal, QPalette::Dark);
+    // Inside the focus margin, beside or below the icon.
     const int m = m_focusMargin;
-    Box r = { 0, 0, width(), height() };
-
-    // Caption box: inside the focus margin, beside or below the icon.
-    Box t = { r.left + m + 2, r.top, r.right - (m + 2), r.bottom };
+    Box t = { m + 2, 0, width() - (m + 2), height() };
     if (!m_icon.isNull()) {
         if (m_iconAlignment == kIconLeft)
             t.left += m_iconRect.width();
@@ -254,6 +247,21 @@ void CTextureButton::paintEvent(QPaintEvent*)
             t.bottom -= m + 1;
         }
     }
+    return t.ToQRect();
+}
+
+void CTextureButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPalette pal = palette();
+    const QColor face = Role(pal, QPalette::Button);
+    const QColor light = Role(pal, QPalette::Light);
+    const QColor shadow = Role(pal, QPalette::Dark);
+    const int m = m_focusMargin;
+    Box r = { 0, 0, width(), height() };
+
+    const QRect caption = CaptionRect();
+    Box t = { caption.left(), caption.top(), caption.left() + caption.width(), caption.top() + caption.height() };
     const int captionFlags = int(m_captionAlignment) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
     p.setFont(font());
 

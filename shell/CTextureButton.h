@@ -75,6 +75,8 @@ public:
     // State, for the window and for tests.
     const TextureSurfaces& Surfaces() const { return m_surfaces; }
     QRect IconRect() const { return m_iconRect; }
+    // Where the caption is drawn, centred on one line and clipped to it.
+    QRect CaptionRect() const;
     int IconAlignmentValue() const { return m_iconAlignment; }
     bool HasIcon() const { return !m_icon.isNull(); }
     QColor CaptionColor() const; // the button-text colour of the palette until one is set

@@ -1,13 +1,15 @@
 #include "shell/CWelcomeDlg.h"
 
 #include "common/text_codec.h"
+#include "common/widgets/font_substitutes.h"
+#include "platform/WindowPlacement.h"
 #include "platform/paths.h"
+#include "shell/CPicture.h"
 #include "shell/CTextureButton.h"
 #include "shell/core/texture_style.h"
 #include "ui_CWelcomeDlg.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -22,10 +24,14 @@ CWelcomeDlg::CWelcomeDlg(const platform::Services& services, const Settings& set
     , m_settings(settings)
 {
     m_ui->setupUi(this);
+    // The template's font: the text and both captions.
+    setFont(TemplateDialogFont());
     const QSize screen = services.environment.ScreenSize();
     const int width = m_settings.size.width();
     const int height = m_settings.size.height();
-    setGeometry(screen.width() / 2 - width / 2, screen.height() / 2 - height / 2, width, height);
+    // The configured size is the outer one, frame and caption included, as the layout below counts on.
+    (new platform::WindowPlacement(this))
+        ->Place(QRect(screen.width() / 2 - width / 2, screen.height() / 2 - height / 2, width, height));
     Layout();
 
     setWindowTitle(m_settings.header);
@@ -79,7 +85,7 @@ bool CWelcomeDlg::ReadWelcomeText(const QString& path, QString& text)
 {
     const QString resolved = platform::paths::Resolve(QString(), path);
     QFile file(resolved);
-    if (QFileInfo(resolved).isDir() || !file.open(QIODevice::ReadOnly))
+    if (shell::JudgeWelcomeFile(FileKindOf(resolved)) != shell::FileVerdict::Read || !file.open(QIODevice::ReadOnly))
         return false;
     QByteArray bytes = file.read(kTextLimit);
     const qsizetype zero = bytes.indexOf('\0');

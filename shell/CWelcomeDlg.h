@@ -3,11 +3,12 @@
 // The welcome window shown before the menu: a text from the disc, read-only in a scrolling box, with a title
 // and one button (plain mode, a greeting) or an accept and a decline button (licence mode).
 //
-// The window has the configured size, centred on the Environment's screen; the controls are placed by fixed
-// pixel formulas from that size. Only the accept button (control 1) ends it with Accepted; the decline
-// button, Escape and the close box end it with Rejected, in the plain mode too. Enter presses the focused button
-// (so Enter on the decline button declines) and the accept button anywhere else. Readers hear the text pane as
-// "Welcome text" or "License text" and the buttons by caption, "OK" and "Cancel" when a caption is empty.
+// The window has the configured outer size (frame and caption included, not resizable), centred on the
+// Environment's screen; the controls are placed by fixed pixel formulas from that size. Only the accept button
+// (control 1) ends it with Accepted; the decline button, Escape and the close box end it with Rejected, in the
+// plain mode too. Enter presses the focused button (so Enter on the decline button declines) and the accept
+// button anywhere else. Readers hear the text pane as "Welcome text" or "License text" and the buttons by
+// caption, "OK" and "Cancel" when a caption is empty.
 //
 // The shell's start-up calls one of:
 //
@@ -20,6 +21,7 @@
 //     const bool accepted = CWelcomeDlg::Run(m_services, settings, this);
 
 #include "platform/services.h"
+#include "shell/core/file_guard.h"
 
 #include <QColor>
 #include <QDialog>
@@ -53,7 +55,7 @@ public:
         NoFile, // the file could not be read; the message was shown and the shell goes on to the menu
     };
 
-    static constexpr qint64 kTextLimit = 65536;
+    static constexpr qint64 kTextLimit = qint64(shell::kWelcomeTextLimit);
 
     CWelcomeDlg(const platform::Services& services, const Settings& settings, QWidget* parent = nullptr);
     ~CWelcomeDlg() override;
@@ -62,7 +64,8 @@ public:
     static bool Run(const platform::Services& services, const Settings& settings, QWidget* parent = nullptr);
 
     // The first kTextLimit bytes of the file up to the first zero byte, decoded by text_codec (a UTF-8 sequence
-    // cut by the limit is dropped), with CR LF shown as line breaks. False when the file cannot be read.
+    // cut by the limit is dropped), with CR LF shown as line breaks. False when the file cannot be read or is no
+    // regular file (a folder, pipe or device is never opened).
     static bool ReadWelcomeText(const QString& path, QString& text);
 
     // The start-up step: reads path (backslashes allowed) into settings.text and runs the window; an unreadable

@@ -2,6 +2,7 @@
 #include "platform/QtPrompts.h"
 #include "platform/QtSystemShell.h"
 #include "platform/media/QtMediaControl.h"
+#include "platform/media/sound_bank.h"
 #include "resources/resources.h"
 #include "shell/CShellApp.h"
 
@@ -13,7 +14,10 @@ int main(int argc, char* argv[])
     InitResources();
 
     platform::QtSystemShell shell;
-    platform::QtMediaControl media;
+    // An author's own General MIDI bank lies beside the shell, named like it (lumirra.sf2).
+    platform::QtMediaControl::Options mediaOptions;
+    mediaOptions.authorBank = platform::media::AuthorBankOf(QCoreApplication::applicationFilePath());
+    platform::QtMediaControl media(mediaOptions);
     platform::QtPrompts prompts;
     platform::QtEnvironment environment;
     const platform::Services services{ shell, media, prompts, environment };

@@ -41,13 +41,15 @@ void RemoveAbandonedTemporaries(const std::string& folder, std::string_view name
     }
 }
 
-// Hands consume the file's bytes piece by piece up to its end or the first read error.
-void ReadPieces(native_file::File& file, std::size_t pieceSize, const std::function<void(std::string_view)>& consume)
+// Hands consume the file's bytes piece by piece up to its end or the first read error. False after a read error:
+// what came so far is not the whole file.
+bool ReadPieces(native_file::File& file, std::size_t pieceSize, const std::function<void(std::string_view)>& consume)
 {
     const auto buffer = std::make_unique_for_overwrite<char[]>(pieceSize);
     std::int64_t got = 0;
     while ((got = file.Read(buffer.get(), pieceSize)) > 0)
         consume(std::string_view(buffer.get(), std::size_t(got)));
+    return got == 0;
 }
 
 } // namespace
@@ -65,7 +67,27 @@ bool ReadFileInPieces(const std::string& path, std::size_t pieceSize,
     native_file::File file = native_file::OpenForReading(path);
     if (!file.IsOpen())
         return false;
-    ReadPieces(file, pieceSize, consume);
+    return ReadPieces(file, pieceSize, consume);
+}
+
+bool ReadFileHead(const std::string& path, std::size_t maxBytes, std::string& head, std::uint64_t& size)
+{
+    if (!Usable(path))
+        return false;
+    native_file::File file = native_file::OpenForReading(path);
+    if (!file.IsOpen())
+        return false;
+    const std::int64_t whole = file.Size();
+    size = whole > 0 ? std::uint64_t(whole) : 0;
+    head.resize(maxBytes);
+    std::size_t filled = 0;
+    while (filled < maxBytes) {
+        const std::int64_t got = file.Read(head.data() + filled, maxBytes - filled);
+        if (got <= 0)
+            break;
+        filled += std::size_t(got);
+    }
+    head.resize(filled);
     return true;
 }
 
@@ -82,7 +104,8 @@ bool ReadWholeFile(const std::string& path, std::string& text)
         const std::int64_t size = file.Size();
         if (size > 0 && std::uint64_t(size) < read.max_size())
             read.reserve(std::size_t(size));
-        ReadPieces(file, std::size_t(1) << 16, [&read](std::string_view piece) { read.append(piece); });
+        if (!ReadPieces(file, std::size_t(1) << 16, [&read](std::string_view piece) { read.append(piece); }))
+            return false;
     } catch (const std::bad_alloc&) {
         // A file too large for memory is reported like one that cannot be read.
         std::string().swap(text);

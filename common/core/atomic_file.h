@@ -8,6 +8,7 @@
 // side hands the cores its paths through one helper (common/core_path.h).
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,16 +23,20 @@ std::string Utf8Path(const std::filesystem::path& path);
 bool PathExists(const std::string& path);
 
 // Reads the whole regular file at path into text. False when it is missing, not a regular file (a folder, a FIFO,
-// a device), cannot be opened or does not fit in memory; a read error part way leaves what was read in text and
-// still returns true.
+// a device), cannot be opened, cannot be read to its end or does not fit in memory.
 bool ReadWholeFile(const std::string& path, std::string& text);
 
 // Reads the regular file at path from start to end and hands consume each piece read, at most pieceSize bytes,
 // so a large file is never held whole. False, having consumed nothing, when the file is missing, not a regular
-// file or cannot be opened; a read error part way ends the pieces and still returns true. What consume throws passes
-// through, the file closed. On Windows the file stays open to others for reading, writing and replacing meanwhile.
+// file or cannot be opened; false too when a read error ends the pieces part way (what was consumed is then not
+// the whole file). What consume throws passes through, the file closed. On Windows the file stays open to
+// others for reading, writing and replacing meanwhile.
 bool ReadFileInPieces(const std::string& path, std::size_t pieceSize,
                       const std::function<void(std::string_view)>& consume);
+
+// Reads at most maxBytes from the start of the regular file at path into head, and its whole size into size. False
+// when it is missing, not a regular file or cannot be opened.
+bool ReadFileHead(const std::string& path, std::size_t maxBytes, std::string& head, std::uint64_t& size);
 
 // Writes data to path, replacing the file there in one step, so that path always holds either its old bytes or
 // data, whatever happens to the program or the machine meanwhile:

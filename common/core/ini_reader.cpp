@@ -190,7 +190,7 @@ bool IniReader::Load()
     if (!PathExists(m_path))
         return false;
 
-    // A read that fails part way stops the parse there; what was read still counts.
+    // A read that fails part way is a file that could not be read: the part read is not the configuration.
     LineSplitter splitter(*this);
     try {
         if (!ReadFileInPieces(m_path, kReadChunkSize, [&splitter](std::string_view piece) { splitter.Feed(piece); })) {

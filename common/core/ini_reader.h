@@ -40,7 +40,7 @@ public:
     // Parses the file at Path() and merges it into what is held (nothing is cleared first).
     // Returns false without touching the last error when no file exists there; false with kErrorOpen when
     // it exists but cannot be opened (a folder, no read permission). True once the file was read to its end.
-    // A file too large for memory also gives kErrorOpen; what was merged before memory ran out stays.
+    // A read error part way and a file too large for memory also give kErrorOpen; what was merged before stays.
     bool Load();
 
     // Merges INI text given in memory, with exactly the line rules of Load.

@@ -124,6 +124,8 @@ void CAboutDlg::PlaceControls()
     const Template& t = m_program == Program::Shell ? kShellTemplate : kConfiguratorTemplate;
     QFont dialogFont(QStringLiteral("Arial Black"));
     dialogFont.setPixelSize((t.pointSize * 96 + 36) / 72);
+    // The face's own weight: a machine without it shows the heaviest weight of the substitute, not its regular.
+    dialogFont.setWeight(QFont::Black);
     setFont(dialogFont);
     setFixedSize(ToPixels(t, t.dialog).size());
     m_ui->credits->setGeometry(ToPixels(t, t.credits));

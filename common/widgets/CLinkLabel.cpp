@@ -198,15 +198,20 @@ QString CLinkLabel::OpenErrorText(int code)
     return tr("Unable to open hyperlink:\n\n") + reason;
 }
 
-int CLinkLabel::OpenTarget(const QString& target)
+void CLinkLabel::OpenTarget(const QString& target, std::function<void(int result)> done)
 {
-    if (m_shell == nullptr || target.isEmpty())
-        return kNoAssociation;
+    auto result = [](bool opened) { return opened ? kOpenSucceededAbove + 1 : kNoAssociation; };
+    if (m_shell == nullptr || target.isEmpty()) {
+        done(kNoAssociation);
+        return;
+    }
     // A scheme of one letter is a drive ("C:\docs"), not an address.
     const QUrl url(target, QUrl::StrictMode);
-    const bool isAddress = url.isValid() && url.scheme().size() > 1;
-    const bool opened = isAddress ? m_shell->OpenUrl(target) : m_shell->OpenWithDefaultAction(target, QString());
-    return opened ? kOpenSucceededAbove + 1 : kNoAssociation;
+    if (url.isValid() && url.scheme().size() > 1) {
+        m_shell->OpenUrl(target, this, [done, result](bool opened) { done(result(opened)); });
+        return;
+    }
+    done(result(m_shell->OpenWithDefaultAction(target, QString())));
 }
 
 void CLinkLabel::ShowOpenError(int code)
@@ -334,11 +339,12 @@ void CLinkLabel::OnClick()
     m_hoverTimer.stop();
     ApplyLook();
     emit Clicked();
-    const int result = OpenTarget(m_target);
-    if (result > kOpenSucceededAbove) {
-        MarkVisited(true);
-    } else {
+    OpenTarget(m_target, [this](int result) {
+        if (result > kOpenSucceededAbove) {
+            MarkVisited(true);
+            return;
+        }
         QApplication::beep();
         ShowOpenError(result);
-    }
+    });
 }

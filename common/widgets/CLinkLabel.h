@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QString>
 #include <QTimer>
+#include <functional>
 
 // A label that works as a link: coloured text, underlined while the mouse is over it, a hand cursor and a
 // tooltip; a click opens the target (a web or mail address, or any name the desktop can open) through the
-// system-shell service and turns the text to the visited colour once that worked.
+// system-shell service and turns the text to the visited colour once a handler took it; when none does, the
+// label beeps, says "Unable to open hyperlink:" with the reason and stays unvisited.
 //
 // Put it into a .ui as a promoted QLabel and call Attach() after setupUi: Attach takes the label's text as the
 // target when none was set, completes "www." addresses to "http://", shows the target when the text is empty,
@@ -55,9 +57,10 @@ public:
     void SetFitToText(bool fit) { m_fitToText = fit; }
 
     // Opens target through the system shell: addresses with a scheme ("http:", "mailto:") as URLs, anything
-    // else with its default action. Returns a value above kOpenSucceededAbove on success, kNoAssociation when
-    // the desktop could not open it.
-    int OpenTarget(const QString& target);
+    // else with its default action. Hands done a value above kOpenSucceededAbove once a handler took it, or
+    // kNoAssociation when none could: at once or later (the desktop's opener reports when it knows), never after
+    // the label is gone.
+    void OpenTarget(const QString& target, std::function<void(int result)> done);
 
     // Opens the target as a click does (the keys and the accessible press action come here).
     void Activate();

@@ -1,6 +1,5 @@
 #include "common/widgets/font_substitutes.h"
 
-#include <QFont>
 #include <QStringList>
 
 void InstallFontSubstitutes()
@@ -10,4 +9,14 @@ void InstallFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
                                 QStringLiteral("Arial")});
+    // Arial Black has no free twin; Arial's at the heaviest weight there is comes closest.
+    QFont::insertSubstitutions(QStringLiteral("Arial Black"),
+                               { QStringLiteral("Liberation Sans"), QStringLiteral("Arial") });
+}
+
+QFont TemplateDialogFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
 }

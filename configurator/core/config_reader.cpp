@@ -1,5 +1,6 @@
 #include "configurator/core/config_reader.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -205,10 +206,13 @@ int LeadingDigits(std::string_view text)
 
 int ReadSectionCount(IniReader& reader, std::string_view section, std::string_view key, std::vector<Message>& messages)
 {
-    const int count = LeadingDigits(SectionView(reader, section).Get(key));
+    const std::string_view value = SectionView(reader, section).Get(key);
+    const int count = LeadingDigits(value);
     if (count <= MenuTree::kMaxSections)
         return count;
-    messages.push_back({ MessageCode::TooManySections, { std::to_string(count) } });
+    // The count as the file writes it: reading stops counting long before the digits end.
+    const std::size_t digits = std::min(value.find_first_not_of("0123456789"), value.size());
+    messages.push_back({ MessageCode::TooManySections, { std::string(value.substr(0, digits)) } });
     return MenuTree::kMaxSections;
 }
 

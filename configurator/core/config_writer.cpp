@@ -210,5 +210,6 @@ bool WriteConfigFile(ProjectModel& model, IniReader& reader, WriteOrder order)
     if (!WriteFileAtomically(reader.Path(), text))
         return false;
     model.SaveState = DocState::Saved;
+    model.diskStamp = StampOfText(text);
     return true;
 }

@@ -22,6 +22,6 @@ std::string ConfigFileText(ProjectModel& model, WriteOrder order);
 
 // Writes ConfigFileText to reader.Path() through a temporary file, so a failed write leaves the old file whole.
 // Only reader.Path(), the save target, is used; the reader's content is not touched (Open empties the reader
-// before loading, so nothing of it reaches a later Open). On success SaveState becomes Saved; on failure it stays as it
-// was. True when written.
+// before loading, so nothing of it reaches a later Open). On success SaveState becomes Saved and diskStamp describes
+// the written file; on failure both stay as they were. True when written.
 bool WriteConfigFile(ProjectModel& model, IniReader& reader, WriteOrder order);

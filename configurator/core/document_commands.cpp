@@ -1,13 +1,81 @@
 #include "configurator/core/document_commands.h"
 
+#include "common/core/atomic_file.h"
 #include "configurator/core/config_reader.h"
 #include "configurator/core/legacy_import.h"
 
-SaveResult SaveDocument(ProjectModel& model, IniReader& reader, std::vector<Message>& messages)
+
+namespace {
+
+// Names the document after path: CurrentFile, the save target, an empty reader, the file's stamp as it is now
+// (taken before reading, so a change made while it is read is noticed at the next Save, never missed).
+void NameDocument(ProjectModel& model, IniReader& reader, const std::string& path, DocumentFile kind)
 {
-    if (WriteConfigFile(model, reader, WriteOrder::Save))
+    model.CurrentFile = path;
+    model.documentFile = kind;
+    model.diskStamp = StampOf(path);
+    reader.Clear();
+    reader.SetPath(path);
+}
+
+// Reads the document's file anew the way it was first read.
+void ReadAgain(ProjectModel& model, IniReader& reader, std::vector<Message>& messages)
+{
+    const std::string projectPath = model.ProjectPath;
+    const std::string file = model.CurrentFile;
+    if (model.documentFile == DocumentFile::LegacyConfig)
+        OpenLegacyDocument(model, reader, file, messages);
+    else
+        OpenDocument(model, reader, file, messages);
+    model.ProjectPath = projectPath;
+}
+
+bool Write(ProjectModel& model, IniReader& reader, WriteOrder order)
+{
+    if (!WriteConfigFile(model, reader, order))
+        return false;
+    // The file now holds the current format, whatever it was read from.
+    model.documentFile = DocumentFile::Config;
+    return true;
+}
+
+} // namespace
+
+FileStamp StampOf(const std::string& path)
+{
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes))
+        return {};
+    return StampOfText(bytes);
+}
+
+bool ChangedOnDisk(const ProjectModel& model)
+{
+    const FileStamp now = StampOf(model.CurrentFile);
+    return now.exists && now != model.diskStamp;
+}
+
+SaveResult SaveDocument(ProjectModel& model, IniReader& reader, const SaveSteps& steps, std::vector<Message>& messages)
+{
+    if (model.documentFile == DocumentFile::Unnamed) {
+        const std::optional<std::string> chosen = steps.chooseFile ? steps.chooseFile() : std::nullopt;
+        return SaveDocumentAs(model, reader, chosen, messages);
+    }
+    if (ChangedOnDisk(model)) {
+        switch (steps.askChangedOnDisk ? steps.askChangedOnDisk() : DiskChangeAnswer::Keep) {
+        case DiskChangeAnswer::Keep:
+            return SaveResult::Cancelled;
+        case DiskChangeAnswer::Reload:
+            ReadAgain(model, reader, messages);
+            return SaveResult::Reloaded;
+        case DiskChangeAnswer::SaveAnyway:
+            break;
+        }
+    }
+    reader.SetPath(model.CurrentFile);
+    if (Write(model, reader, WriteOrder::Save))
         return SaveResult::Written;
-    messages.push_back({ MessageCode::WriteFailed, { reader.Path() } });
+    messages.push_back({ MessageCode::WriteFailed, { model.CurrentFile } });
     return SaveResult::Failed;
 }
 
@@ -18,14 +86,12 @@ SaveResult SaveDocumentAs(ProjectModel& model, IniReader& reader, const std::opt
         return SaveResult::Cancelled;
     const std::string previousTarget = reader.Path();
     reader.SetPath(*chosen);
-    if (!WriteConfigFile(model, reader, WriteOrder::SaveAs)) {
+    if (!Write(model, reader, WriteOrder::SaveAs)) {
         reader.SetPath(previousTarget);
         messages.push_back({ MessageCode::WriteFailed, { *chosen } });
         return SaveResult::Failed;
     }
-    // A document that was opened from a file keeps saving there; a never-opened one follows its Save As.
-    if (model.CurrentFile != model.ProgramFolder + kUnnamedFile)
-        reader.SetPath(model.CurrentFile);
+    model.CurrentFile = *chosen;
     return SaveResult::Written;
 }
 
@@ -37,14 +103,12 @@ AfterPrompt AskSaveChanges(ProjectModel& model, PromptPurpose purpose, const Sav
     case SaveAnswer::Yes: {
         if (model.ProgramSaveState == DocState::NoSave && steps.applyProgramSettings)
             steps.applyProgramSettings();
-        const SaveResult saved = steps.saveAs();
-        if (saved == SaveResult::Written || purpose == PromptPurpose::KeepsDocument)
+        const SaveResult saved = steps.save();
+        if (saved == SaveResult::Written || saved == SaveResult::Reloaded || purpose == PromptPurpose::KeepsDocument)
             return AfterPrompt::GoOn;
         return AfterPrompt::Stop;
     }
     case SaveAnswer::No:
-        model.SaveState = DocState::Saved;
-        model.ProgramSaveState = DocState::Saved;
         return AfterPrompt::GoOn;
     case SaveAnswer::Cancel:
         break;
@@ -52,23 +116,12 @@ AfterPrompt AskSaveChanges(ProjectModel& model, PromptPurpose purpose, const Sav
     return AfterPrompt::Stop;
 }
 
-namespace {
-
-void NameDocument(ProjectModel& model, IniReader& reader, const std::string& path)
-{
-    model.CurrentFile = path;
-    reader.Clear();
-    reader.SetPath(path);
-}
-
-} // namespace
-
 bool OpenDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
                   std::vector<Message>& messages)
 {
     if (!chosen)
         return false;
-    NameDocument(model, reader, *chosen);
+    NameDocument(model, reader, *chosen, DocumentFile::Config);
     model.ProjectPath = FolderOf(*chosen);
     if (reader.Load()) {
         std::vector<Message> read = ReadConfigFile(model, reader);
@@ -86,11 +139,13 @@ bool OpenLegacyDocument(ProjectModel& model, IniReader& reader, const std::optio
 {
     if (!chosen)
         return false;
-    NameDocument(model, reader, *chosen);
+    NameDocument(model, reader, *chosen, DocumentFile::LegacyConfig);
     if (reader.Load()) {
         std::vector<Message> read = ImportLegacyConfig(model, reader);
         messages.insert(messages.end(), read.begin(), read.end());
     }
+    model.SaveState = DocState::Saved;
+    model.ProgramSaveState = DocState::Saved;
     model.currentSection = -1;
     model.currentProgram = -1;
     return true;

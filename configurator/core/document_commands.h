@@ -1,12 +1,16 @@
 #pragma once
 
 // The file commands of the editor, decided without windows. The window shows the dialogs and message boxes and
-// hands the outcome in; these functions keep CurrentFile, the save target (the reader's path), SaveState and
-// ProgramSaveState consistent.
+// hands the outcome in; these functions keep CurrentFile, the save target (the reader's path), the document's
+// file kind, its disk stamp, SaveState and ProgramSaveState consistent.
 //
-// Save target: Save writes to reader.Path(). Save As writes to the chosen file and then points the save target
-// back at CurrentFile, unless the document is still the never-opened "unnamed.ini" (then the chosen file stays
-// the target). Open and Open old config make the chosen file both CurrentFile and the save target.
+// The document's file is CurrentFile, and it is always the save target: Open, Open old config and Save As make
+// the chosen file the document's file (the window title follows). A document that was never given a name (the
+// start-up "unnamed.ini" beside the tool) is saved through Save As, never into the tool's folder.
+//
+// Changes by other programs: the document remembers its file as it last read or wrote it (FileStamp). Save into
+// a file that another program changed or created since asks first: reload it, keep it (nothing is written), or
+// save anyway.
 
 #include "common/core/ini_reader.h"
 #include "configurator/core/config_writer.h"
@@ -20,15 +24,39 @@
 
 enum class SaveResult {
     Written,
-    Cancelled, // the file dialog was cancelled: nothing written, nothing changed
+    Cancelled, // the file dialog was cancelled, or the author kept a file changed on disk: nothing written
     Failed, // the file could not be written: the old file is untouched, SaveState unchanged
+    Reloaded, // the author took the file as another program left it: the document was read from it anew
 };
 
-// Save: writes to reader.Path() in Save order. Written: SaveState = Saved. Failed: a WriteFailed message.
-SaveResult SaveDocument(ProjectModel& model, IniReader& reader, std::vector<Message>& messages);
+// The answer to "the file was changed by another program".
+enum class DiskChangeAnswer { Reload, SaveAnyway, Keep };
 
-// Save As with the file the dialog returned (nullopt when it was cancelled), in Save As order. CurrentFile and
-// the window title never change. Failed keeps the previous save target and adds a WriteFailed message.
+// The window's parts of Save.
+struct SaveSteps
+{
+    // The Save As dialog, for a document that was never named; nullopt when it was cancelled.
+    std::function<std::optional<std::string>()> chooseFile;
+    // Asks what to do with a file another program changed; an empty step keeps the file.
+    std::function<DiskChangeAnswer()> askChangedOnDisk;
+};
+
+// What the file at path holds now (exists false when there is no regular file there).
+FileStamp StampOf(const std::string& path);
+
+// True when CurrentFile differs from what this document last read from it or wrote to it: changed, or created
+// since by another program. A file that is gone counts as unchanged, since writing it loses nothing.
+bool ChangedOnDisk(const ProjectModel& model);
+
+// Save: a never-named document goes through Save As (steps.chooseFile). Otherwise, when the file changed on
+// disk, steps.askChangedOnDisk decides: Keep writes nothing (Cancelled), Reload reads the file anew as the
+// document was read (Reloaded; ProjectPath stays), SaveAnyway goes on. Then writes CurrentFile in Save order.
+// Written: SaveState = Saved. Failed: a WriteFailed message.
+SaveResult SaveDocument(ProjectModel& model, IniReader& reader, const SaveSteps& steps, std::vector<Message>& messages);
+
+// Save As with the file the dialog returned (nullopt when it was cancelled), in Save As order. Written: the
+// chosen file becomes the document's file (CurrentFile, save target), SaveState = Saved. Failed keeps the
+// previous file and adds a WriteFailed message.
 SaveResult SaveDocumentAs(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
                           std::vector<Message>& messages);
 
@@ -38,7 +66,7 @@ enum class SaveAnswer { Yes, No, Cancel };
 // What the caller of AskSaveChanges does next.
 enum class AfterPrompt { GoOn, Stop };
 
-// Exit, New, Open and Open old config drop the document; the test run keeps it.
+// Exit, New, Open and Open old config drop the document; the test run and Publish keep it.
 enum class PromptPurpose { DropsDocument, KeepsDocument };
 
 // The window's parts of the prompt.
@@ -46,13 +74,14 @@ struct SavePromptSteps
 {
     std::function<SaveAnswer()> ask; // shows the AskSaveChanges box
     std::function<void()> applyProgramSettings; // copies the current-program fields into the model
-    std::function<SaveResult()> saveAs; // runs Save As, dialog included
+    std::function<SaveResult()> save; // runs Save (Save As, dialog included, for a never-named document)
 };
 
 // The unsaved-changes prompt. SaveState Saved: GoOn without asking. Yes: applies the current program's fields
-// when ProgramSaveState is NoSave, runs Save As; GoOn when it wrote the file, and also when it did not but the
-// caller keeps the document; Stop when a cancelled or failed Save As would let the caller drop the changes.
-// No: both states Saved, GoOn. Cancel: Stop.
+// when ProgramSaveState is NoSave, runs Save; GoOn when it wrote or reloaded the file, and also when it did not
+// but the caller keeps the document; Stop when a cancelled or failed Save would let the caller drop the changes.
+// No: GoOn, with both states left as they are: the changes are dropped only when the caller really drops the
+// document (a cancelled Open keeps them, and so does the test run). Cancel: Stop.
 AfterPrompt AskSaveChanges(ProjectModel& model, PromptPurpose purpose, const SavePromptSteps& steps);
 
 // Open with the file the dialog returned; nullopt (Cancel) ends the command and changes nothing (false).
@@ -63,7 +92,6 @@ AfterPrompt AskSaveChanges(ProjectModel& model, PromptPurpose purpose, const Sav
 bool OpenDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
                   std::vector<Message>& messages);
 
-// Open old config: like OpenDocument, through ImportLegacyConfig, but ProjectPath, SaveState and
-// ProgramSaveState stay as they were.
+// Open old config: like OpenDocument, through ImportLegacyConfig, but ProjectPath stays as it was.
 bool OpenLegacyDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
                         std::vector<Message>& messages);

@@ -1,5 +1,12 @@
 #include "configurator/core/project_model.h"
 
+#include <functional>
+
+FileStamp StampOfText(std::string_view text)
+{
+    return { true, text.size(), std::hash<std::string_view>{}(text) };
+}
+
 ProjectModel MakeStartupModel(const std::string& programFolder)
 {
     ProjectModel model;

@@ -11,7 +11,9 @@
 #include "configurator/core/menu_tree.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 // One of the eight action buttons, defined once per disc. A caption of exactly "N" marks a slot that is not
 // used: the shell hides the button and the editor keeps that slot's per-program target disabled.
@@ -49,6 +51,21 @@ struct MusicTrack
 
 enum class DocState { Saved, NoSave };
 enum class InterfaceLanguage { Russian, English };
+
+// What the document's file is: the start-up "unnamed.ini" that the author never chose (Save then asks for a
+// name), a configuration file (opened, or written by Save As), or an old-format file brought in by Open old
+// config, which holds the old format until the first Save.
+enum class DocumentFile { Unnamed, Config, LegacyConfig };
+
+// The document's file as this document last read or wrote it, so a change by another program is noticed before
+// Save overwrites it: whether it existed, its length and a hash of its bytes.
+struct FileStamp
+{
+    bool exists = false;
+    std::size_t size = 0;
+    std::size_t hash = 0;
+    bool operator==(const FileStamp&) const = default;
+};
 
 struct ProjectModel
 {
@@ -138,6 +155,8 @@ struct ProjectModel
     std::string ProgramFolder; // the tool's own folder, with a trailing separator
     std::string CurrentFile; // the file being edited; shown in the window title
     std::string ProjectPath; // root folder of the disc, with a trailing separator; not stored in the file
+    DocumentFile documentFile = DocumentFile::Unnamed;
+    FileStamp diskStamp; // CurrentFile as last read or written here
 
     // Document state. Selection indexes are 0-based; -1 = nothing selected. They start at 0 as the editor's
     // lists do; the operations check them against the counts, so 0 with an empty list selects nothing.
@@ -152,6 +171,9 @@ struct ProjectModel
 inline constexpr const char* kUnnamedFile = "unnamed.ini";
 // Title of the editor window: this prefix followed by CurrentFile.
 inline constexpr const char* kWindowTitlePrefix = "Vexa Config v1.52 - ";
+
+// The stamp of a file that holds text.
+FileStamp StampOfText(std::string_view text);
 
 // The start-up project of a tool running from programFolder (a folder with its trailing separator):
 // default values, empty tree, CurrentFile = programFolder + "unnamed.ini", ProjectPath empty, both states saved.

@@ -1,46 +1,80 @@
 #include "platform/media/QtMediaControl.h"
 
+#include "common/core/atomic_file.h"
+#include "common/core/midi_file.h"
+#include "common/core/wave_file.h"
+#include "common/core_path.h"
+#include "platform/media/MidiOutput.h"
+#include "platform/media/framework_length.h"
+#include "platform/media/quiet_sound.h"
 #include "platform/paths.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
-#include <QEventLoop>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
-#include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
 struct QtMediaControl::Device
 {
-    QMediaPlayer player;
-    QAudioOutput output;
+    enum class Kind { Midi, Wave, Other };
+
+    ~Device()
+    {
+        if (midiPlaying) {
+            if (media::MidiOutput* output = media::MidiOutput::Instance(QString()))
+                output->Stop(this);
+        }
+    }
+
+    Kind kind = Kind::Other;
+    QString path; // absolute, native
+    std::shared_ptr<const midi::MidiFile> song; // MIDI: the whole file, checked
+    std::optional<qint64> lengthMs;
+    bool unplayable = false; // the media framework found nothing it can play
+
+    // Playing: through the media framework (the output before the player, which uses it until it goes) ...
+    std::unique_ptr<QAudioOutput> output;
+    std::unique_ptr<QMediaPlayer> player;
+    // ... or through the synthesiser ...
+    bool midiPlaying = false;
+    // ... or nowhere, when there is no audio output: the time runs all the same.
+    QElapsedTimer silent;
 };
 
 namespace {
 
-// Splits a command into words at blanks; a word in double quotes may hold blanks and loses its quotes. An
-// unclosed quote runs to the end.
+// Splits a command into words at blanks. A word that begins with a double quote loses its quotes and runs to the
+// last double quote that ends a word, so it may hold blanks and quotes; an unclosed quote runs to the end.
 QStringList SplitCommand(const QString& command)
 {
     QStringList words;
-    int i = 0;
-    const int n = command.size();
+    qsizetype i = 0;
+    const qsizetype n = command.size();
     while (i < n) {
         while (i < n && command[i].isSpace())
             ++i;
         if (i >= n)
             break;
         if (command[i] == QLatin1Char('"')) {
-            const int close = command.indexOf(QLatin1Char('"'), i + 1);
-            const int end = close < 0 ? n : close;
-            words.append(command.mid(i + 1, end - i - 1));
-            i = end + 1;
+            qsizetype close = n;
+            for (qsizetype j = n - 1; j > i; --j) {
+                if (command[j] == QLatin1Char('"') && (j + 1 == n || command[j + 1].isSpace())) {
+                    close = j;
+                    break;
+                }
+            }
+            words.append(command.mid(i + 1, close - i - 1));
+            i = close + 1;
         } else {
-            int end = i;
+            qsizetype end = i;
             while (end < n && !command[end].isSpace())
                 ++end;
             words.append(command.mid(i, end - i));
@@ -55,21 +89,19 @@ bool Is(const QString& word, const char* expected)
     return word.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
 }
 
-bool Loaded(QMediaPlayer::MediaStatus status)
-{
-    return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia
-        || status == QMediaPlayer::BufferingMedia || status == QMediaPlayer::StalledMedia
-        || status == QMediaPlayer::EndOfMedia;
-}
-
 void PreferGStreamer()
 {
 #ifdef Q_OS_LINUX
-    // MIDI plays through GStreamer's fluidsynth element; other backends of Qt Multimedia cannot render it.
-    // Must happen before the first media object is made, which picks the backend for the whole process.
+    // A published disc carries Qt's GStreamer backend only. Must happen before the first media object is made,
+    // which picks the backend for the whole process.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
 #endif
+}
+
+bool HasAudioOutput()
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
 }
 
 } // namespace
@@ -80,9 +112,10 @@ QtMediaControl::QtMediaControl()
 }
 
 QtMediaControl::QtMediaControl(Options options)
-    : m_options(options)
+    : m_options(std::move(options))
 {
     PreferGStreamer();
+    media::QuietSoundSystem();
 }
 
 QtMediaControl::~QtMediaControl() = default;
@@ -116,8 +149,7 @@ MediaReply QtMediaControl::SendString(const QString& command)
     }
     if (Is(verb, "set"))
         return Set(*device, words);
-    const std::shared_ptr<Device> held = m_devices.at(words[1].toLower());
-    return Status(*held, words);
+    return Status(*device, words);
 }
 
 MediaReply QtMediaControl::Open(const QStringList& words)
@@ -134,27 +166,89 @@ MediaReply QtMediaControl::Open(const QStringList& words)
     if (m_devices.count(key))
         return { kMediaDuplicateName, {} };
 
-    const QString path = paths::Resolve(QString(), words[1]);
-    if (!QFileInfo(path).isFile())
+    const QFileInfo file(paths::Resolve(QString(), words[1]));
+    if (!file.isFile())
         return { kMediaFileNotFound, {} };
-
-    auto device = std::make_shared<Device>();
-    device->output.setMuted(m_options.muted);
-    device->player.setAudioOutput(&device->output);
-    device->player.setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    if (device->player.mediaStatus() == QMediaPlayer::InvalidMedia)
+    auto device = std::make_unique<Device>();
+    device->path = file.absoluteFilePath();
+    const std::string native = core_path::Encode(device->path);
+    std::string head;
+    std::uint64_t size = 0;
+    if (!ReadFileHead(native, std::size_t(1) << 16, head, size))
         return { kMediaCannotPlay, {} };
+    if (midi::LooksLikeMidi(head)) {
+        auto song = std::make_shared<midi::MidiFile>(midi::ReadMidiFile(native));
+        if (song->error != midi::Error::None)
+            return { kMediaCannotPlay, {} };
+        device->kind = Device::Kind::Midi;
+        device->lengthMs = midi::LengthMs(*song);
+        device->song = std::move(song);
+    } else if (wave::LooksLikeWave(head)) {
+        device->kind = Device::Kind::Wave;
+        if (const auto ms = wave::WaveLengthMs(head, size))
+            device->lengthMs = *ms;
+    }
     m_devices.emplace(key, std::move(device));
     return {};
 }
 
+int QtMediaControl::Measure(Device& device)
+{
+    if (device.lengthMs)
+        return kMediaOk;
+    if (device.unplayable)
+        return kMediaCannotPlay;
+    const media::FrameworkLength length = media::MeasureWithFramework(device.path, m_options.loadTimeoutMs);
+    switch (length.status) {
+    case media::FrameworkLength::Status::Measured:
+        device.lengthMs = length.ms;
+        return kMediaOk;
+    case media::FrameworkLength::Status::TimedOut:
+        return kMediaTimeout;
+    case media::FrameworkLength::Status::NotSound:
+    case media::FrameworkLength::Status::Unavailable:
+        break;
+    }
+    device.unplayable = true;
+    return kMediaCannotPlay;
+}
+
 MediaReply QtMediaControl::Play(Device& device)
 {
-    if (device.player.mediaStatus() == QMediaPlayer::InvalidMedia || device.player.error() != QMediaPlayer::NoError)
+    if (device.unplayable)
         return { kMediaCannotPlay, {} };
-    device.player.play();
-    if (QMediaDevices::audioOutputs().isEmpty())
+    if (device.player) {
+        device.player->play();
+        return {};
+    }
+    if (!HasAudioOutput()) {
+        // Nothing can be heard, so nothing is decoded; the length says how long the track would sound.
+        if (const int code = Measure(device); code != kMediaOk)
+            return { code, {} };
+        device.silent.start();
         return { kMediaNoAudioDevice, {} };
+    }
+    if (device.kind == Device::Kind::Midi) {
+        media::MidiOutput* output = media::MidiOutput::Instance(m_options.authorBank);
+        if (output != nullptr && device.midiPlaying && output->IsPlaying(&device))
+            return {}; // already playing: it goes on
+        if (output == nullptr || !output->Play(&device, device.song, m_options.muted))
+            return { kMediaCannotPlay, {} };
+        device.midiPlaying = true;
+        return {};
+    }
+    device.output = std::make_unique<QAudioOutput>();
+    device.output->setMuted(m_options.muted);
+    device.player = std::make_unique<QMediaPlayer>();
+    device.player->setAudioOutput(device.output.get());
+    device.player->setSource(QUrl::fromLocalFile(device.path));
+    if (device.player->mediaStatus() == QMediaPlayer::InvalidMedia || device.player->error() != QMediaPlayer::NoError) {
+        device.player.reset();
+        device.output.reset();
+        device.unplayable = true;
+        return { kMediaCannotPlay, {} };
+    }
+    device.player->play();
     return {};
 }
 
@@ -172,48 +266,9 @@ MediaReply QtMediaControl::Status(Device& device, const QStringList& words)
         return { words.size() < 3 ? kMediaMissingParameter : kMediaUnknownCommand, {} };
     if (!Is(words[2], "length"))
         return { kMediaUnknownCommand, {} };
-    if (!WaitForLoad(device)) {
-        const bool invalid = device.player.mediaStatus() == QMediaPlayer::InvalidMedia
-            || device.player.error() != QMediaPlayer::NoError;
-        return { invalid ? kMediaCannotPlay : kMediaTimeout, {} };
-    }
-    return { kMediaOk, QString::number(device.player.duration()) };
-}
-
-bool QtMediaControl::WaitForLoad(Device& device)
-{
-    QMediaPlayer& player = device.player;
-    // A loaded file reports its duration a moment after its status on some backends: wait for both.
-    auto ready = [&player] { return Loaded(player.mediaStatus()) && player.duration() > 0; };
-    auto failed = [&player] {
-        return player.mediaStatus() == QMediaPlayer::InvalidMedia || player.error() != QMediaPlayer::NoError;
-    };
-    if (ready())
-        return true;
-    if (failed())
-        return false;
-
-    QEventLoop loop;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    bool graceStarted = false;
-    auto check = [&] {
-        if (ready() || failed()) {
-            loop.quit();
-        } else if (Loaded(player.mediaStatus()) && !graceStarted) {
-            // Loaded without a duration yet: a file of no length never sends one, so wait only briefly more.
-            graceStarted = true;
-            timeout.start(std::min(timeout.remainingTime(), 500));
-        }
-    };
-    QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop, check);
-    QObject::connect(&player, &QMediaPlayer::durationChanged, &loop, check);
-    QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, check);
-    timeout.start(m_options.loadTimeoutMs);
-    // Input stays queued until the answer is there, as with any synchronous call.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return Loaded(player.mediaStatus()) && !failed();
+    if (const int code = Measure(device); code != kMediaOk)
+        return { code, {} };
+    return { kMediaOk, QString::number(*device.lengthMs) };
 }
 
 QtMediaControl::Device* QtMediaControl::Find(const QString& name) const
@@ -225,13 +280,31 @@ QtMediaControl::Device* QtMediaControl::Find(const QString& name) const
 bool QtMediaControl::IsPlaying(const QString& name) const
 {
     const Device* device = Find(name);
-    return device && device->player.playbackState() == QMediaPlayer::PlayingState;
+    if (!device)
+        return false;
+    if (device->player)
+        return device->player->playbackState() == QMediaPlayer::PlayingState;
+    if (device->midiPlaying) {
+        const media::MidiOutput* output = media::MidiOutput::Instance(QString());
+        return output && output->IsPlaying(device);
+    }
+    return device->silent.isValid() && device->lengthMs && device->silent.elapsed() < *device->lengthMs;
 }
 
 qint64 QtMediaControl::PositionMs(const QString& name) const
 {
     const Device* device = Find(name);
-    return device ? device->player.position() : -1;
+    if (!device)
+        return -1;
+    if (device->player)
+        return device->player->position();
+    if (device->midiPlaying) {
+        const media::MidiOutput* output = media::MidiOutput::Instance(QString());
+        return output ? std::max<qint64>(output->PositionMs(device), 0) : 0;
+    }
+    if (device->silent.isValid() && device->lengthMs)
+        return std::min(device->silent.elapsed(), *device->lengthMs);
+    return 0;
 }
 
 } // namespace platform

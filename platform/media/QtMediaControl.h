@@ -2,7 +2,7 @@
 
 // The media control's string commands over Qt Multimedia.
 //
-// Understood (command words and names ignore case, a quoted token may hold blanks):
+// Understood (command words and names ignore case):
 //
 //     open "file" alias name      open file as device name
 //     open "file"                 open file; the device is named by the quoted path itself
@@ -11,17 +11,25 @@
 //     set name time format ms     lengths and positions in milliseconds (also "milliseconds"; the only format)
 //     status name length          the length in milliseconds, as decimal text in reply
 //
-// Paths keep the backslashes the programs build them with and are resolved through platform::paths::Resolve
-// (case-insensitive components on a case-sensitive file system). Every command answers at once except status,
-// which waits for the file to load, at most Options::loadTimeoutMs. Failures are only codes (MediaError); no
-// message is ever shown. Playing needs no sound card: without one the sound goes to GStreamer's null sink,
-// positions advance as usual and play answers kNoAudioDevice, since nothing can be heard.
+// A quoted word runs to the last double quote of the command that ends a word, so a quoted path keeps its blanks
+// and any double quotes of its own (the words after a path never hold one). Paths keep the backslashes the
+// programs build them with and are resolved through platform::paths::Resolve (case-insensitive components on a
+// case-sensitive file system). Failures are only codes (MediaError); no message is ever shown.
 //
-// WAV, MP3, Ogg Vorbis and FLAC go through Qt's GStreamer backend; so does MIDI, rendered by GStreamer's
-// fluidsynth element with the General MIDI soundfont of the system. On Linux the constructor makes GStreamer
-// the Qt Multimedia backend unless QT_MEDIA_BACKEND already says otherwise.
+// MIDI files are read by the core (common/core/midi_file.h), which gives their exact length at open, and play
+// through the process's one synthesiser (MidiOutput) with a General MIDI bank loaded once: the author's bank when
+// Options::authorBank names one that exists, else the compact bank a published disc carries or the machine's
+// (platform/media/sound_bank.h). WAVE files have their length read from their header. Every other format, and the
+// playing of WAVE files, is left to the media framework (Qt's GStreamer backend, which the constructor makes the
+// Qt Multimedia backend on Linux unless QT_MEDIA_BACKEND already says otherwise); the framework measures without
+// playing, so open, set, status and close never open an audio output. status answers at once for MIDI and WAVE
+// files and may block up to Options::loadTimeoutMs for others.
 //
-// In the shell's main(): platform::QtMediaControl media; and hand it in platform::Services. It needs a
+// Playing needs no sound card: when the machine has no audio output, nothing is decoded or synthesised, the
+// position advances with the clock up to the length as if the track sounded, and play answers kMediaNoAudioDevice.
+// What the sound system logs is kept off standard error (platform/media/quiet_sound.h).
+//
+// In the shell's main(): platform::QtMediaControl media(options); and hand it in platform::Services. It needs a
 // QCoreApplication, and like every Qt Multimedia object it lives on the GUI thread.
 
 #include "platform/services.h"
@@ -39,7 +47,7 @@ enum MediaError : int {
     kMediaDuplicateName = 4, // open with a name that is already open
     kMediaFileNotFound = 5, // no regular file at the path
     kMediaCannotPlay = 6, // the file is not something the media system can play
-    kMediaTimeout = 7, // status gave up waiting for the file to load
+    kMediaTimeout = 7, // status gave up waiting for the media framework
     kMediaNoAudioDevice = 8, // play ran, but the machine has no audio output
 };
 
@@ -49,7 +57,8 @@ public:
     struct Options
     {
         bool muted = false; // tests: play without a sound even where a sound card exists
-        int loadTimeoutMs = 5000; // longest wait of status for a file to load
+        int loadTimeoutMs = 5000; // longest wait of status for the media framework
+        QString authorBank; // a General MIDI bank to prefer (see sound_bank.h); empty: none
     };
 
     QtMediaControl();
@@ -70,13 +79,12 @@ private:
     MediaReply Play(Device& device);
     MediaReply Status(Device& device, const QStringList& words);
     MediaReply Set(Device& device, const QStringList& words);
+    // Asks the media framework for the length when it is not known yet; 0 or the code of the failure.
+    int Measure(Device& device);
     Device* Find(const QString& name) const;
-    bool WaitForLoad(Device& device);
 
     Options m_options;
-    // Keyed by the lower-case name. Shared, because a status query waits with events running: a close sent
-    // from inside that wait removes the name at once, and the device itself goes when the wait is over.
-    std::map<QString, std::shared_ptr<Device>> m_devices;
+    std::map<QString, std::unique_ptr<Device>> m_devices; // keyed by the lower-case name
 };
 
 } // namespace platform

@@ -175,6 +175,10 @@
         <translation>%1 не читается: %2.</translation>
     </message>
     <message>
+        <source>%1 holds a double quote, which Windows file names cannot hold: the track plays here, but the disc cannot carry it to Windows.</source>
+        <translation>В имени %1 есть двойная кавычка, недопустимая в именах файлов Windows: здесь дорожка играет, но в Windows такой файл не откроется.</translation>
+    </message>
+    <message>
         <source>%1 cannot be played: the media system does not open it.</source>
         <translation>%1 нельзя сыграть: система воспроизведения его не открывает.</translation>
     </message>

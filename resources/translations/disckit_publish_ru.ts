@@ -107,6 +107,14 @@
         <translation>«%1» — не программа и не библиотека, которую можно опубликовать (ldd: %2).</translation>
     </message>
     <message>
+        <source>The disc has MIDI music, but libfluidsynth, which plays it, is not installed on this machine: the disc does not carry it, and its MIDI music plays only where it is installed.</source>
+        <translation>На диске есть музыка MIDI, но libfluidsynth, которая её играет, на этой машине не установлена: диск её не несёт, и музыка MIDI играет только там, где она установлена.</translation>
+    </message>
+    <message>
+        <source>The disc has MIDI music, but the compact General MIDI bank that publishing carries (timgm6mb-soundfont) is not installed on this machine: put a bank of your own beside the configuration as lumirra.sf2, or install it and publish again.</source>
+        <translation>На диске есть музыка MIDI, но компактного банка General MIDI, который добавляет публикация (timgm6mb-soundfont), на этой машине нет: положите свой банк рядом с конфигурацией под именем lumirra.sf2 или установите пакет и опубликуйте снова.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; needs %2, which is not installed on this machine.</source>
         <translation>«%1» нужна %2, которой нет на этой машине.</translation>
     </message>

@@ -381,5 +381,60 @@ Copy the one that comes with the configurator there and start it?</source>
         <source>Make the program name a separator</source>
         <translation>Сделать из имени программы разделитель</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; was changed by another program after it was opened or saved here.
+
+Reload it and lose the changes made here, keep it as it is and save nothing, or save anyway and replace it?</source>
+        <translation>Файл &quot;%1&quot; был изменен другой программой после того, как его открыли или сохранили здесь.
+
+Загрузить его заново и потерять изменения, сделанные здесь, оставить его как есть и ничего не сохранять или все равно сохранить и заменить его?</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Файл изменен</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Загрузить заново</translation>
+    </message>
+    <message>
+        <source>&amp;Save anyway</source>
+        <translation>&amp;Все равно сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Оставить</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... и еще %1.</translation>
+    </message>
+    <message>
+        <source>These values are not written the way the menu reads them; the editor shows them as they read:
+
+%1</source>
+        <translation>Эти значения записаны не так, как их читает меню; редактор показывает их такими, как они читаются:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Misread values</source>
+        <translation>Значения читаются иначе</translation>
+    </message>
+    <message>
+        <source>The help page &quot;%1&quot; is missing.</source>
+        <translation>Нет файла помощи &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>caption</comment>
+        <translation>Помощь</translation>
+    </message>
+    <message>
+        <source>No program could open the help page &quot;%1&quot;.
+Open it in a web browser.</source>
+        <translation>Ни одна программа не смогла открыть файл помощи &quot;%1&quot;.
+Откройте его в браузере.</translation>
+    </message>
 </context>
 </TS>

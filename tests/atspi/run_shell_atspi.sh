@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Reads the menu shell the way a screen reader on a Linux desktop does.
 #
-# Starts, each with a deadline and all ended again by the trap below whatever happens:
+# Starts, each with a deadline and all ended again on exit whatever happens:
 #   - Xvfb on a display number it picks itself (-displayfd), because the shell needs a real X display for the
 #     accessibility bridge (the offscreen platform has none);
 #   - a private D-Bus session bus, so the test neither needs nor touches a desktop session;
@@ -36,32 +36,8 @@ command -v dbus-daemon >/dev/null || fail_setup "dbus-daemon is missing"
 [ -x "$lumirra_binary" ] || { echo "shell_atspi: no shell binary at $lumirra_binary" >&2; exit 1; }
 [ -f "$disc/lumirra.ini" ] || { echo "shell_atspi: no lumirra.ini in $disc" >&2; exit 1; }
 
-# Every background job gets its own process group, so ending a job ends what it started too.
-set -m
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/lumirra-atspi.XXXXXX")
-started=() # process group leaders, last started first when ending them
-
-end_group() { # pid: TERM to its group, KILL after five seconds
-  local pid=$1 i
-  kill -TERM -- "-$pid" 2>/dev/null || return 0
-  for ((i = 0; i < 50; i++)); do
-    kill -0 -- "-$pid" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  kill -KILL -- "-$pid" 2>/dev/null
-}
-
-cleanup() {
-  local i
-  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
-    end_group "${started[i]}"
-  done
-  wait 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+# A scratch folder and background jobs in process groups of their own, all ended on exit.
+source "$(dirname "$0")/../support/process_groups.sh" atspi
 
 # Reads one line from a file that a starting process writes, waiting at most `seconds`.
 read_line_within() { # file seconds

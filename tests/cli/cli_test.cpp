@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 TEST(Cli, UsageErrors)
 {
     EXPECT_EQ(RunCli({}).code, cli::kExitUsage);
@@ -50,4 +54,31 @@ TEST(Cli, IniDumpOfBadInputSaysWhy)
     const CliResult folder = RunCli({QStringLiteral("ini-dump"), dir.path()});
     EXPECT_EQ(folder.code, cli::kExitBadInput);
     EXPECT_TRUE(folder.out.contains(QStringLiteral("\"lastError\": \"Unable to open ini file.\"")));
+}
+
+// A folder, a pipe or a device named as the file to read is reported as what it is, never opened (a pipe would
+// hold the command up for good) and never taken for a missing file.
+TEST(Cli, NamesThatAreNoRegularFileSaySo)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "no FIFOs or /dev/null here";
+#else
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("pipe.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString out = dir.filePath(QStringLiteral("out.ini"));
+    for (const QString& input : { dir.path(), fifo, QStringLiteral("/dev/null") }) {
+        for (const QStringList& command :
+             { QStringList{ QStringLiteral("dump"), input }, QStringList{ QStringLiteral("ini-dump"), input },
+               QStringList{ QStringLiteral("resave"), input, out }, QStringList{ QStringLiteral("measure"), input },
+               QStringList{ QStringLiteral("theme-load"), input } }) {
+            SCOPED_TRACE(command.join(QLatin1Char(' ')).toStdString());
+            const CliResult r = RunCli(command);
+            EXPECT_EQ(r.code, cli::kExitBadInput);
+            EXPECT_TRUE(r.err.contains(input + QStringLiteral(": not a regular file"))) << r.err.toStdString();
+            EXPECT_FALSE(QFile::exists(out));
+        }
+    }
+#endif
 }

@@ -43,3 +43,26 @@ TEST(ReadWholeFile, RefusesWhatIsNoRegularFile)
     fs::remove_all(dir);
 #endif
 }
+
+// A file whose read fails is not read, whether the error comes first or part way: the pieces consumed so far are
+// not the file, and a configuration cut short must not read as whole. The process's own memory file is a
+// regular file whose read at offset 0 (an address never mapped) fails with an I/O error.
+TEST(ReadWholeFile, ReadErrorIsAFailure)
+{
+#ifndef __linux__
+    GTEST_SKIP() << "no /proc/self/mem here";
+#else
+    const std::string path = "/proc/self/mem";
+    ASSERT_TRUE(fs::is_regular_file(path));
+    std::size_t consumed = 0;
+    EXPECT_FALSE(ReadFileInPieces(path, 4096, [&consumed](std::string_view piece) { consumed += piece.size(); }));
+    EXPECT_EQ(consumed, 0u);
+    std::string text = "old";
+    EXPECT_FALSE(ReadWholeFile(path, text));
+
+    IniReader reader;
+    reader.SetPath(path);
+    EXPECT_FALSE(reader.Load());
+    EXPECT_EQ(reader.LastError(), IniReader::kErrorOpen);
+#endif
+}

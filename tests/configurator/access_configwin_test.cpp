@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -413,6 +414,10 @@ void AccessConfigWinTest::shortcutsRunTheirCommands()
     QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
     if (!prompt.isEmpty())
         m_services->prompts.QueueFile(QString()); // cancelled
+    if (helpOpened) {
+        QFile page(m_folder->filePath(QStringLiteral("lumirra.htm")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+    }
     // Typed from a name entry: the keys work wherever the focus is in the window.
     Control(1024)->setFocus();
     QTest::keyClick(Control(1024), Qt::Key(key), Qt::KeyboardModifiers(modifiers));

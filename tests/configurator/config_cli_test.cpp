@@ -78,7 +78,9 @@ TEST_F(ConfigCli, BadInputOrOutputFailsAndLeavesTheOutput)
         const char* err;
     } cases[] = {
         { { QStringLiteral("resave"), Path("absent.ini"), Path("out.ini") }, cli::kExitBadInput, "no such file" },
-        { { QStringLiteral("import-legacy"), m_dir.path(), Path("out.ini") }, cli::kExitBadInput, "cannot read" },
+        { { QStringLiteral("import-legacy"), m_dir.path(), Path("out.ini") },
+          cli::kExitBadInput,
+          "not a regular file" },
         { { QStringLiteral("resave"), Path("in.ini"), Path("missing-folder/out.ini") },
           cli::kExitBadInput,
           "cannot write" },

@@ -43,33 +43,50 @@ protected:
 
 } // namespace
 
-TEST_F(ConfigDocument, SaveAsOfAnUnnamedDocumentBecomesTheSaveTarget)
+TEST_F(ConfigDocument, SaveOfANeverNamedDocumentAsksForAName)
 {
     model.SaveState = DocState::NoSave;
-    ASSERT_EQ(SaveDocumentAs(model, reader, Path("new.ini"), messages), SaveResult::Written);
-    EXPECT_EQ(model.SaveState, DocState::Saved);
-    EXPECT_EQ(model.CurrentFile, model.ProgramFolder + "unnamed.ini"); // title unchanged
-    EXPECT_NE(Read(Path("new.ini")).find("FlatButtons=N\r\nStyle=N\r\n"), std::string::npos);
+    int asked = 0;
+    SaveSteps steps;
+    steps.chooseFile = [&]() -> std::optional<std::string> {
+        if (++asked == 1)
+            return std::nullopt;
+        return Path("new.ini");
+    };
+    // Cancelled: nothing is written anywhere, the tool's folder least of all.
+    EXPECT_EQ(SaveDocument(model, reader, steps, messages), SaveResult::Cancelled);
+    EXPECT_EQ(model.SaveState, DocState::NoSave);
+    EXPECT_FALSE(PathExists(model.ProgramFolder + "unnamed.ini"));
 
+    ASSERT_EQ(SaveDocument(model, reader, steps, messages), SaveResult::Written);
+    EXPECT_EQ(model.SaveState, DocState::Saved);
+    EXPECT_EQ(model.CurrentFile, Path("new.ini"));
+    EXPECT_EQ(reader.Path(), Path("new.ini"));
+    EXPECT_NE(Read(Path("new.ini")).find("FlatButtons=N\r\nStyle=N\r\n"), std::string::npos); // Save As order
+
+    // Named now: Save writes there without asking again.
     model.NameBig = "Later";
-    ASSERT_EQ(SaveDocument(model, reader, messages), SaveResult::Written);
+    ASSERT_EQ(SaveDocument(model, reader, steps, messages), SaveResult::Written);
+    EXPECT_EQ(asked, 2);
     EXPECT_NE(Read(Path("new.ini")).find("NameBig=Later"), std::string::npos);
     EXPECT_NE(Read(Path("new.ini")).find("Style=N\r\nFlatButtons=N\r\n"), std::string::npos);
-    EXPECT_FALSE(PathExists(model.CurrentFile));
+    EXPECT_FALSE(PathExists(model.ProgramFolder + "unnamed.ini"));
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(ConfigDocument, SaveAsAfterOpenWritesACopyAndSaveKeepsTheOpenedFile)
+TEST_F(ConfigDocument, SaveAsMakesTheChosenFileTheDocumentsFile)
 {
-    ASSERT_TRUE(OpenDocument(model, reader, Path("opened.ini"), messages)); // missing: nothing read
-    EXPECT_EQ(model.CurrentFile, Path("opened.ini"));
+    const std::string opened = Path("opened.ini");
+    ASSERT_TRUE(WriteFileAtomically(opened, "[Settings]\r\nNameBig=Opened\r\n"));
+    ASSERT_TRUE(OpenDocument(model, reader, opened, messages));
     EXPECT_EQ(model.ProjectPath, Folder(m_dir));
     ASSERT_EQ(SaveDocumentAs(model, reader, Path("copy.ini"), messages), SaveResult::Written);
-    EXPECT_TRUE(PathExists(Path("copy.ini")));
+    EXPECT_EQ(model.CurrentFile, Path("copy.ini"));
+    EXPECT_EQ(model.ProjectPath, Folder(m_dir));
     model.NameBig = "Changed";
-    ASSERT_EQ(SaveDocument(model, reader, messages), SaveResult::Written);
-    EXPECT_NE(Read(Path("opened.ini")).find("NameBig=Changed"), std::string::npos);
-    EXPECT_EQ(Read(Path("copy.ini")).find("Changed"), std::string::npos);
+    ASSERT_EQ(SaveDocument(model, reader, {}, messages), SaveResult::Written);
+    EXPECT_NE(Read(Path("copy.ini")).find("NameBig=Changed"), std::string::npos);
+    EXPECT_EQ(Read(opened), "[Settings]\r\nNameBig=Opened\r\n");
 }
 
 TEST_F(ConfigDocument, CancelledOrFailedSaveAsChangesNothing)
@@ -80,10 +97,13 @@ TEST_F(ConfigDocument, CancelledOrFailedSaveAsChangesNothing)
     EXPECT_TRUE(messages.empty());
 
     const std::string target = reader.Path();
+    const std::string file = model.CurrentFile;
     const std::string bad = Path("no-such-folder/x.ini");
     EXPECT_EQ(SaveDocumentAs(model, reader, bad, messages), SaveResult::Failed);
     EXPECT_EQ(model.SaveState, DocState::NoSave);
     EXPECT_EQ(reader.Path(), target);
+    EXPECT_EQ(model.CurrentFile, file);
+    EXPECT_EQ(model.documentFile, DocumentFile::Unnamed);
     EXPECT_EQ(messages, (std::vector<Message>{ { MessageCode::WriteFailed, { bad } } }));
 }
 
@@ -96,7 +116,7 @@ TEST_F(ConfigDocument, FailedSaveIsReportedAndLeavesTheOldFile)
     fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
     const bool writable = WriteFileAtomically(Path("probe"), "x"); // root may write anyway
     if (!writable) {
-        EXPECT_EQ(SaveDocument(model, reader, messages), SaveResult::Failed);
+        EXPECT_EQ(SaveDocument(model, reader, {}, messages), SaveResult::Failed);
         EXPECT_EQ(model.SaveState, DocState::NoSave);
         EXPECT_EQ(Read(file), "[Settings]\r\nNameBig=Old\r\n");
         EXPECT_EQ(messages.back(), (Message{ MessageCode::WriteFailed, { file } }));
@@ -105,8 +125,9 @@ TEST_F(ConfigDocument, FailedSaveIsReportedAndLeavesTheOldFile)
     if (writable) {
         // Same failure through a target that is a folder.
         fs::remove(Path("probe"));
-        reader.SetPath(Utf8Path(m_dir));
-        EXPECT_EQ(SaveDocument(model, reader, messages), SaveResult::Failed);
+        fs::remove(NativePath(file));
+        fs::create_directory(NativePath(file));
+        EXPECT_EQ(SaveDocument(model, reader, {}, messages), SaveResult::Failed);
         EXPECT_EQ(model.SaveState, DocState::NoSave);
     }
 }
@@ -148,11 +169,11 @@ TEST_F(ConfigDocument, OpenOfAMissingFileKeepsTheModelAndRenamesTheDocument)
     EXPECT_EQ(model.tree.SectionCount(), 1);
     EXPECT_EQ(model.CurrentFile, Path("absent.ini"));
     EXPECT_EQ(model.SaveState, DocState::Saved);
-    ASSERT_EQ(SaveDocument(model, reader, messages), SaveResult::Written);
+    ASSERT_EQ(SaveDocument(model, reader, {}, messages), SaveResult::Written);
     EXPECT_NE(Read(Path("absent.ini")).find("SecName=Kept"), std::string::npos);
 }
 
-TEST_F(ConfigDocument, OpenLegacyKeepsStatesAndProjectPath)
+TEST_F(ConfigDocument, OpenLegacyKeepsTheProjectPath)
 {
     const std::string old = Path("old.inf");
     ASSERT_TRUE(WriteFileAtomically(old, "[Settings]\r\nDiskHeader=Old disc\r\n"));
@@ -161,10 +182,81 @@ TEST_F(ConfigDocument, OpenLegacyKeepsStatesAndProjectPath)
     ASSERT_TRUE(OpenLegacyDocument(model, reader, old, messages));
     EXPECT_EQ(model.WindowHeader, "Old disc");
     EXPECT_EQ(model.ProjectPath, "/discs/one/");
-    EXPECT_EQ(model.SaveState, DocState::NoSave);
+    EXPECT_EQ(model.SaveState, DocState::Saved);
     EXPECT_EQ(model.CurrentFile, old);
-    ASSERT_EQ(SaveDocument(model, reader, messages), SaveResult::Written);
+    ASSERT_EQ(SaveDocument(model, reader, {}, messages), SaveResult::Written);
     EXPECT_NE(Read(old).find("[Settings]\r\nWindowHeader=Old disc\r\n"), std::string::npos);
+}
+
+TEST_F(ConfigDocument, SaveOverAFileChangedByAnotherProgramAsksFirst)
+{
+    enum class Change { None, Rewritten, Created, Removed };
+    struct Case
+    {
+        const char* name;
+        bool existsAtOpen;
+        Change change;
+        DiskChangeAnswer answer;
+        bool asks;
+        SaveResult result;
+        const char* nameBigInFile; // "" when the file must not exist
+    };
+    const Case cases[] = {
+        { "unchanged: written", true, Change::None, DiskChangeAnswer::Keep, false, SaveResult::Written, "Mine" },
+        { "changed, keep: nothing written", true, Change::Rewritten, DiskChangeAnswer::Keep, true,
+          SaveResult::Cancelled, "Theirs" },
+        { "changed, save anyway", true, Change::Rewritten, DiskChangeAnswer::SaveAnyway, true, SaveResult::Written,
+          "Mine" },
+        { "changed, reload", true, Change::Rewritten, DiskChangeAnswer::Reload, true, SaveResult::Reloaded, "Theirs" },
+        { "created by another program, keep", false, Change::Created, DiskChangeAnswer::Keep, true,
+          SaveResult::Cancelled, "Theirs" },
+        { "removed by another program: written", true, Change::Removed, DiskChangeAnswer::Keep, false,
+          SaveResult::Written, "Mine" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Path("menu.ini");
+        fs::remove(NativePath(file));
+        model = MakeStartupModel(model.ProgramFolder);
+        if (c.existsAtOpen)
+            ASSERT_TRUE(WriteFileAtomically(file, "[Settings]\r\nNameBig=First\r\n"));
+        ASSERT_TRUE(OpenDocument(model, reader, file, messages));
+        model.ProjectPath = "/discs/mine/";
+        model.NameBig = "Mine";
+        model.SaveState = DocState::NoSave;
+        if (c.change == Change::Rewritten || c.change == Change::Created)
+            ASSERT_TRUE(WriteFileAtomically(file, "[Settings]\r\nNameBig=Theirs\r\n"));
+        if (c.change == Change::Removed)
+            fs::remove(NativePath(file));
+        int asked = 0;
+        SaveSteps steps;
+        steps.askChangedOnDisk = [&] { return ++asked, c.answer; };
+        EXPECT_EQ(SaveDocument(model, reader, steps, messages), c.result);
+        EXPECT_EQ(asked, c.asks ? 1 : 0);
+        EXPECT_NE(Read(file).find(std::string("NameBig=") + c.nameBigInFile), std::string::npos);
+        EXPECT_EQ(model.SaveState, c.result == SaveResult::Cancelled ? DocState::NoSave : DocState::Saved);
+        if (c.result == SaveResult::Reloaded) {
+            EXPECT_EQ(model.NameBig, "Theirs");
+            EXPECT_EQ(model.ProjectPath, "/discs/mine/"); // not stored in the file: reloading keeps it
+        }
+        // What was written or reloaded here is known: the next Save asks nothing.
+        if (c.result != SaveResult::Cancelled) {
+            EXPECT_EQ(SaveDocument(model, reader, steps, messages), SaveResult::Written);
+            EXPECT_EQ(asked, c.asks ? 1 : 0);
+        }
+    }
+}
+
+TEST_F(ConfigDocument, ReloadOfAnOldFormatFileImportsItAgain)
+{
+    const std::string old = Path("old.inf");
+    ASSERT_TRUE(WriteFileAtomically(old, "[Settings]\r\nDiskHeader=First\r\n"));
+    ASSERT_TRUE(OpenLegacyDocument(model, reader, old, messages));
+    ASSERT_TRUE(WriteFileAtomically(old, "[Settings]\r\nDiskHeader=Second\r\n"));
+    SaveSteps steps;
+    steps.askChangedOnDisk = [] { return DiskChangeAnswer::Reload; };
+    EXPECT_EQ(SaveDocument(model, reader, steps, messages), SaveResult::Reloaded);
+    EXPECT_EQ(model.WindowHeader, "Second");
 }
 
 TEST(ConfigAskSaveChanges, AnswersAndWhatTheSaveAsDid)
@@ -174,7 +266,7 @@ TEST(ConfigAskSaveChanges, AnswersAndWhatTheSaveAsDid)
         const char* name;
         DocState state;
         SaveAnswer answer;
-        SaveResult saveAs;
+        SaveResult save;
         PromptPurpose purpose;
         AfterPrompt expected;
         bool asks;
@@ -194,8 +286,13 @@ TEST(ConfigAskSaveChanges, AnswersAndWhatTheSaveAsDid)
           AfterPrompt::Stop, true, true, DocState::NoSave },
         { "yes, save as cancelled, test run goes on", DocState::NoSave, SaveAnswer::Yes, SaveResult::Cancelled, keeps,
           AfterPrompt::GoOn, true, true, DocState::NoSave },
+        { "yes and reloaded", DocState::NoSave, SaveAnswer::Yes, SaveResult::Reloaded, drops, AfterPrompt::GoOn, true,
+          true, DocState::Saved },
+        // No changes nothing yet: the caller drops the changes only if it really drops the document.
         { "no", DocState::NoSave, SaveAnswer::No, SaveResult::Written, drops, AfterPrompt::GoOn, true, false,
-          DocState::Saved },
+          DocState::NoSave },
+        { "no before a test run", DocState::NoSave, SaveAnswer::No, SaveResult::Written, keeps, AfterPrompt::GoOn, true,
+          false, DocState::NoSave },
         { "cancel", DocState::NoSave, SaveAnswer::Cancel, SaveResult::Written, keeps, AfterPrompt::Stop, true, false,
           DocState::NoSave },
     };
@@ -211,14 +308,14 @@ TEST(ConfigAskSaveChanges, AnswersAndWhatTheSaveAsDid)
                                      [&] { ++applied, model.ProgramSaveState = DocState::Saved; },
                                      [&] {
                                          ++saved;
-                                         if (c.saveAs == SaveResult::Written)
+                                         if (c.save == SaveResult::Written || c.save == SaveResult::Reloaded)
                                              model.SaveState = DocState::Saved;
-                                         return c.saveAs;
+                                         return c.save;
                                      } };
         EXPECT_EQ(AskSaveChanges(model, c.purpose, steps), c.expected);
         EXPECT_EQ(asked, c.asks ? 1 : 0);
         EXPECT_EQ(saved, c.saves ? 1 : 0);
-        EXPECT_EQ(applied, c.saves ? 1 : 0); // current-program edits are applied before Save As only
+        EXPECT_EQ(applied, c.saves ? 1 : 0); // current-program edits are applied before Save only
         EXPECT_EQ(model.SaveState, c.stateAfter);
     }
 }

@@ -239,6 +239,11 @@ TEST(ConfigReader, CountsAreCutAt100WithOneMessageEach)
     const std::vector<Message> sections = ReadText(many, "[Settings]\nAmountOfSections=250\n");
     EXPECT_EQ(sections, (std::vector<Message>{ { MessageCode::TooManySections, { "250" } } }));
     EXPECT_EQ(many.tree.SectionCount(), 100);
+    // The message quotes the count as the file has it, however long, up to its first other character.
+    ProjectModel huge;
+    EXPECT_EQ(ReadText(huge, "[Settings]\nAmountOfSections=2147483647 sections\n"),
+              (std::vector<Message>{ { MessageCode::TooManySections, { "2147483647" } } }));
+    EXPECT_EQ(huge.tree.SectionCount(), 100);
 }
 
 TEST(ConfigReader, FillsTheTreeWithoutEmptyingIt)

@@ -2,6 +2,7 @@
 // and a menu built through the window and read back by the shell's own loader.
 
 #include "common/text_codec.h"
+#include "configurator/CConfigApp.h"
 #include "configwin_editor_fixture.h"
 #include "shell/core/shell_loader.h"
 
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -59,8 +61,11 @@ private slots:
     void languageSwitchTwiceGivesBackTheStart();
     void exitFlow_data();
     void exitFlow();
-    void newStartsASecondInstanceThenExits();
-    void saveAsKeepsTitleAndOpenRenamesTheDocument();
+    void newAsksFirstThenStartsASecondInstance();
+    void saveNamesTheDocumentAndOpenRenamesIt();
+    void cancelledOpenKeepsTheChanges();
+    void saveAfterAnotherProgramChangedTheFile();
+    void openTellsWhichValuesReadOtherwise();
     void openOldConfigImportsIntoTheWindow();
     void testRun_data();
     void testRun();
@@ -69,6 +74,7 @@ private slots:
     void settingsDialogsHandBackTheirValues();
     void aboutFromMenuHidesTheWindow();
     void menuBuiltInTheWindowReadsBackInTheShell();
+    void closingTheAboutBoxKeepsTheProgramRunning();
 
 private:
     // Texts of the 21 controls, the menu bar and its items, in order.
@@ -162,10 +168,14 @@ void CommandsTest::exitFlow_data()
     QTest::addColumn<int>("answer"); // Yes, No, Cancel
     QTest::addColumn<bool>("saveAsWrites");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("Esc, nothing modified") << 0 << false << -1 << false << true;
+    // Esc is pressed to leave a list or a field; it never ends the editor, modified or not.
+    QTest::newRow("Esc, nothing modified") << 0 << false << -1 << false << false;
+    QTest::newRow("Esc, modified") << 0 << true << -1 << false << false;
+    QTest::newRow("close box, nothing modified") << 1 << false << -1 << false << true;
     QTest::newRow("close box, Cancel") << 1 << true << int(Answer::Cancel) << false << false;
     QTest::newRow("File Exit, No") << 2 << true << int(Answer::No) << false << true;
-    QTest::newRow("Esc, Yes, Save As cancelled keeps the changes") << 0 << true << int(Answer::Yes) << false << false;
+    QTest::newRow("File Exit, Yes, Save As cancelled keeps the changes")
+        << 2 << true << int(Answer::Yes) << false << false;
     QTest::newRow("close box, Yes, Save As written") << 1 << true << int(Answer::Yes) << true << true;
 }
 
@@ -209,60 +219,73 @@ void CommandsTest::exitFlow()
         QCOMPARE(QFile::exists(saved), saveAsWrites);
         QCOMPARE(m_dlg->Model().SaveState, saveAsWrites ? DocState::Saved : DocState::NoSave);
     }
-    if (answer == int(Answer::No)) {
-        QCOMPARE(m_dlg->Model().SaveState, DocState::Saved);
-        QCOMPARE(m_dlg->Model().ProgramSaveState, DocState::Saved);
-    }
 }
 
-void CommandsTest::newStartsASecondInstanceThenExits()
+void CommandsTest::newAsksFirstThenStartsASecondInstance()
 {
     AddSection(QStringLiteral("S"));
+    // The question comes before the second window, which would cover it: Cancel starts nothing.
     m_services->prompts.QueueAnswer(Answer::Cancel);
     m_dlg->RunMenuCommand(CConfigDlg::kCmdNew);
-    const QList<FakeSystemShell::Call> started{ { QStringLiteral("StartProcess"),
-                                                  { QCoreApplication::applicationFilePath(), QString() } } };
-    QCOMPARE(m_services->shell.Calls(), started);
-    QVERIFY(m_dlg->isVisible()); // Cancel: this window stays beside the new one
+    QVERIFY(m_services->shell.Calls().isEmpty());
+    QVERIFY(m_dlg->isVisible());
 
-    // Yes with the Save As dialog cancelled keeps the unsaved project open too.
+    // Yes with the Save As dialog cancelled keeps the unsaved project open, and starts nothing either.
     m_services->prompts.QueueAnswer(Answer::Yes);
     m_services->prompts.QueueFile(QString());
     m_dlg->RunMenuCommand(CConfigDlg::kCmdNew);
+    QVERIFY(m_services->shell.Calls().isEmpty());
     QVERIFY(m_dlg->isVisible());
     QCOMPARE(m_dlg->Model().SaveState, DocState::NoSave);
 
     m_services->prompts.QueueAnswer(Answer::No);
     m_dlg->RunMenuCommand(CConfigDlg::kCmdNew);
-    QCOMPARE(m_services->shell.Calls().size(), 3);
+    const QList<FakeSystemShell::Call> started{ { QStringLiteral("StartProcess"),
+                                                  { QCoreApplication::applicationFilePath(), QString() } } };
+    QCOMPARE(m_services->shell.Calls(), started);
     QVERIFY(!m_dlg->isVisible());
 }
 
-void CommandsTest::saveAsKeepsTitleAndOpenRenamesTheDocument()
+void CommandsTest::saveNamesTheDocumentAndOpenRenamesIt()
 {
-    const QString title = m_dlg->windowTitle();
+    const QString unnamed = Native(QStringLiteral("unnamed.ini"));
+    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + unnamed);
     AddSection(QStringLiteral("Office"));
+    // A document that was never named is saved through Save As, never beside the program.
     const QString first = Native(QStringLiteral("first.ini"));
     m_services->prompts.QueueFile(first);
-    m_dlg->RunMenuCommand(CConfigDlg::kCmdSaveAs);
-    QVERIFY(QFile::exists(first));
-    QCOMPARE(m_dlg->windowTitle(), title);
-    QCOMPARE(m_dlg->Model().SaveState, DocState::Saved);
-    // Still the unnamed document: Save now writes to the file Save As chose.
-    AddSection(QStringLiteral("Games"));
     m_dlg->RunMenuCommand(CConfigDlg::kCmdSave);
-    QFile written(first);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QVERIFY(written.readAll().contains("SecName=Games"));
+    QCOMPARE(m_services->prompts.Recorded().last().kind, QStringLiteral("SaveFile"));
+    QVERIFY(QFile::exists(first));
+    QVERIFY(!QFile::exists(unnamed));
+    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + first);
+    QCOMPARE(m_dlg->Model().SaveState, DocState::Saved);
 
-    // Open: the document takes the file's name and folder; the captions label the target rows.
+    // Save As makes the new file the document's file: the title and later Saves follow it.
+    const QString second = Native(QStringLiteral("second.ini"));
+    m_services->prompts.QueueFile(second);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSaveAs);
+    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + second);
+    AddSection(QStringLiteral("Games"));
+
+    // Open: the document takes the file's name and folder; the captions label the target rows. Yes in the
+    // unsaved-changes prompt of a named document saves it, with no dialog.
     QByteArray other = "[Settings]\r\nAmountOfSections=1\r\n[Buttons]\r\nBtn1=Setup,011,S\r\nBtn2=N\r\n"
                        "[Section_1]\r\nSecName=Tools\r\nAmountOfProgs=1\r\nName_1=Zip\r\n";
     const QString otherPath = Native(QStringLiteral("other.ini"));
     WriteFile(otherPath, other);
+    m_services->prompts.QueueAnswer(Answer::Yes);
     m_services->prompts.QueueFile(otherPath);
     m_dlg->RunMenuCommand(CConfigDlg::kCmdOpen);
+    QCOMPARE(m_services->prompts.Recorded().size(), 4); // Save, Save As, the question, Open
+    QFile written(second);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains("SecName=Games"));
+    QFile firstFile(first);
+    QVERIFY(firstFile.open(QIODevice::ReadOnly));
+    QVERIFY(!firstFile.readAll().contains("SecName=Games"));
     QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + otherPath);
+    QVERIFY(m_services->prompts.Recorded().last().anyName);
     QCOMPARE(Text(1035), QDir::toNativeSeparators(m_folder->path()) + QDir::separator());
     QCOMPARE(Items(1003), QStringList{ "Tools" });
     QVERIFY(Control<QListWidget>(1003)->selectedItems().isEmpty());
@@ -276,6 +299,94 @@ void CommandsTest::saveAsKeepsTitleAndOpenRenamesTheDocument()
     m_services->prompts.QueueFile(QString());
     m_dlg->RunMenuCommand(CConfigDlg::kCmdOpen);
     QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + otherPath);
+}
+
+void CommandsTest::cancelledOpenKeepsTheChanges()
+{
+    AddSection(QStringLiteral("S"));
+    ClickRow(1003, 0);
+    AddProgram(QStringLiteral("P"));
+    ClickRow(1004, 0);
+    Type(1011, QStringLiteral("setup.exe"));
+    // No, then Cancel in the file dialog: nothing was opened, so nothing was given up.
+    m_services->prompts.QueueAnswer(Answer::No);
+    m_services->prompts.QueueFile(QString());
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdOpen);
+    QCOMPARE(m_dlg->Model().SaveState, DocState::NoSave);
+    QCOMPARE(m_dlg->Model().ProgramSaveState, DocState::NoSave);
+    QCOMPARE(Text(1011), QStringLiteral("setup.exe"));
+    // Exit still asks about them.
+    m_services->prompts.QueueAnswer(Answer::Cancel);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdExit);
+    QVERIFY(m_dlg->isVisible());
+    QCOMPARE(m_services->prompts.Recorded().last().text, QStringLiteral("Файл был изменен. Сохранить?"));
+}
+
+void CommandsTest::saveAfterAnotherProgramChangedTheFile()
+{
+    const QString path = Native(QStringLiteral("menu.ini"));
+    WriteFile(path, "[Settings]\r\nAmountOfSections=1\r\n[Section_1]\r\nSecName=Mine\r\nAmountOfProgs=0\r\n");
+    m_services->prompts.QueueFile(path);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdOpen);
+    AddSection(QStringLiteral("Added here"));
+    const QByteArray theirs
+        = "[Settings]\r\nAmountOfSections=1\r\n[Section_1]\r\nSecName=Theirs\r\nAmountOfProgs=0\r\n";
+    WriteFile(path, theirs);
+    auto fileText = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    // Keep: nothing is written, the changes stay.
+    m_services->prompts.QueueChoice(2);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSave);
+    const FakePrompts::Prompt& asked = m_services->prompts.Recorded().last();
+    QCOMPARE(asked.kind, QStringLiteral("Choose"));
+    QVERIFY(asked.text.contains(path));
+    QCOMPARE(asked.choices, (QStringList{ "&Загрузить заново", "&Все равно сохранить", "&Оставить" }));
+    QCOMPARE(fileText(), theirs);
+    QCOMPARE(m_dlg->Model().SaveState, DocState::NoSave);
+
+    // Reload: the window shows the file as the other program left it.
+    m_services->prompts.QueueChoice(0);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSave);
+    QCOMPARE(Items(1003), QStringList{ "Theirs" });
+    QCOMPARE(m_dlg->Model().SaveState, DocState::Saved);
+
+    // Save anyway replaces it; what this window wrote is then known, and the next Save asks nothing.
+    WriteFile(path, "[Settings]\r\nAmountOfSections=0\r\n");
+    AddSection(QStringLiteral("Mine again"));
+    m_services->prompts.QueueChoice(1);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSave);
+    QVERIFY(fileText().contains("SecName=Mine again"));
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSave);
+    QCOMPARE(m_services->prompts.PendingAnswers(), 0);
+}
+
+void CommandsTest::openTellsWhichValuesReadOtherwise()
+{
+    const QString path = Native(QStringLiteral("hand.ini"));
+    WriteFile(path,
+              "[Settings]\r\nAmountOfSections=0\r\n[Fonts]\r\nBigNameFont=Arial,56\r\n"
+              "SmallNameFont=Arial,022\r\n[Colors]\r\nNameText=300,000,000\r\n");
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSwitchLanguage);
+    m_services->prompts.QueueFile(path);
+    m_services->prompts.QueueAnswer(Answer::Ok);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdOpen);
+    const FakePrompts::Prompt& told = m_services->prompts.Recorded().last();
+    QCOMPARE(told.kind, QStringLiteral("Message"));
+    QVERIFY2(told.text.contains(QLatin1String("[Fonts] BigNameFont:")), qPrintable(told.text));
+    QVERIFY2(told.text.contains(QLatin1String("Arial,056")), qPrintable(told.text)); // how to write it
+    QVERIFY2(told.text.contains(QLatin1String("[Colors] NameText:")), qPrintable(told.text));
+    QVERIFY2(!told.text.contains(QLatin1String("SmallNameFont")), qPrintable(told.text));
+    QCOMPARE(m_dlg->Model().BigNameFont.size, "0");
+
+    // A file written as the menu reads it opens without a word.
+    const QString clean = Native(QStringLiteral("clean.ini"));
+    WriteFile(clean, "[Settings]\r\nAmountOfSections=0\r\n[Fonts]\r\nBigNameFont=Arial,056\r\n");
+    m_services->prompts.QueueFile(clean);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdOpen);
+    QCOMPARE(m_services->prompts.Recorded().last().kind, QStringLiteral("OpenFile"));
 }
 
 void CommandsTest::openOldConfigImportsIntoTheWindow()
@@ -347,8 +458,12 @@ void CommandsTest::testRun()
     const QList<FakeSystemShell::Call> started{ { QStringLiteral("StartProcess"), { shell, programFolder } } };
     QCOMPARE(m_services->shell.Calls(), started);
     if (answer == int(Answer::No)) {
-        QCOMPARE(m_dlg->Model().SaveState, DocState::Saved);
-        QCOMPARE(m_dlg->Model().ProgramSaveState, DocState::Saved);
+        // The changes were not saved, and are still there: Exit asks about them again.
+        QCOMPARE(m_dlg->Model().SaveState, DocState::NoSave);
+        m_services->prompts.QueueAnswer(Answer::Cancel);
+        m_dlg->RunMenuCommand(CConfigDlg::kCmdExit);
+        QVERIFY(m_dlg->isVisible());
+        QCOMPARE(m_services->prompts.PendingAnswers(), 0);
     }
 }
 
@@ -400,11 +515,22 @@ void CommandsTest::viewHelpAndWizard()
     m_services->prompts.QueueFile(file);
     m_dlg->RunMenuCommand(CConfigDlg::kCmdView);
     QCOMPARE(m_services->prompts.Recorded().last().filter, QStringLiteral("Файл настройки (*.ini);;Все файлы (*.*)"));
-    m_dlg->RunMenuCommand(CConfigDlg::kCmdHelp);
+    // Help: a missing page is named; a page no program opens is told as such, not passed over.
     const QString page = QDir::toNativeSeparators(m_folder->path()) + QDir::separator() + "lumirra.htm";
+    m_services->prompts.QueueAnswer(Answer::Ok);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdHelp);
+    QCOMPARE(m_services->prompts.Recorded().last().text, "The help page \"" + page + "\" is missing.");
+    WriteFile(page, "<html></html>");
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdHelp);
+    const QString url = QUrl::fromLocalFile(page).toString();
     const QList<FakeSystemShell::Call> calls{ { QStringLiteral("EditText"), { file } },
-                                              { QStringLiteral("OpenWithDefaultAction"), { page, QString() } } };
+                                              { QStringLiteral("OpenUrl"), { url } } };
     QCOMPARE(m_services->shell.Calls(), calls);
+    m_services->shell.SetResult(false);
+    m_services->prompts.QueueAnswer(Answer::Ok);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdHelp);
+    QVERIFY(m_services->prompts.Recorded().last().text.startsWith("No program could open the help page"));
+    QCOMPARE(m_services->prompts.Recorded().last().icon, platform::Prompts::Icon::Warning);
 
     // The Wizard item is greyed; should its command arrive all the same, it only says so.
     m_services->prompts.QueueAnswer(Answer::Ok);
@@ -517,6 +643,38 @@ void CommandsTest::menuBuiltInTheWindowReadsBackInTheShell()
     QCOMPARE(viewer.targets[2], "N");
     QCOMPARE(viewer.comment1, "Looks at pictures.<BR>Shared text");
     QCOMPARE(text_codec::Decode(model.sections[0].programs[1].name), QStringLiteral("Кириллица"));
+}
+
+void CommandsTest::closingTheAboutBoxKeepsTheProgramRunning()
+{
+    // The whole program: the About command hides the editor while its box is open. Closing the box, the only
+    // window shown then, must leave the editor running with the project in it.
+    m_dlg->hide();
+    bool editorShownAgain = false;
+    bool ranAfterTheBox = false;
+    QTimer::singleShot(0, [&] {
+        CConfigDlg* editor = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != m_dlg.get() && qobject_cast<CConfigDlg*>(window))
+                editor = static_cast<CConfigDlg*>(window);
+        }
+        QVERIFY(editor);
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        editor->RunMenuCommand(CConfigDlg::kCmdAbout);
+        editorShownAgain = editor->isVisible();
+        QTimer::singleShot(0, [&ranAfterTheBox, editor] {
+            ranAfterTheBox = true;
+            editor->RunMenuCommand(CConfigDlg::kCmdExit);
+        });
+    });
+    CConfigApp(m_services->All()).Run();
+    QVERIFY(editorShownAgain);
+    QVERIFY(ranAfterTheBox);
+    QGuiApplication::setQuitOnLastWindowClosed(true);
 }
 
 QTEST_MAIN(CommandsTest)

@@ -522,6 +522,12 @@ void EditorTest::digitBreakAndNoneButtons()
     Click(1088);
     QCOMPARE(Text(1012), QStringLiteral("Free <MSG1> text<BR>"));
     QCOMPARE(m_dlg->Model().ProgramSaveState, DocState::NoSave);
+    // The caret stays behind what was added: typing goes on there.
+    auto* comment1 = Control<QPlainTextEdit>(1012);
+    QCOMPARE(comment1->textCursor().position(), int(Text(1012).size()));
+    QTest::keyClicks(comment1, QStringLiteral("more"));
+    QCOMPARE(Text(1012), QStringLiteral("Free <MSG1> text<BR>more"));
+    comment1->setPlainText(QStringLiteral("Free <MSG1> text<BR>"));
 
     // An empty message appends nothing, yet marks both states.
     Click(1019);

@@ -107,49 +107,43 @@ private slots:
         QCOMPARE(m_dialog->findChild<QLabel*>("headerB")->text(), QStringLiteral("В"));
     }
 
-    void everyKeystrokeIsChecked_data()
+    void fieldsTakeZeroTo255Only_data()
     {
-        QTest::addColumn<QString>("typed"); // replaces the red field of the first row
-        QTest::addColumn<QString>("message"); // empty: no message
+        QTest::addColumn<QString>("typed"); // into the emptied red field of the first row
+        QTest::addColumn<QString>("shown");
         QTest::newRow("in range") << "128"
-                                  << "";
-        QTest::newRow("over 255") << "256"
-                                  << "Please enter an integer between 0 and 255.";
+                                  << "128";
+        QTest::newRow("beyond 255: the last digit is refused") << "256"
+                                                               << "25";
+        QTest::newRow("300: the last zero is refused") << "300"
+                                                       << "30";
+        QTest::newRow("a sign is refused") << "-5"
+                                           << "5";
         QTest::newRow("letters refused, digits kept") << "1x2"
-                                                      << "";
+                                                      << "12";
     }
-    void everyKeystrokeIsChecked()
+    void fieldsTakeZeroTo255Only()
     {
         QFETCH(QString, typed);
-        QFETCH(QString, message);
+        QFETCH(QString, shown);
         Open();
-        // Emptying the field is the first keystroke, and it is answered too.
-        m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+        // Emptying the field and typing ask nothing: the cleanup fails on any prompt.
         Field(0, 0)->selectAll();
         QTest::keyClick(Field(0, 0), Qt::Key_Delete);
-        QCOMPARE(m_fakes->prompts.Recorded().last().text, QStringLiteral("Please enter an integer."));
-        if (!message.isEmpty())
-            m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
         TypeInto(Field(0, 0), typed);
-        QCOMPARE(m_fakes->prompts.Recorded().size(), message.isEmpty() ? 1 : 2);
-        if (!message.isEmpty()) {
-            QCOMPARE(m_fakes->prompts.Recorded().last().text, message);
-            QCOMPARE(Field(0, 0)->text(), typed); // the field keeps what was typed
-        } else {
-            QCOMPARE(Field(0, 0)->text(), QString(typed).remove(QLatin1Char('x')));
-        }
+        QCOMPARE(Field(0, 0)->text(), shown);
+        QVERIFY(m_fakes->prompts.Recorded().isEmpty());
     }
 
     void okWaitsForEveryFieldInRange()
     {
         Open();
         Field(9, 2)->selectAll();
-        m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
-        QTest::keyClicks(Field(9, 2), "300");
+        QTest::keyClick(Field(9, 2), Qt::Key_Delete);
         m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
         Click(1);
         QVERIFY(m_dialog->isVisible());
-        QCOMPARE(m_fakes->prompts.Recorded().last().text, QStringLiteral("Please enter an integer between 0 and 255."));
+        QCOMPARE(m_fakes->prompts.Recorded().last().text, QStringLiteral("Please enter an integer."));
         QVERIFY(Field(9, 2)->hasFocus());
         Field(9, 2)->selectAll();
         QTest::keyClicks(Field(9, 2), "30");

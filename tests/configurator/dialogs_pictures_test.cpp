@@ -1,5 +1,5 @@
 // The pictures dialog driven offscreen: opening values, browsing inside the project folder, the "N" buttons,
-// the time field checked at every change, thumbnails, OK and Cancel, and the Russian texts.
+// the time field checked when accepted, thumbnails, OK and Cancel, and the Russian texts.
 
 #include "configurator/CPicturesDlg.h"
 #include "dialogs_test_support.h"
@@ -125,30 +125,28 @@ private slots:
         QCOMPARE(Edit(1005)->text(), QStringLiteral("N"));
     }
 
-    void timeIsCheckedAtEveryChange()
+    void timeIsCheckedWhenAccepted()
     {
         Open();
-        TypeInto(Edit(1008), QStringLiteral("3")); // "03"
-        QVERIFY(m_fakes->prompts.Recorded().isEmpty());
+        // Emptying the field or typing a time out of range asks nothing at that keystroke.
         Edit(1008)->selectAll();
-        m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
         QTest::keyClick(Edit(1008), Qt::Key_Delete);
-        QCOMPARE(m_fakes->prompts.Recorded().last().text, QStringLiteral("Please enter an integer."));
-        TypeInto(Edit(1008), QStringLiteral("4"));
-        m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
-        TypeInto(Edit(1008), QStringLiteral("5"));
-        QCOMPARE(m_fakes->prompts.Recorded().last().text, QStringLiteral("Please enter an integer between 0 and 30."));
+        TypeInto(Edit(1008), QStringLiteral("x45"));
         QCOMPARE(Edit(1008)->text(), QStringLiteral("45"));
+        QVERIFY(m_fakes->prompts.Recorded().isEmpty());
 
         m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
         Click(1);
         QVERIFY(m_dialog->isVisible());
-        QCOMPARE(m_fakes->prompts.Recorded().size(), 3);
+        QCOMPARE(m_fakes->prompts.Recorded().last().text, QStringLiteral("Please enter an integer between 0 and 30."));
         // The failed field has the focus with its text selected, as after every such message.
         QVERIFY(Edit(1008)->hasFocus());
         QCOMPARE(Edit(1008)->selectedText(), QStringLiteral("45"));
-        QTest::keyClick(Edit(1008), Qt::Key_End);
-        QTest::keyClick(Edit(1008), Qt::Key_Backspace); // "4"
+        QTest::keyClick(Edit(1008), Qt::Key_Delete);
+        m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+        Click(1);
+        QCOMPARE(m_fakes->prompts.Recorded().last().text, QStringLiteral("Please enter an integer."));
+        TypeInto(Edit(1008), QStringLiteral("4"));
         Click(1);
         QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
         m_dialog->ApplyTo(m_model);
@@ -160,6 +158,36 @@ private slots:
         Open();
         TypeInto(Edit(1064), QStringLiteral("x05"));
         QCOMPARE(Edit(1064)->text(), QStringLiteral("30"));
+    }
+
+    void thumbnailDrawsAOneBitPictureWhole()
+    {
+        // Left half dark, right half white, in two palette colours of one bit each.
+        m_model.ProjectPath = ProjectFolder().toStdString();
+        QImage mono(200, 100, QImage::Format_Mono);
+        mono.setColorTable({ qRgb(255, 255, 255), qRgb(0, 0, 128) });
+        mono.fill(0);
+        for (int y = 0; y < mono.height(); ++y)
+            for (int x = 0; x < mono.width() / 2; ++x)
+                mono.setPixel(x, y, 1);
+        QVERIFY(mono.save(m_folder->filePath("mono.png"), "PNG"));
+        m_model.Logotip = "mono.png";
+        Open();
+        const QImage shown = m_dialog->findChild<QLabel*>("logoThumbnail")->pixmap().toImage();
+        QVERIFY(!shown.isNull());
+        // Away from the middle edge every pixel keeps its half's colour: no holes, no hatch.
+        int holes = 0;
+        for (int y = 1; y < shown.height() - 1; ++y) {
+            for (int x = 1; x < shown.width() - 1; ++x) {
+                if (std::abs(x - shown.width() / 2) < 3)
+                    continue;
+                const bool darkHalf = x < shown.width() / 2;
+                const QColor pixel = shown.pixelColor(x, y);
+                if (darkHalf ? pixel.blue() < 100 || pixel.red() > 60 : pixel.red() < 200)
+                    ++holes;
+            }
+        }
+        QCOMPARE(holes, 0);
     }
 
     void runCopiesBackOnlyOnOk()

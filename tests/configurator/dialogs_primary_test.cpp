@@ -215,11 +215,20 @@ private slots:
         QCOMPARE(Edit(1137)->text(), QStringLiteral("1"));
         TypeInto(Edit(1135), QStringLiteral("0120,0030x"));
         QCOMPARE(Edit(1135)->text(), QStringLiteral("0120,0030")); // text, but at most nine characters
-        // The comma of a size can be deleted, and not typed again.
+        // The comma of a size deleted by mistake is typed again; a letter is not taken.
         Edit(1099)->setCursorPosition(5);
         QTest::keyClick(Edit(1099), Qt::Key_Backspace);
-        QTest::keyClick(Edit(1099), Qt::Key_Comma);
         QCOMPARE(Edit(1099)->text(), QStringLiteral("05000400"));
+        QTest::keyClick(Edit(1099), Qt::Key_Comma);
+        QCOMPARE(Edit(1099)->text(), QStringLiteral("0500,0400"));
+        Edit(1098)->setCursorPosition(5);
+        QTest::keyClick(Edit(1098), Qt::Key_Backspace);
+        TypeInto(Edit(1098), QStringLiteral("x"));
+        QCOMPARE(Edit(1098)->text(), QStringLiteral("06400425"));
+        // Emptying a number field asks nothing at that keystroke: OK reports what is wrong.
+        Edit(1191)->selectAll();
+        QTest::keyClick(Edit(1191), Qt::Key_Delete);
+        QCOMPARE(Edit(1191)->text(), QString());
     }
 
     void okChecksTheSizes_data()

@@ -2,6 +2,8 @@
 // that is no configuration at all.
 
 #include "disckit/disc_check.h"
+#include "platform/media/QtMediaControl.h"
+#include "tests/shell/media_sound_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,6 +163,7 @@ private slots:
     void numberedNamesWithLeadingZeros();
     void longWelcomeAndTextInMemory();
     void pipeIsNeverOpened();
+    void quotedTrackNamesAreMeasuredAndWarnedAbout();
 
 private:
     disc_check::Report CheckFixture()
@@ -257,10 +260,14 @@ void CheckDiscTest::misreadValues_data()
     QTest::newRow("XYPair without comma") << QByteArray("Buttons") << QByteArray("BtnsXY") << QByteArray("150") << true;
     QTest::newRow("RgbTriple above 255") << QByteArray("Colors") << QByteArray("WindowBkg") << QByteArray("300,000,000")
                                          << true;
+    QTest::newRow("RgbTriple below 0") << QByteArray("Colors") << QByteArray("NameText") << QByteArray("-05,000,000")
+                                       << true;
     QTest::newRow("RgbTriple padded") << QByteArray("Colors") << QByteArray("WindowBkg") << QByteArray("255,000,009")
                                       << false;
     QTest::newRow("font size of two digits")
         << QByteArray("Fonts") << QByteArray("CommentsFont") << QByteArray("Arial,12") << true;
+    QTest::newRow("font size of two digits, big title")
+        << QByteArray("Fonts") << QByteArray("BigNameFont") << QByteArray("Arial,56") << true;
     QTest::newRow("font size 120") << QByteArray("Fonts") << QByteArray("CommentsFont") << QByteArray("Arial,120")
                                    << false;
     QTest::newRow("font without size") << QByteArray("Fonts") << QByteArray("CommentsFont") << QByteArray("Arial Black")
@@ -481,6 +488,29 @@ void CheckDiscTest::pipeIsNeverOpened()
 #else
     QSKIP("no named pipes here");
 #endif
+}
+
+void CheckDiscTest::quotedTrackNamesAreMeasuredAndWarnedAbout()
+{
+    // The media control is the real one: the quoted path of the measuring commands reaches it whole, so the
+    // lengths match and only the names are warned about.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("music")));
+    QVERIFY(media_test::WriteMidiWithTempos(dir.filePath(QStringLiteral("music/say \"hi\".mid")), { { 4, 120 } }));
+    QVERIFY(media_test::WriteWav(dir.filePath(QStringLiteral("music/a\"b.wav")), 3000));
+    const QByteArray ini = Ini({ "Music/BkgMus1=music\\say \"hi\".mid,0002", "Music/BkgMus2=music\\a\"b.wav,0003" });
+    platform::QtMediaControl media;
+    disc_check::Options options;
+    options.media = &media;
+    const disc_check::Report report = disc_check::CheckText(ini, dir.path(), QStringLiteral("menu.ini"), options);
+    QCOMPARE(report.findings.size(), std::size_t(2));
+    for (const disc_check::Finding& finding : report.findings) {
+        QCOMPARE(finding.kind, Kind::QuoteInName);
+        QCOMPARE(finding.severity, Severity::Warning);
+        QVERIFY2(finding.message.contains(QLatin1String("double quote")), qPrintable(finding.message));
+    }
+    QCOMPARE(report.findings[0].key, QStringLiteral("BkgMus1"));
+    QCOMPARE(report.findings[1].key, QStringLiteral("BkgMus2"));
 }
 
 QTEST_GUILESS_MAIN(CheckDiscTest)

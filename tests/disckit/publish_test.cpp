@@ -7,6 +7,7 @@
 #include "resources/resources.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/disckit/publish_fixture.h"
+#include "tests/support/private_sound_server.h"
 
 #include <QLibraryInfo>
 #include <QStandardPaths>
@@ -200,10 +201,17 @@ void TestPublish::publishedFolderStartsFromItself()
     VerifyNoRunPaths(m_project);
     VerifyPluginNeedsCopied(m_project);
 
+    // The demo's music is MIDI and WAVE: the synthesiser and its bank are carried.
+    QVERIFY(QFileInfo(root.filePath(QStringLiteral("lumirra-lib/libfluidsynth.so.3"))).isFile());
+    QVERIFY(QFileInfo(root.filePath(QStringLiteral("lumirra-lib/TimGM6mb.sf2"))).isFile());
+
     // Started as a desktop starts the autostart file, with no help from the environment: no library or plugin
-    // path, from a working folder elsewhere. exec keeps the process id, so the maps are the shell's.
+    // path, from a working folder elsewhere. exec keeps the process id, so the maps are the shell's. A sound server
+    // of its own gives it an audio output, so that the music is played.
+    const PrivateSoundServer sound;
+    QVERIFY(sound.IsRunning());
     QProcess shell;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = sound.Environment(QProcessEnvironment::systemEnvironment());
     for (const char* name : { "LD_LIBRARY_PATH", "QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH", "LD_PRELOAD" })
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -213,9 +221,10 @@ void TestPublish::publishedFolderStartsFromItself()
     shell.start(QStringLiteral("/bin/sh"), { root.filePath(QStringLiteral("autorun")) });
     QVERIFY(shell.waitForStarted());
     const qint64 pid = shell.processId();
-    // The window system is up and the start tune plays: the platform and media plugins are in.
+    // The window system is up and the start tune, a MIDI file, plays through the synthesiser: the platform plugin
+    // and libfluidsynth are in.
     QTRY_VERIFY_WITH_TIMEOUT(Maps(pid, QStringLiteral("plugins/platforms/libqoffscreen.so"))
-                                 && Maps(pid, QStringLiteral("plugins/multimedia/libgstreamermediaplugin.so")),
+                                 && Maps(pid, QStringLiteral("lumirra-lib/libfluidsynth.so.3")),
                              60000);
     QCOMPARE(shell.state(), QProcess::Running);
     const QString inside = QFileInfo(m_project).canonicalFilePath() + QLatin1Char('/');

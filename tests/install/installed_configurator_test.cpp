@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 
 namespace {
@@ -73,7 +74,7 @@ void InstalledConfiguratorTest::helpOpensTheInstalledPage()
     m_dlg->RunMenuCommand(CConfigDlg::kCmdHelp);
 
     const QString page = QDir::toNativeSeparators(m_prefix.filePath(QStringLiteral("share/lumirra/lumirra.htm")));
-    const QList<FakeSystemShell::Call> calls{ { QStringLiteral("OpenWithDefaultAction"), { page, QString() } } };
+    const QList<FakeSystemShell::Call> calls{ { QStringLiteral("OpenUrl"), { QUrl::fromLocalFile(page).toString() } } };
     QCOMPARE(m_services->shell.Calls(), calls);
     QVERIFY(QFileInfo(page).isFile());
     // Its pictures are linked relative to the page.

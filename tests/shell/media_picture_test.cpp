@@ -4,7 +4,9 @@
 #include "shell/CPicture.h"
 #include "shell/CSplashDlg.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/HostileFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -191,6 +193,44 @@ private slots:
         QCOMPARE(m_fakes->prompts.Recorded().size(), 2);
         QVERIFY(m_fakes->prompts.Recorded()[1].text.contains(QStringLiteral("gone.png")));
         QCOMPARE(m_fakes->prompts.Recorded()[1].caption, QStringLiteral("CPicture Error"));
+    }
+
+    void filesThatAreNoPictureFilesAreNeverRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message"); // %1: the path
+        QTest::newRow("pipe") << "pipe"
+                              << "%1 could not be opened: Not a regular file.";
+        QTest::newRow("link to /dev/zero") << "zero"
+                                           << "%1 could not be opened: Not a regular file.";
+        QTest::newRow("folder") << "folder"
+                                << "%1 could not be opened: Not a regular file.";
+        QTest::newRow("4 GB sparse file") << "sparse"
+                                          << "Can not allocate enough memory\t";
+    }
+    void filesThatAreNoPictureFilesAreNeverRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        const QDir folder(m_dir.path());
+        const QString name = kind + QStringLiteral(".png");
+        const QString path = kind == "pipe" ? hostile::Pipe(folder, name)
+            : kind == "zero"                ? hostile::LinkToZero(folder, name)
+            : kind == "sparse"              ? hostile::Sparse(folder, name, qint64(4) << 30)
+                                            : (folder.mkdir(name) ? folder.filePath(name) : QString());
+        QVERIFY(!path.isEmpty());
+        m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+        CPicture picture(m_fakes->prompts);
+        QVERIFY(!picture.LoadFile(path));
+        QVERIFY(!picture.IsLoaded());
+        QCOMPARE(picture.Size(), qint64(0));
+        QCOMPARE(m_fakes->prompts.Recorded().size(), 1);
+        QCOMPARE(m_fakes->prompts.Recorded()[0].text, message.arg(path));
+        QCOMPARE(m_fakes->prompts.Recorded()[0].caption, QStringLiteral("CPicture Error"));
+        // The largest picture file still read, as far as the rule goes.
+        QCOMPARE(shell::JudgePictureFile(shell::FileKind::Regular, shell::kPictureFileLimit), shell::FileVerdict::Read);
+        QCOMPARE(shell::JudgePictureFile(shell::FileKind::Regular, shell::kPictureFileLimit + 1),
+                 shell::FileVerdict::TooLarge);
     }
 
     void resolvesStoredPathsIgnoringCase()

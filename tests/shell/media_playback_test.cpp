@@ -1,5 +1,6 @@
-// Real playback and measuring through QtMediaControl on files the test writes, and the measuring procedure.
-// There is no sound card here: playback goes to GStreamer's null sink, and every wait is bounded.
+// Real measuring and playing through QtMediaControl on files the test writes, and the measuring procedure. MIDI and
+// WAVE lengths come from the files themselves, to the millisecond; a Sun audio file is measured by the media
+// framework. There is no sound card here: a played track runs on the clock, and every wait is bounded.
 
 #include "cli/cli_commands.h"
 #include "platform/media/QtMediaControl.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using platform::MediaReply;
 using platform::QtMediaControl;
@@ -24,9 +24,17 @@ private:
     QTemporaryDir m_dir;
     QString m_wav; // 2.6 s
     QString m_midi; // 3.3 s
+    QString m_tempoMidi; // 8 s at three tempos
+    QString m_brokenMidi; // cut short
     QString m_notSound;
 
-    static QtMediaControl::Options Silent() { return { true, 8000 }; }
+    static QtMediaControl::Options Silent()
+    {
+        QtMediaControl::Options options;
+        options.muted = true;
+        options.loadTimeoutMs = 8000;
+        return options;
+    }
 
     QString Quoted(const QString& path) const { return QLatin1Char('"') + path + QLatin1Char('"'); }
 
@@ -40,6 +48,19 @@ private slots:
         m_notSound = m_dir.filePath(QStringLiteral("Music/readme.wav"));
         QVERIFY(media_test::WriteWav(m_wav, 2600));
         QVERIFY(media_test::WriteMidi(m_midi, 3300));
+        m_tempoMidi = m_dir.filePath(QStringLiteral("Music/tempos.mid"));
+        QVERIFY(media_test::WriteMidiWithTempos(m_tempoMidi, { { 4, 120 }, { 4, 60 }, { 8, 240 } }));
+        QVERIFY(media_test::WriteAu(m_dir.filePath(QStringLiteral("Music/tone.au")), 1500));
+        // Names with double quotes and blanks, which the command strings enclose in double quotes.
+        QVERIFY(media_test::WriteWav(m_dir.filePath(QStringLiteral("Music/say \"hi\".wav")), 1200));
+        QVERIFY(media_test::WriteMidiWithTempos(m_dir.filePath(QStringLiteral("Music/a\"b.mid")), { { 2, 60 } }));
+        m_brokenMidi = m_dir.filePath(QStringLiteral("Music/broken.mid"));
+        QFile tempos(m_tempoMidi);
+        QVERIFY(tempos.open(QIODevice::ReadOnly));
+        QFile broken(m_brokenMidi);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(tempos.readAll().chopped(3)); // without its End of Track
+        broken.close();
         QFile text(m_notSound);
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("This is not a sound file, only text that claims to be one.\r\n");
@@ -49,14 +70,24 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("expectedMs");
+        QTest::addColumn<int>("toleranceMs");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("wav") << QStringLiteral("Music/Sub/tone.wav") << 2600 << QStringLiteral("0002");
-        QTest::newRow("midi") << QStringLiteral("Music/tune.mid") << 3300 << QStringLiteral("0003");
+        QTest::newRow("wav") << QStringLiteral("Music/Sub/tone.wav") << 2600 << 0 << QStringLiteral("0002");
+        QTest::newRow("midi") << QStringLiteral("Music/tune.mid") << 3300 << 0 << QStringLiteral("0003");
+        QTest::newRow("midi with tempo changes") << QStringLiteral("Music/tempos.mid") << 8000 << 0
+                                                 << QStringLiteral("0008");
+        QTest::newRow("measured by the framework") << QStringLiteral("Music/tone.au") << 1500 << 150
+                                                   << QStringLiteral("0001");
+        QTest::newRow("wav named with quotes") << QStringLiteral("Music/say \"hi\".wav") << 1200 << 0
+                                               << QStringLiteral("0001");
+        QTest::newRow("midi named with a quote") << QStringLiteral("Music/a\"b.mid") << 2000 << 0
+                                                 << QStringLiteral("0002");
     }
     void statusAnswersTheLengthInMilliseconds()
     {
         QFETCH(QString, file);
         QFETCH(int, expectedMs);
+        QFETCH(int, toleranceMs);
         QFETCH(QString, stored);
         QtMediaControl media(Silent());
         const QString path = m_dir.filePath(file);
@@ -67,26 +98,22 @@ private slots:
         bool isNumber = false;
         const int ms = length.reply.toInt(&isNumber);
         QVERIFY2(isNumber, qPrintable(length.reply));
-        QVERIFY2(qAbs(ms - expectedMs) <= 150, qPrintable(length.reply));
+        QVERIFY2(qAbs(ms - expectedMs) <= toleranceMs, qPrintable(length.reply));
         QCOMPARE(media.SendString(QStringLiteral("close track")).code, 0);
 
         // The four commands of the music settings, the device named by the quoted path.
         QCOMPARE(platform::media::MeasureTrackLength(media, path), stored);
     }
 
-    void closeSentWhileALengthIsAwaitedLeavesTheWaitWhole()
+    void midiCutShortIsRefusedAtOpen()
     {
-        // A length query waits for the file with events running; a measurement started from one of those events
-        // (a window checking the same track) closes the device under the same name. The waiting query must
-        // still finish on a device that exists, and the name is gone afterwards.
         QtMediaControl media(Silent());
-        QCOMPARE(media.SendString(QStringLiteral("open ") + Quoted(m_wav) + QStringLiteral(" alias track")).code, 0);
-        bool closedInside = false;
-        QTimer::singleShot(0, this, [&] { closedInside = media.SendString(QStringLiteral("close track")).code == 0; });
-        const MediaReply length = media.SendString(QStringLiteral("status track length"));
-        QVERIFY(closedInside);
-        QVERIFY2(length.code == 0 || length.code == int(platform::kMediaTimeout), qPrintable(length.reply));
-        QCOMPARE(media.SendString(QStringLiteral("status track length")).code, int(platform::kMediaNoSuchDevice));
+        QCOMPARE(media.SendString(QStringLiteral("open ") + Quoted(m_brokenMidi) + " alias a").code,
+                 int(platform::kMediaCannotPlay));
+        QCOMPARE(media.SendString(QStringLiteral("play a")).code, int(platform::kMediaNoSuchDevice));
+        bool measured = true;
+        QCOMPARE(platform::media::MeasureTrackSeconds(media, m_brokenMidi, &measured), 0);
+        QVERIFY(!measured);
     }
 
     void playRunsWithoutASoundCardUntilClosed_data()
@@ -94,6 +121,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::newRow("wav") << QStringLiteral("Music/Sub/tone.wav");
         QTest::newRow("midi") << QStringLiteral("Music/tune.mid");
+        QTest::newRow("measured by the framework") << QStringLiteral("Music/tone.au");
     }
     void playRunsWithoutASoundCardUntilClosed()
     {
@@ -207,6 +235,8 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
         QTest::newRow("wav") << m_wav << int(cli::kExitOk) << QStringLiteral("0002\n");
+        QTest::newRow("midi with tempo changes") << m_tempoMidi << int(cli::kExitOk) << QStringLiteral("0008\n");
+        QTest::newRow("midi cut short") << m_brokenMidi << int(cli::kExitBadInput) << QStringLiteral("0000\n");
         QTest::newRow("not a sound") << m_notSound << int(cli::kExitBadInput) << QStringLiteral("0000\n");
         QTest::newRow("missing") << m_dir.filePath(QStringLiteral("none.ogg")) << int(cli::kExitBadInput) << QString();
     }

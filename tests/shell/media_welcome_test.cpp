@@ -2,9 +2,11 @@
 // missing-file message.
 
 #include "common/widgets/control_lookup.h"
+#include "common/widgets/font_substitutes.h"
 #include "shell/CTextureButton.h"
 #include "shell/CWelcomeDlg.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/HostileFiles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 class MediaWelcomeTest : public QObject
@@ -81,7 +84,10 @@ private slots:
         CWelcomeDlg dialog(m_fakes->All(), Settings(licence));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(dialog.geometry(), QRect(312, 234, 400, 300));
+        // WelcomeXY is the outer size, frame included, centred on the screen; it cannot be resized.
+        QTRY_COMPARE(dialog.frameGeometry(), QRect(312, 234, 400, 300));
+        QCOMPARE(dialog.geometry(), dialog.frameGeometry().marginsRemoved(dialog.windowHandle()->frameMargins()));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Welcome"));
         auto* text = FindControl<QPlainTextEdit>(&dialog, 1034);
         auto* okButton = FindControl<CTextureButton>(&dialog, 1);
@@ -144,6 +150,45 @@ private slots:
         QCOMPARE(prompt.caption, QStringLiteral("Error"));
         QCOMPARE(prompt.buttons, platform::Prompts::Buttons::Ok);
         QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
+    }
+
+    void textAndCaptionsTakeTheTemplatesFont()
+    {
+        InstallFontSubstitutes();
+        CWelcomeDlg::Settings settings = Settings(true);
+        settings.okCaption = QString::fromUtf8("Принимаю");
+        settings.cancelCaption = QString::fromUtf8("Отказываюсь");
+        CWelcomeDlg dialog(m_fakes->All(), settings);
+        auto* text = FindControl<QPlainTextEdit>(&dialog, 1034);
+        QVERIFY(text);
+        QCOMPARE(QFontInfo(text->font()).family(), QStringLiteral("Liberation Sans"));
+        for (int id : { 1, 2 }) {
+            auto* button = FindControl<CTextureButton>(&dialog, id);
+            QVERIFY(button);
+            QCOMPARE(QFontInfo(button->font()).family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(QFontInfo(button->font()).pixelSize(), 11);
+            // The caption fits the box beside the icon whole.
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->CaptionRect().width(),
+                     qPrintable(QStringLiteral("%1 in %2")
+                                    .arg(button->fontMetrics().horizontalAdvance(button->text()))
+                                    .arg(button->CaptionRect().width())));
+        }
+    }
+
+    void pipesAndDevicesAreNeverOpened()
+    {
+        const QDir folder(m_dir.path());
+        QString text = QStringLiteral("unchanged");
+        for (const QString& path : { hostile::Pipe(folder, QStringLiteral("fifo.txt")),
+                                     hostile::LinkToZero(folder, QStringLiteral("zero.txt")) }) {
+            QVERIFY(!path.isEmpty());
+            QVERIFY(!CWelcomeDlg::ReadWelcomeText(path, text));
+            QCOMPARE(text, QStringLiteral("unchanged"));
+        }
+        // A huge file is no trouble: only its beginning is read.
+        const QString sparse = hostile::Sparse(folder, QStringLiteral("huge.txt"), qint64(4) << 30);
+        QVERIFY(CWelcomeDlg::ReadWelcomeText(sparse, text));
+        QCOMPARE(text, QString());
     }
 
     void textIsReadUpToTheLimitOrAZeroByte_data()

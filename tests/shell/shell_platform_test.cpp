@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,9 +14,13 @@ class ShellPlatformTest : public QObject
 
 private slots:
     void startsAProgramInItsFolderWithoutAShell();
+    void documentsGoToTheOpenerInTheirFolder_data();
+    void documentsGoToTheOpenerInTheirFolder();
     void missingTargetsStartNothing();
     void editorCommandFromDesktopEntry_data();
     void editorCommandFromDesktopEntry();
+    void terminalEntriesRunInATerminal_data();
+    void terminalEntriesRunInATerminal();
 };
 
 void ShellPlatformTest::startsAProgramInItsFolderWithoutAShell()
@@ -45,6 +50,64 @@ void ShellPlatformTest::startsAProgramInItsFolderWithoutAShell()
     QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("pwned"))));
 }
 
+void ShellPlatformTest::documentsGoToTheOpenerInTheirFolder_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("executeBit");
+    QTest::addColumn<bool>("program");
+    // Discs burnt with Joliet names only, and copies from FAT or NTFS, give every file the execute bit.
+    QTest::newRow("text with the execute bit") << QByteArray("echo ran > ran.txt\n") << true << false;
+    QTest::newRow("text without it") << QByteArray("Read me.\n") << false << false;
+    QTest::newRow("script without the execute bit") << QByteArray("#!/bin/sh\necho ran > ran.txt\n") << false << false;
+    QTest::newRow("script") << QByteArray("#!/bin/sh\necho ran > ran.txt\n") << true << true;
+}
+
+void ShellPlatformTest::documentsGoToTheOpenerInTheirFolder()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, executeBit);
+    QFETCH(bool, program);
+    QTemporaryDir disc;
+    QVERIFY(disc.isValid());
+    // The desktop's opener, first on the search path: it notes its folder and what it was given.
+    QVERIFY(QDir(disc.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QDir(disc.path()).mkpath(QStringLiteral("docs")));
+    const QString opened = disc.filePath(QStringLiteral("opened.txt"));
+    QFile opener(disc.filePath(QStringLiteral("bin/xdg-open")));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write(
+        QStringLiteral("#!/bin/sh\n{ pwd; echo \"$1\"; } > '%1.part' && mv '%1.part' '%1'\n").arg(opened).toUtf8());
+    opener.close();
+    QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(disc.filePath(QStringLiteral("bin"))) + ':' + path);
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+
+    const QString folder = disc.filePath(QStringLiteral("docs"));
+    QFile document(folder + QStringLiteral("/readme.txt"));
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    document.write(content);
+    document.close();
+    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (executeBit)
+        permissions |= QFileDevice::ExeOwner;
+    QVERIFY(document.setPermissions(permissions));
+
+    platform::QtSystemShell shell;
+    QVERIFY(shell.OpenWithDefaultAction(QStringLiteral("readme.txt"), disc.path() + QStringLiteral("/DOCS\\")));
+    if (program) {
+        QTRY_VERIFY(QFile::exists(folder + QStringLiteral("/ran.txt")));
+        QVERIFY(!QFile::exists(opened));
+        return;
+    }
+    QTRY_VERIFY(QFile::exists(opened));
+    QFile record(opened);
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(record.readAll()).trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines, (QStringList{ QDir(folder).canonicalPath(), folder + QStringLiteral("/readme.txt") }));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/ran.txt")));
+}
+
 void ShellPlatformTest::missingTargetsStartNothing()
 {
     QTemporaryDir disc;
@@ -72,6 +135,32 @@ void ShellPlatformTest::editorCommandFromDesktopEntry()
     QFETCH(QString, entry);
     QFETCH(QStringList, command);
     QCOMPARE(platform::QtSystemShell::CommandFromDesktopEntry(entry), command);
+}
+
+void ShellPlatformTest::terminalEntriesRunInATerminal_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("terminal");
+    QTest::addColumn<QStringList>("command");
+    const QStringList xterm{ "/usr/bin/xterm", "-e" };
+    QTest::newRow("terminal program in a terminal") << "[Desktop Entry]\nExec=vim %F\nTerminal=true\n"
+                                                    << xterm << QStringList{ "/usr/bin/xterm", "-e", "vim" };
+    QTest::newRow("no terminal: passed over") << "[Desktop Entry]\nTerminal=true\nExec=vim %F\n"
+                                              << QStringList{} << QStringList{};
+    QTest::newRow("graphical program") << "[Desktop Entry]\nExec=gedit %U\nTerminal=false\n"
+                                       << xterm << QStringList{ "gedit" };
+    QTest::newRow("no Terminal key") << "[Desktop Entry]\nExec=gedit %U\n" << QStringList{} << QStringList{ "gedit" };
+    QTest::newRow("Terminal of another group") << "[Desktop Entry]\nExec=gedit\n[Desktop Action x]\nTerminal=true\n"
+                                               << QStringList{} << QStringList{ "gedit" };
+    QTest::newRow("no command") << "[Desktop Entry]\nTerminal=true\n" << xterm << QStringList{};
+}
+
+void ShellPlatformTest::terminalEntriesRunInATerminal()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, terminal);
+    QFETCH(QStringList, command);
+    QCOMPARE(platform::QtSystemShell::EditorFromDesktopEntry(entry, terminal), command);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "cli/cli_commands.h"
+#include "tests/support/HostileFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 namespace {
 
 const QRgb kDesktop = qRgb(0, 128, 128);
+const QRgb kFrame = qRgb(64, 64, 64);
 
 bool IsRed(QRgb pixel)
 {
@@ -23,6 +25,7 @@ private slots:
     void init();
     void drawsTheMenuOnTheScreen();
     void selectionShowsTheProgramsComments();
+    void pipesAndDevicesAreReportedNotRead();
     void badArgumentsAndFiles_data();
     void badArgumentsAndFiles();
 
@@ -79,19 +82,30 @@ QImage ShellPreviewTest::Shot(const QStringList& extra)
 
 void ShellPreviewTest::drawsTheMenuOnTheScreen()
 {
-    // Windowed: the window in the middle of the desktop, the logo in its top-right box.
+    // Windowed: the window in the middle of the desktop, framed as on the desktop of reference (1 pixel at the
+    // sides and the bottom, a caption of 20), so the client area starts at (193, 177); the logo in its box.
     const QImage windowed = Shot({});
     QCOMPARE(windowed.size(), QSize(1024, 768));
     QCOMPARE(windowed.pixel(100, 100), kDesktop);
-    QCOMPARE(windowed.pixel(192 + 300, 157 + 105), qRgb(0, 0, 255));
-    QVERIFY(IsRed(windowed.pixel(192 + 640 - 177 + 80, 157 + 14 + 40)));
+    QCOMPARE(windowed.pixel(192, 157), kFrame);
+    QCOMPARE(windowed.pixel(192 + 639, 157 + 424), kFrame);
+    QCOMPARE(windowed.pixel(192 + 640, 157 + 425), kDesktop);
+    QCOMPARE(windowed.pixel(193 + 300, 177 + 105), qRgb(0, 0, 255));
+    QVERIFY(IsRed(windowed.pixel(193 + 640 - 177 + 80, 177 + 14 + 40)));
+    QVERIFY(!IsRed(windowed.pixel(193 + 640 - 177 + 80 + 81, 177 + 14 + 40)));
 
     // Full screen: the window covers all but the bottom 30 rows, the logo follows the screen's right edge.
     const QImage full = Shot({ "--full-screen" });
     QCOMPARE(full.size(), QSize(1024, 768));
     QCOMPARE(full.pixel(100, 768 - 10), kDesktop);
-    QCOMPARE(full.pixel(100, 105), qRgb(0, 0, 255));
-    QVERIFY(IsRed(full.pixel(1024 - 177 + 80, 14 + 40)));
+    QCOMPARE(full.pixel(100, 768 - 31), kFrame);
+    QCOMPARE(full.pixel(101, 20 + 105), qRgb(0, 0, 255));
+    QVERIFY(IsRed(full.pixel(1 + 1024 - 177 + 80, 20 + 14 + 40)));
+
+    // Another desktop's frame: none at all puts the client area on the outer rectangle.
+    const QImage bare = Shot({ "--frame", "0,0,0,0" });
+    QCOMPARE(bare.pixel(192, 157), qRgb(0, 0, 255));
+    QVERIFY(IsRed(bare.pixel(192 + 640 - 177 + 80, 157 + 14 + 40)));
 }
 
 void ShellPreviewTest::selectionShowsTheProgramsComments()
@@ -101,12 +115,32 @@ void ShellPreviewTest::selectionShowsTheProgramsComments()
     QVERIFY(!plain.isNull());
     QVERIFY(!selected.isNull());
     // Pane 1010 sits at client (10, H - 2C - 45) = (10, 250), 440 x 65: empty at first, text once picked.
-    const QRect pane(192 + 20, 157 + 255, 400, 40);
+    const QRect pane(193 + 20, 177 + 255, 400, 40);
     int changed = 0;
     for (int y = pane.top(); y <= pane.bottom(); ++y)
         for (int x = pane.left(); x <= pane.right(); ++x)
             changed += plain.pixel(x, y) != selected.pixel(x, y);
     QVERIFY2(changed > 100, qPrintable(QString::number(changed)));
+}
+
+void ShellPreviewTest::pipesAndDevicesAreReportedNotRead()
+{
+    const QDir disc(m_dir->path());
+    QVERIFY(!hostile::Pipe(disc, QStringLiteral("fifo.png")).isEmpty());
+    QVERIFY(!hostile::LinkToZero(disc, QStringLiteral("zero.txt")).isEmpty());
+    QFile file(m_ini);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\nAmountOfSections=1\n[Window]\nWindowXY=0640,0425\n[Pictures]\nStartPic=N\n"
+               "Logotip=fifo.png\n[Messages]\nWelcomeWindow=zero.txt\n");
+    file.close();
+    QString err;
+    QCOMPARE(Preview({ m_ini, "--screen", "800x600", m_dir->filePath(QStringLiteral("out.png")) }, &err),
+             int(cli::kExitOk));
+    QVERIFY2(err.contains(QStringLiteral("CPicture Error: %1 could not be opened: Not a regular file.")
+                              .arg(QDir::toNativeSeparators(m_dir->path()) + QStringLiteral("/fifo.png"))),
+             qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("Error: Can not open file zero.txt")), qPrintable(err));
+    QVERIFY(!QImage(m_dir->filePath(QStringLiteral("out.png"))).isNull());
 }
 
 void ShellPreviewTest::badArgumentsAndFiles_data()
@@ -119,6 +153,8 @@ void ShellPreviewTest::badArgumentsAndFiles_data()
                                 << "preview takes";
     QTest::newRow("no output") << QStringList{ "INI", "--screen", "800x600" } << int(cli::kExitUsage)
                                << "preview takes";
+    QTest::newRow("bad frame") << QStringList{ "INI", "--screen", "800x600", "--frame", "1,20,1", "OUT" }
+                               << int(cli::kExitUsage) << "preview takes";
     QTest::newRow("unknown option") << QStringList{ "INI", "--screen", "800x600", "--fast", "OUT" }
                                     << int(cli::kExitUsage) << "preview takes";
     QTest::newRow("no such program") << QStringList{ "INI", "--screen", "800x600", "--select", "1,5", "OUT" }

@@ -1,5 +1,7 @@
 #include "common/widgets/CAboutDlg.h"
+#include "common/widgets/font_substitutes.h"
 #include "resources/resources.h"
+#include "shell/CShellApp.h"
 #include "shell/CShellDlg.h"
 #include "shell/CSplashDlg.h"
 #include "shell/CTextureButton.h"
@@ -15,7 +17,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -51,7 +56,12 @@ class ShellWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitResources(); }
+    void initTestCase()
+    {
+        InitResources();
+        // As the programs do: the templates' faces where the machine lacks them.
+        InstallFontSubstitutes();
+    }
     void init();
     void cleanup();
 
@@ -65,8 +75,11 @@ private slots:
     void startShowsTheConfiguredMenu();
     void startSelection_data();
     void startSelection();
+    void pickingTheHighlightedSectionListsIt_data();
+    void pickingTheHighlightedSectionListsIt();
     void pickingProgramsAndSections();
     void actionButtonsCallTheServices();
+    void openFolderOnAMissingFolderSaysSo();
     void pictureButtonOpensThePictureWindow();
     void commentPanesAreReadOnlyButCopyable();
     void exitButtonAsksWhenConfigured();
@@ -75,6 +88,8 @@ private slots:
     void fullScreenButtonSwitchesModes();
     void shownWindowKeepsTheOuterSizeOfTheLayout();
     void colorsAndFontsAreApplied();
+    void dialogsTakeTheirTemplatesFonts();
+    void longTitlesWrapAndKeepTheirStart();
     void clockTimerDrivesClockAndMusic();
     void logoTakesThePlaceOfTheClock();
     void windowMenuOffersAbout();
@@ -350,6 +365,48 @@ void ShellWindowTest::startSelection()
     QCOMPARE(Control<QTextEdit>(1010)->toPlainText(), QString());
 }
 
+void ShellWindowTest::pickingTheHighlightedSectionListsIt_data()
+{
+    QTest::addColumn<int>("key"); // 0: a click
+    QTest::newRow("click") << 0;
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void ShellWindowTest::pickingTheHighlightedSectionListsIt()
+{
+    QFETCH(int, key);
+    QByteArray text(kMenu);
+    text.replace("SelSectionNum=1", "SelSectionNum=0");
+    MakeShell(text);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    auto* sections = Control<QListWidget>(1000);
+    auto* programs = Control<QListWidget>(1001);
+    QCOMPARE(sections->currentRow(), 0);
+    QCOMPARE(programs->count(), 0);
+
+    const auto pick = [&] {
+        if (key == 0) {
+            ClickRow(1000, 0);
+        } else {
+            sections->setFocus();
+            QTest::keyClick(sections, Qt::Key(key));
+        }
+    };
+    pick();
+    QCOMPARE(sections->currentRow(), 0);
+    QCOMPARE(programs->count(), 2);
+    QCOMPARE(programs->item(1)->text(), QStringLiteral("Root"));
+
+    // Picking the listed section again keeps the program picked in it.
+    ClickRow(1001, 1);
+    pick();
+    QCOMPARE(programs->currentRow(), 1);
+    QCOMPARE(Control<QTextEdit>(1010)->toPlainText(), QStringLiteral("Root one"));
+    QVERIFY(Control(1002)->isEnabled());
+}
+
 void ShellWindowTest::pickingProgramsAndSections()
 {
     MakeShell(kMenu);
@@ -419,6 +476,29 @@ void ShellWindowTest::actionButtonsCallTheServices()
     // A disabled button does nothing.
     QTest::mouseClick(Control(1009), Qt::LeftButton);
     QCOMPARE(m_services->shell.Calls().size(), 1);
+}
+
+void ShellWindowTest::openFolderOnAMissingFolderSaysSo()
+{
+    MakeShell(kMenu);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    ClickRow(1001, 0);
+    // The desktop's opener cannot show the folder: a missing one is named, an existing one is the opener's affair.
+    m_services->shell.SetResult(false);
+    m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+    QTest::mouseClick(Control(1009), Qt::LeftButton);
+    QCOMPARE(m_services->prompts.Recorded().size(), 1);
+    const auto& prompt = m_services->prompts.Recorded().front();
+    QCOMPARE(
+        prompt.text,
+        QStringLiteral("The folder \"%1\" does not exist.").arg(m_disc->filePath(QStringLiteral("soft/my tool/"))));
+    QCOMPARE(prompt.caption, QStringLiteral("menu"));
+
+    QVERIFY(QDir(m_disc->path()).mkpath(QStringLiteral("Soft/My Tool")));
+    QTest::mouseClick(Control(1009), Qt::LeftButton);
+    QCOMPARE(m_services->prompts.Recorded().size(), 1);
+    QCOMPARE(m_services->shell.Calls().size(), 2);
 }
 
 void ShellWindowTest::pictureButtonOpensThePictureWindow()
@@ -648,6 +728,89 @@ void ShellWindowTest::colorsAndFontsAreApplied()
     }
     // The time line's characters are 15 pixels wide.
     QVERIFY(qAbs(QFontMetricsF(Control(1027)->font()).horizontalAdvance(QStringLiteral("0")) - 15.0) <= 1.5);
+}
+
+void ShellWindowTest::dialogsTakeTheirTemplatesFonts()
+{
+    MakeShell(kMenu);
+    QVERIFY(m_shell->Start());
+    // The buttons and the titles' frames: "MS Sans Serif" 8 points, 11 pixels, here its metric twin.
+    for (int id : { 1002, 1006, 1023 }) {
+        const QFontInfo info(Control(id)->font());
+        QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(info.pixelSize(), 11);
+    }
+    // Message boxes too, once the program has set itself up.
+    const QFont appFont = QApplication::font();
+    CShellApp::SetProgramPalette();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(appFont); });
+    QMessageBox box;
+    QCOMPARE(QFontInfo(box.font()).family(), QStringLiteral("Liberation Sans"));
+    // The About box's "Arial Black" keeps its weight in the substitute.
+    CAboutDlg about(m_services->All(), CAboutDlg::Program::Shell);
+    const QFontInfo aboutFont(about.font());
+    QCOMPARE(aboutFont.family(), QStringLiteral("Liberation Sans"));
+    QVERIFY2(aboutFont.bold(), qPrintable(aboutFont.styleName()));
+}
+
+// Which pixels of an image differ from its top-left corner (the background).
+QImage InkOf(const QImage& image)
+{
+    QImage ink(image.size(), QImage::Format_Mono);
+    const QRgb background = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink.setPixel(x, y, image.pixel(x, y) != background);
+    return ink;
+}
+
+void ShellWindowTest::longTitlesWrapAndKeepTheirStart()
+{
+    // A window of 640 leaves the big title 430 pixels; both titles are far wider than that.
+    QByteArray text(kMenu);
+    text.replace("NameBig=Big", "NameBig=Words upon words upon words upon words upon words");
+    text.replace("NameSmall=Small", "NameSmall=Averyveryveryveryveryveryveryveryveryveryveryveryverylongword");
+    text += "[Fonts]\r\nBigNameFont=Liberation Sans,020\r\nSmallNameFont=Liberation Sans,016\r\n"
+            "[Colors]\r\nNameText=255,255,255\r\nWindowBkg=000,000,128\r\n";
+    MakeShell(text);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_shell.get()));
+
+    // Words wrap onto a second line, as they would on a static label.
+    auto* big = Control<QLabel>(1012);
+    const QImage bigInk = InkOf(big->grab().toImage());
+    int inkRows = 0;
+    for (int y = 0; y < bigInk.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < bigInk.width() && !any; ++x)
+            any = bigInk.pixelIndex(x, y) != 0;
+        inkRows += any;
+    }
+    QVERIFY2(inkRows > QFontMetrics(big->font()).height(), qPrintable(QString::number(inkRows)));
+
+    // A word wider than its label shows its beginning: the label's left part is the word drawn from x = 0.
+    auto* small = Control<QLabel>(1013);
+    const QImage shown = small->grab().toImage();
+    QImage expected(shown.size(), shown.format());
+    expected.fill(shown.pixel(0, 0));
+    {
+        QPainter painter(&expected);
+        painter.setFont(small->font());
+        painter.setPen(small->palette().color(QPalette::WindowText));
+        painter.drawText(QPoint(0, QFontMetrics(small->font()).ascent()), small->text());
+    }
+    const QImage shownInk = InkOf(shown);
+    const QImage expectedInk = InkOf(expected);
+    int differing = 0;
+    int inked = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < 60; ++x) {
+            differing += shownInk.pixelIndex(x, y) != expectedInk.pixelIndex(x, y);
+            inked += expectedInk.pixelIndex(x, y);
+        }
+    QVERIFY(inked > 50);
+    QVERIFY2(differing * 10 < inked, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(inked)));
 }
 
 void ShellWindowTest::clockTimerDrivesClockAndMusic()

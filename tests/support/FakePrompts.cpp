@@ -41,13 +41,37 @@ platform::Prompts::Answer FakePrompts::Message(QWidget*, const QString& text, co
     return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
 }
 
+int FakePrompts::Choose(QWidget*, const QString& text, const QString& caption, const QStringList& choices, Icon icon)
+{
+    Prompt prompt;
+    prompt.kind = QStringLiteral("Choose");
+    prompt.text = text;
+    prompt.caption = caption;
+    prompt.icon = icon;
+    prompt.choices = choices;
+    if (const auto choice = Take<Choice>(prompt))
+        return choice->index;
+    return int(choices.size()) - 1;
+}
+
 QString FakePrompts::OpenFile(QWidget*, const QString& caption, const QString& folder, const QString& filter)
+{
+    return TakeFileToOpen(caption, folder, filter, false);
+}
+
+QString FakePrompts::OpenFileAnyName(QWidget*, const QString& caption, const QString& folder, const QString& filter)
+{
+    return TakeFileToOpen(caption, folder, filter, true);
+}
+
+QString FakePrompts::TakeFileToOpen(const QString& caption, const QString& folder, const QString& filter, bool anyName)
 {
     Prompt prompt;
     prompt.kind = QStringLiteral("OpenFile");
     prompt.caption = caption;
     prompt.folder = folder;
     prompt.filter = filter;
+    prompt.anyName = anyName;
     return Take<QString>(prompt).value_or(QString());
 }
 

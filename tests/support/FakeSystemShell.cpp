@@ -15,9 +15,9 @@ bool FakeSystemShell::EditText(const QString& file)
     return Record(QStringLiteral("EditText"), { file });
 }
 
-bool FakeSystemShell::OpenUrl(const QString& url)
+void FakeSystemShell::OpenUrl(const QString& url, QObject*, std::function<void(bool opened)> done)
 {
-    return Record(QStringLiteral("OpenUrl"), { url });
+    done(Record(QStringLiteral("OpenUrl"), { url }));
 }
 
 bool FakeSystemShell::StartProcess(const QString& program, const QStringList& arguments, const QString& workingFolder)

@@ -23,7 +23,8 @@ public:
     bool OpenWithDefaultAction(const QString& path, const QString& workingFolder) override;
     bool BrowseFolder(const QString& folder) override;
     bool EditText(const QString& file) override;
-    bool OpenUrl(const QString& url) override;
+    // Answers done with Result() before it returns.
+    void OpenUrl(const QString& url, QObject* context, std::function<void(bool opened)> done) override;
     // Recorded as program, then the arguments, then the working folder.
     bool StartProcess(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
 
