@@ -35,9 +35,32 @@ std::string SystemErrorText(unsigned long error)
     return Narrow(message);
 }
 
-FileRead ReadRegularFile(const std::string& path, std::uint64_t limit, bool whole)
+bool IsFolder(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesW(Widen(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+FileRead ReadRegularFile(const std::string& path, FileJudge judge, std::uint64_t limit)
 {
     FileRead result;
+    const auto refused = [&result](shell::FileVerdict verdict) {
+        switch (verdict) {
+        case shell::FileVerdict::Read:
+            return false;
+        case shell::FileVerdict::Missing:
+            result.status = FileRead::Status::CannotOpen;
+            break;
+        case shell::FileVerdict::NotRegular:
+            result.status = FileRead::Status::NotRegular;
+            result.reason = "not a regular file";
+            break;
+        case shell::FileVerdict::TooLarge:
+            result.status = FileRead::Status::TooLarge;
+            break;
+        }
+        return true;
+    };
     // Others may go on writing or even deleting the file: the shell only reads it.
     const HANDLE file
         = CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -45,30 +68,22 @@ FileRead ReadRegularFile(const std::string& path, std::uint64_t limit, bool whol
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         // Opening a folder without backup semantics is refused with "access denied"; tell it as what it is.
-        const DWORD attributes = GetFileAttributesW(Widen(path).c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-            result.status = FileRead::Status::NotRegular;
-            result.reason = "not a regular file";
-        } else {
-            result.status = FileRead::Status::CannotOpen;
+        refused(judge(IsFolder(path) ? shell::FileKind::Folder : shell::FileKind::Missing, 0));
+        if (result.status == FileRead::Status::CannotOpen)
             result.reason = SystemErrorText(error);
-        }
         return result;
     }
     const HandleCloser closer{ file };
-    // A device (CON, NUL, COM1 under any folder) or a pipe never ends or blocks a read: refuse it unread.
+    // A device (CON, NUL, COM1 under any folder) or a pipe never ends or blocks a read: it is not read at all.
     BY_HANDLE_FILE_INFORMATION information{};
-    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &information)
-        || (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        result.status = FileRead::Status::NotRegular;
-        result.reason = "not a regular file";
-        return result;
+    shell::FileKind kind = shell::FileKind::Other;
+    if (GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &information)) {
+        kind = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? shell::FileKind::Folder
+                                                                         : shell::FileKind::Regular;
+        result.size = (std::uint64_t(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
     }
-    result.size = (std::uint64_t(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
-    if (whole && result.size > limit) {
-        result.status = FileRead::Status::TooLarge;
+    if (refused(judge(kind, result.size)))
         return result;
-    }
     const std::uint64_t wanted = std::min(result.size, limit);
     result.status = FileRead::Status::Ok;
     try {
@@ -92,6 +107,18 @@ FileRead ReadRegularFile(const std::string& path, std::uint64_t limit, bool whol
     }
     result.bytes.resize(done);
     return result;
+}
+
+FileRead ReadPictureFile(const std::string& path)
+{
+    return ReadRegularFile(path, shell::JudgePictureFile, shell::kPictureFileLimit);
+}
+
+FileRead ReadWelcomeFile(const std::string& path)
+{
+    return ReadRegularFile(
+        path, [](shell::FileKind kind, std::uint64_t) { return shell::JudgeWelcomeFile(kind); },
+        shell::kWelcomeTextLimit);
 }
 
 } // namespace win32

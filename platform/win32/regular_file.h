@@ -1,8 +1,10 @@
 #pragma once
 
-// Reading a file of the disc that the configuration names (a picture, the welcome text) without trusting it: only a
-// regular file is read (a folder, a device such as CON or NUL, a pipe are refused before any byte is read), and its
-// length is checked before its bytes are.
+// Reading a file of the disc that the configuration names (a picture, the welcome text) without trusting it: the
+// file is opened, what it is (a regular file, a folder, a device such as CON or NUL, a pipe) and its length go to
+// the shell's rule (shell/core/file_guard.h), and only then are its bytes read.
+
+#include "shell/core/file_guard.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +17,7 @@ struct FileRead
         Ok,
         CannotOpen, // missing, locked, no access: reason holds the system's description
         NotRegular, // a folder, a device or a pipe
-        TooLarge, // longer than the limit and the whole file was asked for
+        TooLarge, // longer than the rule allows
         ReadError, // opened, but a read failed before the end (a damaged disc): reason tells why
     };
     Status status = Status::CannotOpen;
@@ -24,9 +26,21 @@ struct FileRead
     std::string reason; // UTF-8, without a final full stop
 };
 
-// Reads the regular file at path (UTF-8). With whole set, a file longer than limit is refused as TooLarge before
-// anything is read; otherwise its first limit bytes are read. A read that fails part way is a ReadError, never Ok.
-FileRead ReadRegularFile(const std::string& path, std::uint64_t limit, bool whole);
+// What decides, once a file is open, whether it is read: shell::JudgePictureFile, or a rule of the same kind.
+using FileJudge = shell::FileVerdict (*)(shell::FileKind kind, std::uint64_t size);
+
+// Opens the file at path (UTF-8) and reads its first limit bytes when judge lets it. A read that fails part way is
+// a ReadError, never Ok.
+FileRead ReadRegularFile(const std::string& path, FileJudge judge, std::uint64_t limit);
+
+// A picture: the whole file, refused unread above shell::kPictureFileLimit.
+FileRead ReadPictureFile(const std::string& path);
+
+// The welcome text: the file's first shell::kWelcomeTextLimit bytes, however long it is.
+FileRead ReadWelcomeFile(const std::string& path);
+
+// Whether path (UTF-8) names an existing folder.
+bool IsFolder(const std::string& path);
 
 // The system's text for an error code, in one line, without a final full stop ("The system cannot find the file
 // specified"); "error N" when the system has none.

@@ -53,7 +53,7 @@ void CPicture::DropStretched()
 bool CPicture::LoadFile(const std::string& path)
 {
     Free();
-    const win32::FileRead read = win32::ReadRegularFile(path, win32::kPictureByteLimit, true);
+    const win32::FileRead read = win32::ReadPictureFile(path);
     switch (read.status) {
     case win32::FileRead::Status::CannotOpen:
     case win32::FileRead::Status::NotRegular:

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::uint64_t kTextLimit = 65536;
-
 // Every line break as CR LF, the only one an edit control shows.
 std::string WithCrLf(const std::string& text)
 {
@@ -48,13 +46,13 @@ bool CWelcomeDlg::Run(const win32::Services& services, const Settings& settings,
 
 bool CWelcomeDlg::ReadWelcomeText(const std::string& path, std::string& text)
 {
-    const win32::FileRead read = win32::ReadRegularFile(path, kTextLimit, false);
+    const win32::FileRead read = win32::ReadWelcomeFile(path);
     if (read.status != win32::FileRead::Status::Ok)
         return false;
     std::string bytes = read.bytes;
     if (const std::size_t zero = bytes.find('\0'); zero != std::string::npos) {
         bytes.resize(zero);
-    } else if (bytes.size() == kTextLimit && !win32::IsValidUtf8(bytes)) {
+    } else if (bytes.size() == shell::kWelcomeTextLimit && !win32::IsValidUtf8(bytes)) {
         // The limit may cut a UTF-8 sequence; without its last piece the text still reads as UTF-8 instead of
         // falling back to Windows-1251 as a whole.
         for (std::size_t cut = 1; cut <= 3; ++cut) {

@@ -14,9 +14,11 @@ TEST(Win32FilesTest, OnlyRegularFilesAreReadAndTheirLengthIsCheckedFirst)
 {
     const TempFolder folder;
     const std::string text = folder.Write("docs\\licence.txt", "first line\r\nsecond line");
+    const std::string longText(shell::kWelcomeTextLimit + 100, 'w');
+    const std::string longer = folder.Write("docs\\long.txt", longText);
     const std::string sparse = folder.Path("huge.jpg");
     {
-        // A 4 GB file that takes no room: its length alone must refuse it.
+        // A 4 GB file that takes no room: its length alone must refuse it as a picture.
         const HANDLE file
             = CreateFileW(win32::Widen(sparse).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
         ASSERT_NE(file, INVALID_HANDLE_VALUE);
@@ -28,34 +30,39 @@ TEST(Win32FilesTest, OnlyRegularFilesAreReadAndTheirLengthIsCheckedFirst)
     }
     folder.MakeFolder("pics");
 
+    using Reader = FileRead (*)(const std::string&);
+    const Reader picture = win32::ReadPictureFile;
+    const Reader welcome = win32::ReadWelcomeFile;
     struct Case
     {
         const char* name;
+        Reader read;
         std::string path;
-        std::uint64_t limit;
-        bool whole;
         FileRead::Status status;
         std::string bytes;
     };
     const Case cases[] = {
-        { "whole file", text, 1000, true, FileRead::Status::Ok, "first line\r\nsecond line" },
-        { "first bytes only", text, 5, false, FileRead::Status::Ok, "first" },
-        { "longer than the limit", text, 5, true, FileRead::Status::TooLarge, "" },
-        { "missing", folder.Path("none.txt"), 1000, true, FileRead::Status::CannotOpen, "" },
-        { "a folder", folder.Path("pics"), 1000, true, FileRead::Status::NotRegular, "" },
-        { "a device under any folder", folder.Path("nul.png"), 1000, true, FileRead::Status::NotRegular, "" },
-        { "4 GB refused unread", sparse, 256u << 20, true, FileRead::Status::TooLarge, "" },
+        { "a picture is read whole", picture, text, FileRead::Status::Ok, "first line\r\nsecond line" },
+        { "a welcome text is read to its limit", welcome, longer, FileRead::Status::Ok,
+          longText.substr(0, shell::kWelcomeTextLimit) },
+        { "a 4 GB picture is refused unread", picture, sparse, FileRead::Status::TooLarge, "" },
+        { "a 4 GB welcome text gives its start", welcome, sparse, FileRead::Status::Ok,
+          std::string(shell::kWelcomeTextLimit, '\0') },
+        { "missing", picture, folder.Path("none.txt"), FileRead::Status::CannotOpen, "" },
+        { "a folder", welcome, folder.Path("pics"), FileRead::Status::NotRegular, "" },
+        { "a device under any folder", picture, folder.Path("nul.png"), FileRead::Status::NotRegular, "" },
+        { "a device as welcome text", welcome, folder.Path("docs\\nul.txt"), FileRead::Status::NotRegular, "" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const FileRead read = win32::ReadRegularFile(c.path, c.limit, c.whole);
+        const FileRead read = c.read(c.path);
         EXPECT_EQ(read.status, c.status);
         EXPECT_EQ(read.bytes, c.bytes);
         if (c.status == FileRead::Status::CannotOpen || c.status == FileRead::Status::NotRegular) {
             EXPECT_FALSE(read.reason.empty());
         }
     }
-    EXPECT_EQ(win32::ReadRegularFile(sparse, 256u << 20, true).size, 4ULL << 30);
+    EXPECT_EQ(win32::ReadPictureFile(sparse).size, 4ULL << 30);
 }
 
 TEST(Win32FilesTest, SystemShellQuotesOneParameterAndJoinsRelativeTargets)
