@@ -1,5 +1,6 @@
 #include "shell/win32/CShellDlg.h"
 
+#include "platform/win32/regular_file.h"
 #include "platform/win32/win32_text.h"
 #include "shell/core/clock_text.h"
 #include "shell/core/layout_inputs.h"
@@ -19,6 +20,14 @@ namespace {
 constexpr UINT_PTR kClockTimer = 1;
 // Posted by the start-up: add "About ..." to the system menu and give the window its icons.
 constexpr UINT kFinishWindow = WM_APP + 1;
+
+// "D:\\soft\\tool\\" as "D:\\soft\\tool"; a drive's root keeps its separator.
+std::string WithoutFinalSeparator(std::string path)
+{
+    while (path.size() > 3 && (path.back() == '\\' || path.back() == '/'))
+        path.pop_back();
+    return path;
+}
 
 COLORREF ToColor(const config::RgbTriple& rgb)
 {
@@ -176,7 +185,12 @@ bool CShellDlg::OnInitDialog()
     m_logoView.Accessible().role = ROLE_SYSTEM_GRAPHIC;
     m_sections.SetActivateOnKeys(true);
     m_programs.SetActivateOnKeys(true);
-    m_sections.onSelectionChanged = [this](int row) { OnSectionChanged(row); };
+    // The section highlighted at start is not listed until it is picked; picking the listed one again (the list
+    // tells of every click and of Enter) changes nothing, so its picked program stays picked.
+    m_sections.onSelectionChanged = [this](int row) {
+        if (row != m_selection.sectionIndex)
+            OnSectionChanged(row);
+    };
     m_programs.onSelectionChanged = [this](int row) { OnProgramChanged(row); };
     m_logo.SetMessageParent(Handle());
 
@@ -390,7 +404,13 @@ void CShellDlg::OnSlotClicked(int slot)
         m_services.shell.OpenWithDefaultAction(target, folder);
         break;
     case shell::ActionKind::BrowseFolder:
-        m_services.shell.BrowseFolder(folder);
+        // The file browser, asked for a missing folder, shows another one: the shell says what is wrong instead.
+        if (win32::IsFolder(folder))
+            m_services.shell.BrowseFolder(folder);
+        else
+            m_services.prompts.Message(Handle(), "The folder \"" + WithoutFinalSeparator(folder) + "\" does not exist.",
+                                       m_location.programName, win32::Prompts::Buttons::Ok,
+                                       win32::Prompts::Icon::Warning);
         break;
     case shell::ActionKind::EditText:
         m_services.shell.EditText(folder + target);

@@ -144,10 +144,57 @@ TEST_F(ShellWindowTest, PickingAProgramShowsItsCommentsAndEnablesItsButtons)
     EXPECT_EQ(m_shell->ProgramsList().Count(), 0);
 }
 
+TEST_F(ShellWindowTest, AClickListsTheHighlightedSectionAndAClickOnTheListedOneKeepsItsProgram)
+{
+    auto config = StandardConfig();
+    config["Settings"]["SelSectionNum"] = "0";
+    ASSERT_TRUE(Open(config));
+    const auto click = [this](int listId, int row) {
+        RECT item{};
+        ASSERT_NE(SendMessageW(Item(listId), LB_GETITEMRECT, WPARAM(row), reinterpret_cast<LPARAM>(&item)), LB_ERR);
+        const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+        // The release waits in the queue: the list box looks for it there before it takes the press as a click.
+        PostMessageW(Item(listId), WM_LBUTTONUP, 0, at);
+        SendMessageW(Item(listId), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        win32_test::PumpMessages();
+    };
+    ASSERT_EQ(m_shell->SectionsList().Selection(), 0);
+    ASSERT_EQ(m_shell->ProgramsList().Count(), 0);
+    click(IDC_SECTIONS, 0);
+    EXPECT_EQ(m_shell->ProgramsList().Count(), 2);
+    click(IDC_PROGRAMS, 0);
+    ASSERT_TRUE(IsWindowEnabled(Item(IDC_SLOT1)));
+    for (const UINT key : { 0u, UINT(VK_RETURN), UINT(VK_SPACE) }) {
+        SCOPED_TRACE(key);
+        if (key == 0)
+            click(IDC_SECTIONS, 0);
+        else
+            SendMessageW(Item(IDC_SECTIONS), WM_KEYDOWN, key, 0);
+        EXPECT_EQ(m_shell->ProgramsList().Selection(), 0);
+        EXPECT_TRUE(IsWindowEnabled(Item(IDC_SLOT1)));
+        EXPECT_EQ(WindowTextUtf8(Item(IDC_COMMENT2)), "Second");
+    }
+    // Another section still lists afresh.
+    click(IDC_SECTIONS, 2);
+    EXPECT_EQ(m_shell->ProgramsList().Count(), 1);
+    EXPECT_FALSE(IsWindowEnabled(Item(IDC_SLOT1)));
+}
+
 TEST_F(ShellWindowTest, EachButtonHandsItsPlanToTheSystemShell)
 {
     ASSERT_TRUE(Open(StandardConfig()));
     PickWithKeys(IDC_PROGRAMS, 0);
+    // A folder that is not there is not browsed: the shell says so.
+    SendMessageW(Item(kSlotControls[1]), BM_CLICK, 0, 0);
+    EXPECT_TRUE(m_fakes.shell.calls.empty());
+    ASSERT_EQ(m_fakes.prompts.prompts.size(), 1u);
+    const auto& missing = m_fakes.prompts.prompts[0];
+    EXPECT_EQ(missing.text, "The folder \"" + m_disc.Path("soft\\my tool") + "\" does not exist.");
+    EXPECT_EQ(missing.caption, "lumirra");
+    EXPECT_EQ(missing.icon, win32::Prompts::Icon::Warning);
+    EXPECT_EQ(missing.parent, m_shell->Handle());
+
+    m_disc.MakeFolder("soft\\my tool");
     const std::string folder = m_disc.Path("soft\\my tool\\");
     for (int id : kSlotControls)
         SendMessageW(Item(id), BM_CLICK, 0, 0);
