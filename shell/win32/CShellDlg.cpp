@@ -159,6 +159,8 @@ bool CShellDlg::OnInitDialog()
     m_comment1.AttachDlgItem(Handle(), IDC_COMMENT1);
     m_comment2.AttachDlgItem(Handle(), IDC_COMMENT2);
     m_logoView.AttachDlgItem(Handle(), IDC_LOGO);
+    m_bigTitle.AttachDlgItem(Handle(), IDC_BIGTITLE);
+    m_smallTitle.AttachDlgItem(Handle(), IDC_SMALLTITLE);
     m_sections.Accessible().name = "Sections";
     m_programs.Accessible().name = "Programs";
     m_comment1.Accessible().name = "Comment 1";

@@ -6,6 +6,7 @@
 #include "shell/core/shell_loader.h"
 #include "shell/core/shell_model.h"
 #include "shell/win32/CPicture.h"
+#include "shell/win32/CStaticText.h"
 #include "shell/win32/CTextureButton.h"
 #include "shell/win32/DialogWnd.h"
 #include "shell/win32/ListBoxCtrl.h"
@@ -155,6 +156,8 @@ private:
     Wnd m_comment1;
     Wnd m_comment2;
     Wnd m_logoView;
+    CStaticText m_bigTitle;
+    CStaticText m_smallTitle;
     // The frames and the clock lines, for their names and descriptions.
     std::array<Wnd, 5> m_labelled;
     std::array<CTextureButton, 10> m_buttons; // in the texturing order: slots 1..8, full screen, exit
