@@ -292,16 +292,9 @@ bool CLinkLabel::OnReflect(UINT message, WPARAM wParam, LPARAM, LRESULT& result)
 
 LRESULT CLinkLabel::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (LRESULT result = 0; PaintMessage(message, wParam, result))
+        return result;
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        const HDC dc = BeginPaint(Handle(), &paint);
-        Paint(dc);
-        EndPaint(Handle(), &paint);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return TRUE; // painting fills the background
     case WM_MOUSEMOVE:
         StartHover();
         break;

@@ -77,7 +77,7 @@ private:
     void FitToText();
     void UpdateTip();
     void StartHover();
-    void Paint(HDC dc);
+    void Paint(HDC dc) override;
     HFONT CurrentFont() const;
 
     win32::SystemShell* m_shell = nullptr;

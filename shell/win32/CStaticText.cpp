@@ -89,27 +89,12 @@ void CStaticText::Paint(HDC dc)
 
 LRESULT CStaticText::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        const HDC dc = BeginPaint(Handle(), &paint);
-        Paint(dc);
-        EndPaint(Handle(), &paint);
-        return 0;
-    }
-    case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
-    case WM_ERASEBKGND:
-        return TRUE; // painting fills the background
-    case WM_SETTEXT:
-    case WM_SETFONT: {
+    if (LRESULT result = 0; PaintMessage(message, wParam, result))
+        return result;
+    if (message == WM_SETTEXT || message == WM_SETFONT) {
         const LRESULT result = Default(message, wParam, lParam);
         Invalidate(false);
         return result;
-    }
-    default:
-        break;
     }
     return Wnd::WndProc(message, wParam, lParam);
 }

@@ -59,6 +59,29 @@ LRESULT CALLBACK Wnd::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     return self->WndProc(message, wParam, lParam);
 }
 
+bool Wnd::PaintMessage(UINT message, WPARAM wParam, LRESULT& result)
+{
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(m_hwnd, &paint);
+        Paint(dc);
+        EndPaint(m_hwnd, &paint);
+        result = 0;
+        return true;
+    }
+    case WM_PRINTCLIENT:
+        Paint(reinterpret_cast<HDC>(wParam));
+        result = 0;
+        return true;
+    case WM_ERASEBKGND:
+        result = TRUE; // painting fills the background
+        return true;
+    default:
+        return false;
+    }
+}
+
 LRESULT Wnd::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return Default(message, wParam, lParam);

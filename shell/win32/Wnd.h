@@ -56,6 +56,10 @@ public:
 protected:
     virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+    // For a window that paints all of itself, background included, with Paint: handles WM_PAINT, WM_PRINTCLIENT
+    // and WM_ERASEBKGND. True when message was one of them, with result set.
+    bool PaintMessage(UINT message, WPARAM wParam, LRESULT& result);
+    virtual void Paint(HDC) { }
     // A notification this window sent to its parent, handed back. True when handled, with result set.
     virtual bool OnReflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
