@@ -3,15 +3,14 @@
 #include "platform/win32/picture_scale.h"
 #include "platform/win32/regular_file.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
 
 const std::string kCaption = "CPicture Error";
 const std::string kNoMemory = "Can not allocate enough memory\t";
-constexpr int kHimetricPerInch = 2540;
-constexpr int kDefaultDpi = 96;
+using shell::kDefaultDpi;
+using shell::kHimetricPerInch;
 
 } // namespace
 
@@ -24,17 +23,6 @@ CPicture::CPicture(win32::Prompts& prompts, HWND messageParent)
 CPicture::~CPicture()
 {
     DropStretched();
-}
-
-int CPicture::MulDiv(int a, int b, int c)
-{
-    if (c == 0)
-        return 0;
-    const long long product = static_cast<long long>(a) * b;
-    const long long half = std::llabs(static_cast<long long>(c)) / 2;
-    const bool negative = (product < 0) != (c < 0);
-    const long long magnitude = (std::llabs(product) + half) / std::llabs(static_cast<long long>(c));
-    return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
 void CPicture::Fail(const std::string& text) const

@@ -21,6 +21,7 @@
 
 #include "platform/win32/picture_decoder.h"
 #include "platform/win32/win32_services.h"
+#include "shell/core/picture_units.h"
 
 #include <cstdint>
 #include <string>
@@ -65,7 +66,7 @@ public:
     const win32::PicturePixels& Pixels() const { return m_pixels; }
 
     // a x b / c rounded half away from zero; 0 when c is 0.
-    static int MulDiv(int a, int b, int c);
+    static int MulDiv(int a, int b, int c) { return shell::MulDiv(a, b, c); }
 
 private:
     void Fail(const std::string& text) const;

@@ -175,24 +175,10 @@ void CTextureButton::AssignIcon(int resourceId, int alignment)
     const int iw = std::max<int>(GetSystemMetrics(SM_CXICON), m_iconSize.cx);
     const int ih = std::max<int>(GetSystemMetrics(SM_CYICON), m_iconSize.cy);
     const RECT r = ClientRect();
-    const int w = r.right - r.left;
-    const int h = r.bottom - r.top;
-    const int m = m_focusMargin;
-    int dx = 0;
-    int dy = 0;
-    if (alignment == kIconLeft) {
-        dx = m;
-        dy = std::max(0, h / 2 - ih / 2);
-    } else if (alignment == kIconRight) {
-        dx = w - iw - m;
-        dy = std::max(0, h / 2 - ih / 2);
-    } else {
-        alignment = kIconAbove;
-        dx = std::max(0, w / 2 - iw / 2);
-        dy = std::max(0, h / 2 - ih);
-    }
-    m_iconAlignment = alignment;
-    m_iconRect = { dx, dy, dx + iw, dy + ih };
+    const shell::IconPlace place
+        = shell::PlaceIcon(alignment, r.right - r.left, r.bottom - r.top, iw, ih, m_focusMargin);
+    m_iconAlignment = place.alignment;
+    m_iconRect = { place.x, place.y, place.x + iw, place.y + ih };
 }
 
 COLORREF CTextureButton::SetCaptionColor(COLORREF colour)

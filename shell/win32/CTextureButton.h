@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/core/button_icon.h"
 #include "shell/core/texture_generator.h"
 #include "shell/win32/Wnd.h"
 #include "shell/win32/tooltip.h"
@@ -31,7 +32,9 @@
 class CTextureButton : public Wnd
 {
 public:
-    enum IconAlignment : int { kIconLeft = 256, kIconRight = 512, kIconAbove = 768 };
+    static constexpr int kIconLeft = shell::kIconLeft;
+    static constexpr int kIconRight = shell::kIconRight;
+    static constexpr int kIconAbove = shell::kIconAbove;
 
     CTextureButton() = default;
     ~CTextureButton() override;
