@@ -10,7 +10,6 @@
 #include "shell/core/texture_style.h"
 #include "shell/win32/CAboutDlg.h"
 #include "shell/win32/CSplashDlg.h"
-#include "shell/win32/CWelcomeDlg.h"
 #include "shell/win32/resource.h"
 
 #include <oleacc.h>
@@ -339,17 +338,7 @@ bool CShellDlg::RunWelcomeStep()
     request.licence = welcome.licence;
     if (m_welcomeHook)
         return m_welcomeHook(request);
-    CWelcomeDlg::Settings settings;
-    settings.text = request.text;
-    settings.header = request.header;
-    settings.okCaption = request.okCaption;
-    settings.cancelCaption = request.cancelCaption;
-    settings.style = request.style;
-    settings.buttonsText = request.buttonsText;
-    settings.width = request.width;
-    settings.height = request.height;
-    settings.licence = request.licence;
-    return CWelcomeDlg::Run(m_services, settings, Handle());
+    return CWelcomeDlg::Run(m_services, request, Handle());
 }
 
 void CShellDlg::ApplyStartSelection()

@@ -8,6 +8,7 @@
 #include "shell/win32/CPicture.h"
 #include "shell/win32/CStaticText.h"
 #include "shell/win32/CTextureButton.h"
+#include "shell/win32/CWelcomeDlg.h"
 #include "shell/win32/DialogWnd.h"
 #include "shell/win32/ListBoxCtrl.h"
 
@@ -56,18 +57,9 @@ struct ShellLocation
 class CShellDlg : public DialogWnd
 {
 public:
-    struct WelcomeRequest
-    {
-        std::string text; // the file's first 65536 bytes, decoded, CR LF line breaks
-        std::string header;
-        int width = 0; // WelcomeXY
-        int height = 0;
-        std::string okCaption;
-        std::string cancelCaption;
-        std::string style; // the buttons' texture word, in capitals
-        COLORREF buttonsText = RGB(0, 0, 0);
-        bool licence = false;
-    };
+    // What the welcome window shows: the file's first 65536 bytes decoded with CR LF line breaks, its header, the
+    // WelcomeXY outer size, the captions, the buttons' texture word and text colour, and whether it is a licence.
+    using WelcomeRequest = CWelcomeDlg::Settings;
     // picturePath, seconds, start tune path.
     using StartPictureHook = std::function<void(const std::string&, int, const std::string&)>;
     // True when the welcome window was closed with its accept button.
