@@ -90,14 +90,16 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 shell_pid=$!
 
 # Presses key in the window titled like the pattern until no such window is left (Wine may make a window's X
-# window anew while it settles, so each try looks it up again).
+# window anew while it settles, so each try looks it up again). The key goes to the focused window as a real key
+# press: sent to a named window, its release would be lost when the press closes that window, and the key would
+# then repeat into the next window.
 press_until_gone() {
     local pattern=$1 key=$2
     local deadline=$((SECONDS + 30)) window
     while window=$(xdotool search --name "$pattern" 2>/dev/null | head -n1) && [ -n "$window" ]; do
         [ "$SECONDS" -lt "$deadline" ] || return 1
         xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-        xdotool key --window "$window" "$key" >/dev/null 2>&1 || true
+        xdotool key "$key" >/dev/null 2>&1 || true
         sleep 0.5
     done
 }
@@ -125,7 +127,9 @@ xdotool mousemove --sync $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
 record="$disc/tools/my rec/cwd.txt"
 wait_for 60 test -s "$record" || fail "the program was not started by the click on Run"
 expected="Z:$(printf '%s' "$disc/tools/my rec" | tr '/' '\\')"
-actual=$(cat "$record")
+mapfile -t starts <"$record"
+actual=${starts[0]}
+[ "${#starts[@]}" -eq 1 ] || fail "the click on Run started the program ${#starts[@]} times: ${starts[*]}"
 [ "$actual" = "$expected" ] || fail "the program ran in \"$actual\" instead of \"$expected\""
 
 # Escape ends the shell at once, without the question; its exit status is 0.
