@@ -116,6 +116,7 @@ Report DiscChecker::Run(IniReader& reader)
     CheckMusic();
     CheckPictures();
     CheckMenu();
+    CheckAutorun();
     return m_report;
 }
 

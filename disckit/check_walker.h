@@ -65,6 +65,8 @@ private:
     void CheckMusic();
     void CheckPictures();
     void CheckMenu();
+    // The Windows autostart file beside the configuration: a lumirra.exe it starts that the disc does not have.
+    void CheckAutorun();
     void CheckSection(int number);
     void CheckProgram(std::string_view section, int sectionNumber, int program);
 

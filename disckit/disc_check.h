@@ -47,12 +47,12 @@ enum class Kind {
     ButtonGap, // a used action button that the full-screen or exit button is drawn over (a gap before it)
     BadPicture, // a picture that does not decode
     LongWelcome, // a welcome text longer than the shell shows
+    MissingWindowsShell, // autorun.inf starts a lumirra.exe that the disc does not have
     QuoteInName, // a music file whose name holds a double quote, which Windows names cannot hold
 };
 
-// The severity every finding of a kind has: warnings for CaseMismatch, OutsideDisc, NotRead, LongWelcome and
-// QuoteInName,
-// errors for all the others.
+// The severity every finding of a kind has: warnings for CaseMismatch, OutsideDisc, NotRead, LongWelcome,
+// MissingWindowsShell and QuoteInName, errors for all the others.
 Severity SeverityOf(Kind kind);
 
 struct Finding

@@ -9,6 +9,7 @@
 #include "disckit/publish_manifest.h"
 #include "disckit/publish_replace.h"
 #include "disckit/publish_runtime.h"
+#include "disckit/publish_windows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -265,6 +266,9 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
     if (!CollectRuntime(shell, ContentOf(configuration, root.absolutePath()), runtime, error))
         return fail(error);
     result.notes << runtime.notes;
+    const QString windowsShell = FindWindowsShell(request.windowsShell, applicationFolder, error);
+    if (windowsShell.isEmpty() && !error.isEmpty())
+        return fail(error);
 
     QString image;
     if (!request.image.isEmpty()) {
@@ -284,7 +288,7 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
 
     // The files of the root, in the order they are put in place: the shell after everything it needs, and the
     // autostart files after the shell they start.
-    const QByteArray icon = IcoFromPng(request.iconPng);
+    const QByteArray icon = IcoFromPngs(request.iconPngs);
     QList<RootFile> files;
     files.append({ QStringLiteral("qt.conf"), QtConf(), {}, false, {} });
     if (QFileInfo(configurationPath).fileName() != QLatin1String(kConfigurationName))
@@ -292,7 +296,11 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
     if (!icon.isEmpty())
         files.append({ QStringLiteral("lumirra.ico"), icon, {}, false, {} });
     files.append({ QString::fromLatin1(kShellName), {}, shell, true, {} });
-    files.append({ QStringLiteral("autorun.inf"), AutorunInf(!icon.isEmpty()), {}, false, {} });
+    if (!windowsShell.isEmpty())
+        files.append({ QString::fromLatin1(kWindowsShell), {}, windowsShell, false, {} });
+    const AutoPlayTexts autoPlay = AutoPlayTextsFor(configuration);
+    files.append(
+        { QStringLiteral("autorun.inf"), AutorunInf(!icon.isEmpty(), autoPlay.label, autoPlay.action), {}, false, {} });
     files.append({ QStringLiteral("autorun"), AutostartScript(runtime.glibc), {}, true, {} });
     for (RootFile& file : files) {
         file.hash = file.source.isEmpty() ? HashOf(file.data) : HashOfFile(file.source);
@@ -388,8 +396,9 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
         return fail(Tr("Could not write \"%1\".").arg(root.filePath(QLatin1String(kManifestName))));
 
     if (!QFileInfo::exists(root.filePath(QLatin1String(kWindowsShell)))) {
-        result.notes << Tr("autorun.inf starts %1, the shell built for Windows; place it beside lumirra.ini for the "
-                           "disc to start its menu on Windows too.")
+        result.notes << Tr("autorun.inf starts %1, the shell built for Windows, which was not found beside this "
+                           "program (menuforge-cli takes it from --windows-shell); place it beside lumirra.ini for "
+                           "the disc to start its menu on Windows too.")
                             .arg(QLatin1String(kWindowsShell));
     }
 

@@ -227,6 +227,10 @@
         <translation>Не удалось прочитать оболочку «%1».</translation>
     </message>
     <message>
+        <source>The Windows shell &quot;%1&quot; is not a Windows program.</source>
+        <translation>Оболочка для Windows «%1» не является программой Windows.</translation>
+    </message>
+    <message>
         <source>The shell &quot;%1&quot; is not an executable file.</source>
         <translation>Оболочка «%1» не является исполняемым файлом.</translation>
     </message>
@@ -235,8 +239,8 @@
         <translation>Запись %1</translation>
     </message>
     <message>
-        <source>autorun.inf starts %1, the shell built for Windows; place it beside lumirra.ini for the disc to start its menu on Windows too.</source>
-        <translation>autorun.inf запускает %1, оболочку для Windows; положите её рядом с lumirra.ini, чтобы меню диска запускалось и в Windows.</translation>
+        <source>autorun.inf starts %1, the shell built for Windows, which was not found beside this program (menuforge-cli takes it from --windows-shell); place it beside lumirra.ini for the disc to start its menu on Windows too.</source>
+        <translation>autorun.inf запускает %1, оболочку для Windows, которой нет рядом с этой программой (menuforge-cli берёт её из --windows-shell); положите её рядом с lumirra.ini, чтобы меню диска запускалось и в Windows.</translation>
     </message>
     <message>
         <source>xorriso could not be started (%1). Install it to build disc images.</source>

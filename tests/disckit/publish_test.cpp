@@ -4,6 +4,7 @@
 #include "disckit/publish_manifest.h"
 #include "disckit/publish_runtime.h"
 #include "disckit/publish_runtime_elf.h"
+#include "disckit/publish_windows.h"
 #include "resources/resources.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/disckit/publish_fixture.h"
@@ -104,10 +105,7 @@ disckit::PublishRequest TestPublish::Request(const QString& project) const
     disckit::PublishRequest request;
     request.project = project.isEmpty() ? m_project : project;
     request.shell = QStringLiteral(LUMIRRA_SHELL_PATH);
-    InitResources();
-    QFile icon(ShellIconPath(128));
-    if (icon.open(QIODevice::ReadOnly))
-        request.iconPng = icon.readAll();
+    request.iconPngs = disckit::DiscIconPngs();
     return request;
 }
 
@@ -237,8 +235,9 @@ void TestPublish::publishedFolderStartsFromItself()
     QVERIFY(QFileInfo(root.filePath(QStringLiteral("autorun"))).isExecutable());
     QCOMPARE(ReadBytes(root.filePath(QStringLiteral("lumirra.ini"))), m_configuration);
     QCOMPARE(ReadBytes(root.filePath(QStringLiteral("autorun.inf"))),
-             QByteArray("[autorun]\r\nopen=lumirra.exe\r\nicon=lumirra.ico\r\n"));
-    QVERIFY(ReadBytes(root.filePath(QStringLiteral("lumirra.ico"))).startsWith(QByteArray("\0\0\1\0\1\0", 6)));
+             QByteArray("[autorun]\r\nopen=lumirra.exe\r\nicon=lumirra.ico\r\nlabel=Lumirra Demo\r\n"
+                        "action=Open the menu of this disc\r\n"));
+    QVERIFY(ReadBytes(root.filePath(QStringLiteral("lumirra.ico"))).startsWith(QByteArray("\0\0\1\0\4\0", 6)));
     // The demo's pictures are PNG, which Qt reads itself, and a WAVE track is among its music: X11 and the media
     // backend, nothing else.
     QCOMPARE(PluginsOf(m_project),
