@@ -1,7 +1,8 @@
-// Times the shell's start-up to its first shown frame with the largest legal configuration, against the
-// toolkit's floor: the same process showing an empty dialog with one list. Each start is a fresh process (this
-// executable run in child mode), so library loading, platform and font set-up count as they do for a user.
-// Prints one line of medians and their ratio.
+// Times the shell's start-up to its first shown frame with the largest legal configuration and with the demo disc,
+// against the toolkit's floor: the same process showing an empty dialog with one list. Each start is a fresh
+// process (this executable run in child mode), so library loading, platform and font set-up count as they do for a
+// user; the start picture and the welcome window are left out, so the frame is the menu's. Prints one line of
+// medians and ratios for each disc (the demo's is the Linux figure bench/win32_startup_bench compares with).
 
 #include "bench/max_config.h"
 #include "bench/startup_probe.h"
@@ -80,15 +81,18 @@ int main(int argc, char** argv)
     file.close();
 
     const QString self = QCoreApplication::applicationFilePath();
+    const QString demo = QStringLiteral(LUMIRRA_DEMO_DISC);
     std::vector<double> floorTimes;
     std::vector<double> readerTimes;
     std::vector<double> shellTimes;
+    std::vector<double> demoTimes;
     for (int round = 0; round < kWarmUpRounds + kRounds; ++round) {
         // Taking turns spreads a slow phase of the machine over all three.
         const double floor = TimeChild(self, { QStringLiteral("--child"), QStringLiteral("floor") });
         const double reader = TimeChild(self, { QStringLiteral("--child"), QStringLiteral("reader"), disc.path() });
         const double shell = TimeChild(self, { QStringLiteral("--child"), QStringLiteral("shell"), disc.path() });
-        if (floor < 0 || reader < 0 || shell < 0) {
+        const double demoShell = TimeChild(self, { QStringLiteral("--child"), QStringLiteral("shell"), demo });
+        if (floor < 0 || reader < 0 || shell < 0 || demoShell < 0) {
             std::fprintf(stderr, "shell_startup_bench: a child did not show its first frame\n");
             return 1;
         }
@@ -96,6 +100,7 @@ int main(int argc, char** argv)
             floorTimes.push_back(floor);
             readerTimes.push_back(reader);
             shellTimes.push_back(shell);
+            demoTimes.push_back(demoShell);
         }
     }
     const double floor = Median(floorTimes);
@@ -104,5 +109,7 @@ int main(int argc, char** argv)
     std::printf("shell_startup_max: shell=%.2fms floor=%.2fms floor+inireader=%.2fms shell/floor=%.2f "
                 "shell/(floor+inireader)=%.2f\n",
                 shell, floor, reader, shell / floor, shell / reader);
+    const double demoShell = Median(demoTimes);
+    std::printf("shell_startup_demo: shell=%.2fms floor=%.2fms shell/floor=%.2f\n", demoShell, floor, demoShell / floor);
     return 0;
 }

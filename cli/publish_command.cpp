@@ -1,9 +1,8 @@
 #include "cli/cli_commands.h"
 #include "disckit/disc_publish.h"
-#include "resources/resources.h"
+#include "disckit/publish_windows.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 
 namespace cli {
 
@@ -15,25 +14,19 @@ int UsageError(QTextStream& err, const QString& message)
     return kExitUsage;
 }
 
-QByteArray ProgramIconPng()
-{
-    InitResources();
-    QFile icon(ShellIconPath(128));
-    return icon.open(QIODevice::ReadOnly) ? icon.readAll() : QByteArray();
-}
-
 } // namespace
 
 int Publish(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Makes PROJECT_DIR a medium that starts its menu by itself: copies the shell beside the\n"
-                       "configuration as lumirra with the Qt libraries and plugins it needs (lumirra-lib/, qt.conf),\n"
-                       "saves the configuration as lumirra.ini, and writes autorun.inf, lumirra.ico and the autostart\n"
-                       "file autorun. With --iso, also builds an ISO 9660 image with Joliet and Rock Ridge names.\n"
-                       "PROJECT_DIR is a folder (its lumirra.ini, or its only .ini) or a configuration file.\n"
-                       "Files that publishing did not write are never replaced without --overwrite."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Makes PROJECT_DIR a medium that starts its menu by itself: copies the shell beside the\n"
+        "configuration as lumirra with the Qt libraries and plugins it needs (lumirra-lib/, qt.conf),\n"
+        "and the Windows shell lumirra.exe when it is found, saves the configuration as lumirra.ini, and\n"
+        "writes autorun.inf, lumirra.ico and the autostart file autorun. With --iso, also builds an ISO 9660 image "
+        "with Joliet and Rock Ridge names.\n"
+        "PROJECT_DIR is a folder (its lumirra.ini, or its only .ini) or a configuration file.\n"
+        "Files that publishing did not write are never replaced without --overwrite."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption iso(QStringLiteral("iso"), QStringLiteral("Also build the image OUT.iso."),
                                  QStringLiteral("OUT.iso"));
@@ -47,7 +40,11 @@ int Publish(const QStringList& args, QTextStream& out, QTextStream& err)
     const QCommandLineOption shell(QStringLiteral("shell"),
                                    QStringLiteral("The shell to publish (default: lumirra beside this program)."),
                                    QStringLiteral("PATH"));
-    parser.addOptions({ iso, label, overwrite, shell });
+    const QCommandLineOption windowsShell(
+        QStringLiteral("windows-shell"),
+        QStringLiteral("The Windows shell to publish (default: lumirra.exe beside this program, if there is one)."),
+        QStringLiteral("PATH"));
+    parser.addOptions({ iso, label, overwrite, shell, windowsShell });
     parser.addPositionalArgument(QStringLiteral("PROJECT_DIR"), QStringLiteral("The project to publish."));
     if (!parser.parse(QStringList{ QStringLiteral("publish") } + args))
         return UsageError(err, parser.errorText());
@@ -66,11 +63,12 @@ int Publish(const QStringList& args, QTextStream& out, QTextStream& err)
     disckit::PublishRequest request;
     request.project = positional.first();
     request.shell = parser.value(shell);
+    request.windowsShell = parser.value(windowsShell);
     request.image = parser.value(iso);
     request.label = parser.value(label);
     request.overwrite = parser.isSet(overwrite);
     request.overwriteImage = parser.isSet(overwrite);
-    request.iconPng = ProgramIconPng();
+    request.iconPngs = disckit::DiscIconPngs();
 
     int shown = -1;
     disckit::PublishMonitor monitor;

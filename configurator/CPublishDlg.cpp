@@ -1,7 +1,7 @@
 #include "configurator/CPublishDlg.h"
 
 #include "disckit/disc_publish.h"
-#include "resources/resources.h"
+#include "disckit/publish_windows.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,17 +16,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QByteArray ProgramIconPng()
-{
-    InitResources();
-    QFile icon(ShellIconPath(128));
-    return icon.open(QIODevice::ReadOnly) ? icon.readAll() : QByteArray();
-}
-
-} // namespace
 
 CPublishDlg::CPublishDlg(platform::Prompts& prompts, const QString& iniPath, QWidget* parent, SaveFirst saveFirst)
     : QDialog(parent)
@@ -227,7 +216,7 @@ void CPublishDlg::StartPublishing()
         request.label = m_labelEdit->text().trimmed();
         request.overwriteImage = m_imageConfirmed || m_overwriteCheck->isChecked();
     }
-    request.iconPng = ProgramIconPng();
+    request.iconPngs = disckit::DiscIconPngs();
 
     m_publishing = true;
     m_cancelRequested = false;

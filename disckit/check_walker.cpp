@@ -137,6 +137,8 @@ Report DiscChecker::Run(IniReader& reader)
 {
     m_reader = &reader;
     m_report = {};
+    m_listedPictures.clear();
+    m_listedTracks.clear();
     if (reader.FindSection(keys::kSettings) < 0) {
         Add(Kind::NotAConfig, {},
             Tr("There is no [Settings] section: this is not a menu configuration, and the shell would show an "
@@ -151,6 +153,7 @@ Report DiscChecker::Run(IniReader& reader)
     CheckMusic();
     CheckPictures();
     CheckMenu();
+    CheckAutorun();
     return m_report;
 }
 
@@ -193,6 +196,10 @@ std::optional<PathLookup> DiscChecker::CheckPlace(const Place& place, const QStr
 
 void DiscChecker::CheckPicture(const Place& place, const PathLookup& found)
 {
+    if (!m_listedPictures.contains(found.nativePath)) {
+        m_listedPictures.insert(found.nativePath);
+        m_report.pictures.append(found.nativePath);
+    }
     QImageReader reader(found.nativePath);
     reader.setAllocationLimit(kPictureLimitMb);
     const QString name = Quoted(found.storedAsFound);
@@ -213,6 +220,10 @@ void DiscChecker::CheckPicture(const Place& place, const PathLookup& found)
 
 void DiscChecker::CheckTrack(const Place& place, const PathLookup& found, int storedSeconds)
 {
+    if (!m_listedTracks.contains(found.nativePath)) {
+        m_listedTracks.insert(found.nativePath);
+        m_report.tracks.append(found.nativePath);
+    }
     if (found.storedAsFound.contains(QLatin1Char('"'))) {
         Add(Kind::QuoteInName, place,
             Tr("%1 holds a double quote, which Windows file names cannot hold: the track plays here, but the disc "

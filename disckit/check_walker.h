@@ -8,6 +8,7 @@
 #include "disckit/check_paths.h"
 #include "disckit/disc_check.h"
 
+#include <QSet>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,6 +71,8 @@ private:
     void CheckMusic();
     void CheckPictures();
     void CheckMenu();
+    // The Windows autostart file beside the configuration: a lumirra.exe it starts that the disc does not have.
+    void CheckAutorun();
     void CheckSection(int number);
     void CheckProgram(std::string_view section, int sectionNumber, int program);
 
@@ -78,6 +81,9 @@ private:
     QString m_shownFile;
     Options m_options;
     Report m_report;
+    // The files already in the report's pictures and tracks.
+    QSet<QString> m_listedPictures;
+    QSet<QString> m_listedTracks;
     std::string m_buttonActions[8]; // "N" for an unused slot, else the action letter ("" when none)
     bool m_lookForFiles = true;
 };

@@ -18,6 +18,7 @@ Severity SeverityOf(Kind kind)
     case Kind::OutsideDisc:
     case Kind::NotRead:
     case Kind::LongWelcome:
+    case Kind::MissingWindowsShell:
     case Kind::QuoteInName:
         return Severity::Warning;
     default:
@@ -102,6 +103,8 @@ const char* KindName(Kind kind)
         return "BadPicture";
     case Kind::LongWelcome:
         return "LongWelcome";
+    case Kind::MissingWindowsShell:
+        return "MissingWindowsShell";
     case Kind::QuoteInName:
         return "QuoteInName";
     }

@@ -21,6 +21,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class IniReader;
@@ -46,12 +47,12 @@ enum class Kind {
     ButtonGap, // a used action button that the full-screen or exit button is drawn over (a gap before it)
     BadPicture, // a picture that does not decode
     LongWelcome, // a welcome text longer than the shell shows
+    MissingWindowsShell, // autorun.inf starts a lumirra.exe that the disc does not have
     QuoteInName, // a music file whose name holds a double quote, which Windows names cannot hold
 };
 
-// The severity every finding of a kind has: warnings for CaseMismatch, OutsideDisc, NotRead, LongWelcome and
-// QuoteInName,
-// errors for all the others.
+// The severity every finding of a kind has: warnings for CaseMismatch, OutsideDisc, NotRead, LongWelcome,
+// MissingWindowsShell and QuoteInName, errors for all the others.
 Severity SeverityOf(Kind kind);
 
 struct Finding
@@ -70,6 +71,10 @@ struct Finding
 struct Report
 {
     std::vector<Finding> findings; // in the order of the file's sections and keys
+    // The files the shell would show and play, as found (native paths), each once in the order met: the start
+    // picture, the logo and the screenshot targets; the start tune and the background tracks.
+    QStringList pictures;
+    QStringList tracks;
     int ErrorCount() const;
     int WarningCount() const;
     bool HasErrors() const { return ErrorCount() > 0; }

@@ -7,9 +7,9 @@
 #include "disckit/publish_autorun.h"
 #include "disckit/publish_iso.h"
 #include "disckit/publish_manifest.h"
-#include "disckit/publish_midi.h"
 #include "disckit/publish_replace.h"
 #include "disckit/publish_runtime.h"
+#include "disckit/publish_windows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -262,13 +262,13 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
     const QString shell = FindShell(request.shell, applicationFolder, error);
     if (shell.isEmpty())
         return fail(error);
-    QList<RuntimeFile> runtime;
-    if (!CollectRuntime(shell, runtime, error))
+    Runtime runtime;
+    if (!CollectRuntime(shell, ContentOf(configuration, root.absolutePath()), runtime, error))
         return fail(error);
-    // MIDI music needs the synthesiser and a bank; a disc without it carries neither. Without them here the disc is
-    // still published, and its MIDI music plays where the target has them.
-    if (DiscHasMidi(configuration, root) && !CollectMidiRuntime(root, runtime, error))
-        result.notes << error;
+    result.notes << runtime.notes;
+    const QString windowsShell = FindWindowsShell(request.windowsShell, applicationFolder, error);
+    if (windowsShell.isEmpty() && !error.isEmpty())
+        return fail(error);
 
     QString image;
     if (!request.image.isEmpty()) {
@@ -288,7 +288,7 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
 
     // The files of the root, in the order they are put in place: the shell after everything it needs, and the
     // autostart files after the shell they start.
-    const QByteArray icon = IcoFromPng(request.iconPng);
+    const QByteArray icon = IcoFromPngs(request.iconPngs);
     QList<RootFile> files;
     files.append({ QStringLiteral("qt.conf"), QtConf(), {}, false, {} });
     if (QFileInfo(configurationPath).fileName() != QLatin1String(kConfigurationName))
@@ -296,8 +296,12 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
     if (!icon.isEmpty())
         files.append({ QStringLiteral("lumirra.ico"), icon, {}, false, {} });
     files.append({ QString::fromLatin1(kShellName), {}, shell, true, {} });
-    files.append({ QStringLiteral("autorun.inf"), AutorunInf(!icon.isEmpty()), {}, false, {} });
-    files.append({ QStringLiteral("autorun"), AutostartScript(), {}, true, {} });
+    if (!windowsShell.isEmpty())
+        files.append({ QString::fromLatin1(kWindowsShell), {}, windowsShell, false, {} });
+    const AutoPlayTexts autoPlay = AutoPlayTextsFor(configuration);
+    files.append(
+        { QStringLiteral("autorun.inf"), AutorunInf(!icon.isEmpty(), autoPlay.label, autoPlay.action), {}, false, {} });
+    files.append({ QStringLiteral("autorun"), AutostartScript(runtime.glibc), {}, true, {} });
     for (RootFile& file : files) {
         file.hash = file.source.isEmpty() ? HashOf(file.data) : HashOfFile(file.source);
         if (file.hash.isEmpty())
@@ -354,18 +358,19 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
                               | QFileDevice::ExeOther);
     const QDir staged(staging.path());
     const int endOfLibraries = image.isEmpty() ? 90 : 70;
-    for (qsizetype i = 0; i < runtime.size(); ++i) {
+    for (qsizetype i = 0; i < runtime.files.size(); ++i) {
         if (cancelled())
             return result;
-        const RuntimeFile& library = runtime[i];
-        report(int(2 + (endOfLibraries - 2) * i / runtime.size()), Tr("Copying %1").arg(library.target));
+        const RuntimeFile& library = runtime.files[i];
+        report(int(2 + (endOfLibraries - 2) * i / runtime.files.size()), Tr("Copying %1").arg(library.target));
         const QString target = staged.filePath(library.target);
         if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(library.source, target))
             return fail(Tr("Could not copy \"%1\" into \"%2\".").arg(library.source, result.folder));
-        QFile::setPermissions(target,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                  | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                  | QFileDevice::ExeOther);
+        const QFileDevice::Permissions readable
+            = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QFile::setPermissions(
+            target,
+            library.data ? readable : readable | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
     }
     if (cancelled())
         return result;
@@ -391,9 +396,16 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
         return fail(Tr("Could not write \"%1\".").arg(root.filePath(QLatin1String(kManifestName))));
 
     if (!QFileInfo::exists(root.filePath(QLatin1String(kWindowsShell)))) {
-        result.notes << Tr("autorun.inf starts %1, the shell built for Windows; place it beside lumirra.ini for the "
-                           "disc to start its menu on Windows too.")
+        result.notes << Tr("autorun.inf starts %1, the shell built for Windows, which was not found beside this "
+                           "program (menuforge-cli takes it from --windows-shell); place it beside lumirra.ini for "
+                           "the disc to start its menu on Windows too.")
                             .arg(QLatin1String(kWindowsShell));
+    }
+
+    if (!runtime.glibc.isEmpty() && !runtime.libstdcxx.isEmpty()) {
+        result.notes << Tr("On Linux the disc's menu needs glibc %1 and libstdc++ GLIBCXX_%2 or newer; its autorun "
+                           "tells the users of older systems why it cannot start.")
+                            .arg(runtime.glibc, runtime.libstdcxx);
     }
 
     // A desktop takes the first of .autorun, autorun and autorun.sh it finds; an author's .autorun comes first.
@@ -412,8 +424,10 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
     if (!image.isEmpty()) {
         result.volumeId = ChooseVolumeId(request.label, configuration, root);
         report(endOfLibraries + 8, Tr("Building the image %1").arg(QFileInfo(image).fileName()));
+        // The shell and its runtime are read by Linux only: compressed on the image, which Windows never reads.
         const IsoOutcome outcome = BuildIso(
             result.folder, image, result.volumeId,
+            { QString::fromLatin1(kShellName), QString::fromLatin1(kLibraryFolder) },
             [&](int percent) {
                 report(endOfLibraries + 8 + (100 - endOfLibraries - 8) * percent / 100,
                        Tr("Building the image %1").arg(QFileInfo(image).fileName()));

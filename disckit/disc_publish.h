@@ -1,8 +1,9 @@
 #pragma once
 
 // Publishing a project folder as a medium that starts by itself: the shell `lumirra` beside the configuration
-// (saved as lumirra.ini), its Qt libraries and plugins in lumirra-lib/ with a qt.conf that points Qt there,
-// autorun.inf and lumirra.ico for Windows, the freedesktop `autorun` script for Linux, and on request an ISO image.
+// (saved as lumirra.ini), its Qt libraries and plugins in lumirra-lib/ with a qt.conf that points Qt there, the
+// Windows shell lumirra.exe with autorun.inf and lumirra.ico for Windows, the freedesktop `autorun` script for
+// Linux, and on request an ISO image.
 //
 // What publishing writes is listed in the manifest `.lumirra-published` at the folder's root, each file with the
 // SHA-256 of what was written. A later publish replaces a listed file that still holds those bytes; any other file
@@ -15,6 +16,8 @@
 // configuration is only read. Before the first file is replaced the manifest lists both the old and the new bytes
 // of each file, so a publish run again after an interruption recognises what the interrupted one left.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -27,10 +30,11 @@ struct PublishRequest
 {
     QString project; // the project folder (its lumirra.ini or its only .ini) or a configuration file
     QString shell; // the shell to publish; empty: found beside applicationFolder (FindShell)
+    QString windowsShell; // the Windows shell to publish; empty: found beside applicationFolder (FindWindowsShell)
     QString applicationFolder; // where the running program lies; empty: QCoreApplication::applicationDirPath()
     QString image; // the ISO image to build; empty: none
     QString label; // the image's volume id; empty: the disc's big title, else the folder's name
-    QByteArray iconPng; // the disc's icon (PNG), written as lumirra.ico; empty: no icon
+    QList<QByteArray> iconPngs; // the disc's icon (PNG pictures, DiscIconPngs()) written as lumirra.ico; empty: none
     bool overwrite = false; // replace files in the folder that publishing did not write
     bool overwriteImage = false; // replace an existing file named image
 };

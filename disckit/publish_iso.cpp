@@ -25,23 +25,36 @@ QString Tr(const char* text)
 
 } // namespace
 
-QStringList XorrisoArguments(const QString& folder, const QString& image, const QString& volumeId)
+QStringList XorrisoArguments(const QString& folder, const QString& image, const QString& volumeId,
+                             const QStringList& compressed)
 {
-    return {
-        QStringLiteral("-as"), QStringLiteral("mkisofs"), QStringLiteral("-iso-level"), QStringLiteral("3"),
-        QStringLiteral("-J"), QStringLiteral("-joliet-long"),
-        // Rock Ridge with every file readable by everyone and owned by root, the execute bits kept: a disc is
-        // read by users other than its author, so a file private on the author's disk must not be unreadable there.
-        QStringLiteral("-r"), QStringLiteral("-V"), volumeId,
-        // Working folders of an interrupted publish (.lumirra-lib.publishing-XXXXXX and its -old form): never
-        // part of a disc. Exactly that shape, so that no file of the author's is left out.
-        QStringLiteral("-m"), QStringLiteral(".lumirra-lib.publishing-??????"), QStringLiteral("-m"),
-        QStringLiteral(".lumirra-lib.publishing-??????"
-                       "-old"),
-        // Nor what a killed save of the author's tools left beside a file (.NAME.saving-XXXXXX), in any folder.
-        QStringLiteral("-m"), QString::fromLatin1(kSaveTemporaryGlob), QStringLiteral("-o"),
-        QFileInfo(image).absoluteFilePath(), QFileInfo(folder).absoluteFilePath()
-    };
+    QStringList arguments
+        = { QStringLiteral("-as"), QStringLiteral("mkisofs"), QStringLiteral("-iso-level"), QStringLiteral("3"),
+            QStringLiteral("-J"), QStringLiteral("-joliet-long"),
+            // Rock Ridge with every file readable by everyone and owned by root, the execute bits kept: a disc is
+            // read by users other than its author, so a file private on the author's disk must not be unreadable there.
+            QStringLiteral("-r"), QStringLiteral("-V"), volumeId,
+            // Working folders of an interrupted publish (.lumirra-lib.publishing-XXXXXX and its -old form): never
+            // part of a disc. Exactly that shape, so that no file of the author's is left out.
+            QStringLiteral("-m"), QStringLiteral(".lumirra-lib.publishing-??????"), QStringLiteral("-m"),
+            QStringLiteral(".lumirra-lib.publishing-??????-old"),
+            // Nor what a killed save of the author's tools left beside a file (.NAME.saving-XXXXXX), in any folder.
+            QStringLiteral("-m"), QString::fromLatin1(kSaveTemporaryGlob), QStringLiteral("-o"),
+            QFileInfo(image).absoluteFilePath(), QFileInfo(folder).absoluteFilePath() };
+    // After the emulation's "--", xorriso's own commands: the filter goes on every file under the named paths
+    // (zlib's usual level 6: level 9 takes three times as long for half a percent).
+    static const QRegularExpression plain(QStringLiteral(R"(^[^/*?\[\]]+$)"));
+    QStringList paths;
+    for (const QString& name : compressed) {
+        if (plain.match(name).hasMatch() && name != QLatin1String(".") && name != QLatin1String("..")
+            && QFileInfo::exists(QDir(folder).filePath(name)))
+            paths << QLatin1Char('/') + name;
+    }
+    if (!paths.isEmpty()) {
+        arguments << QStringLiteral("--") << QStringLiteral("-zisofs") << QStringLiteral("level=6:block_size=128k")
+                  << QStringLiteral("-set_filter_r") << QStringLiteral("--zisofs") << paths << QStringLiteral("--");
+    }
+    return arguments;
 }
 
 int XorrisoPercent(const QString& line)
@@ -53,7 +66,7 @@ int XorrisoPercent(const QString& line)
     return qBound(0, match.captured(1).toInt(), 100);
 }
 
-IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& volumeId,
+IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& volumeId, const QStringList& compressed,
                     const std::function<void(int)>& progress, const std::function<bool()>& cancelled)
 {
     // A name of its own beside the image, so that no file of the author's is written over or removed; it goes
@@ -69,7 +82,7 @@ IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     xorriso.setProcessEnvironment(environment);
-    xorriso.start(QStringLiteral("xorriso"), XorrisoArguments(folder, partial, volumeId));
+    xorriso.start(QStringLiteral("xorriso"), XorrisoArguments(folder, partial, volumeId, compressed));
     if (!xorriso.waitForStarted()) {
         return { IsoOutcome::Status::Failed,
                  Tr("xorriso could not be started (%1). Install it to build disc images.").arg(xorriso.errorString()) };

@@ -13,7 +13,13 @@ namespace disckit {
 // 4 GiB and more), Joliet with long names, Rock Ridge with every file readable and the execute bits kept, and
 // publishing's leftover working folders left out. Both paths are made absolute so that neither can be read as an
 // option.
-QStringList XorrisoArguments(const QString& folder, const QString& image, const QString& volumeId);
+//
+// compressed names entries at the folder's root (files, or folders for every file below them) whose content is
+// stored zisofs-compressed: Linux reads such files transparently (every Debian kernel has zisofs), Windows sees
+// their compressed bytes, so it is meant for what only Linux reads. Names that do not exist in folder, or that hold
+// a "/" or a wildcard, are left out.
+QStringList XorrisoArguments(const QString& folder, const QString& image, const QString& volumeId,
+                             const QStringList& compressed = {});
 
 // The percentage of one line of xorriso's output ("xorriso : UPDATE :  27.08% done, estimate ..."), or -1.
 int XorrisoPercent(const QString& line);
@@ -25,12 +31,12 @@ struct IsoOutcome
     QString message; // what went wrong, for Failed
 };
 
-// Writes image from folder: first under a new name of its own (image + ".XXXXXX.partial"), renamed to image when
-// xorriso has succeeded, so an image of that name is always whole and no other file is touched. progress gets each
-// percentage xorriso reports; cancelled is asked several times a second and, when it answers true, xorriso is
-// ended and the partial file removed. Either callback may be empty. Any existing file named image is replaced only
-// on success.
-IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& volumeId,
+// Writes image from folder (compressed as for XorrisoArguments): first under a new name of its own (image +
+// ".XXXXXX.partial"), renamed to image when xorriso has succeeded, so an image of that name is always whole and no
+// other file is touched. progress gets each percentage xorriso reports; cancelled is asked several times a second and,
+// when it answers true, xorriso is ended and the partial file removed. Either callback may be empty. Any existing file
+// named image is replaced only on success.
+IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& volumeId, const QStringList& compressed,
                     const std::function<void(int)>& progress, const std::function<bool()>& cancelled);
 
 } // namespace disckit

@@ -1,12 +1,24 @@
 #include "disckit/publish_runtime.h"
 
+#include "disckit/disc_check.h"
+#include "disckit/publish_midi.h"
+#include "disckit/publish_runtime_elf.h"
+#include "platform/media/sound_bank.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <map>
 #if defined(Q_OS_LINUX)
 #include <dlfcn.h>
 #endif
@@ -25,7 +37,9 @@ QString Tr(const char* text)
 // - libstdc++ and libgcc_s: the system's graphics drivers load into the shell and need the system's own (newer)
 //   runtime; an older copy shipped first in the search order would break them.
 // - The graphics driver stack (libglvnd's dispatch libraries, libdrm, libgbm, Vulkan's loader): they must match
-//   the machine's driver and kernel module.
+//   the machine's driver and kernel module. Not libOpenGL, libglvnd's entry library for OpenGL without GLX: Qt's
+//   GUI library links it, almost nothing else on a desktop does, and the shell never draws with OpenGL, so the
+//   disc carries it; it only forwards to the system's libGLdispatch.
 // - X11/xcb core and the Wayland client libraries: they speak to the display server of the machine.
 // - fontconfig and freetype: they read the machine's font configuration, whose format follows its own release.
 // - GLib and GStreamer: GStreamer's plugins are the system's and must load the libraries they were built against.
@@ -33,6 +47,11 @@ QString Tr(const char* text)
 //   DT_RUNPATH of its own, which keeps the loader from looking in lumirra-lib for its private library.
 // - The D-Bus client: it speaks to the machine's bus daemon, and the PulseAudio client, which the loader reaches
 //   first, would load the system's copy through its run path anyway.
+// - The other clients of the sound system, which libfluidsynth links for audio drivers of its own that the shell
+//   never opens (it renders MIDI into Qt's audio sink): ALSA's libasound reads the machine's configuration and
+//   loads its plugins, which follow its release; JACK's libjack must match the machine's JACK server (JACK 1, JACK 2
+//   and PipeWire each bring their own); SDL2 speaks to the machine's display, input and sound systems. MIDI alone
+//   needs them: where one is missing, libfluidsynth does not load and the MIDI music is silent.
 const char* const kSystemStems[] = {
     "libc",
     "libm",
@@ -54,7 +73,6 @@ const char* const kSystemStems[] = {
     "libGL",
     "libEGL",
     "libGLX",
-    "libOpenGL",
     "libGLdispatch",
     "libGLESv1_CM",
     "libGLESv2",
@@ -77,6 +95,9 @@ const char* const kSystemStems[] = {
     "libpulse-simple",
     "libpulse-mainloop-glib",
     "libdbus-1",
+    "libasound",
+    "libjack",
+    "libSDL2-2.0",
 };
 // Families matched by their beginning.
 const char* const kSystemPrefixes[] = { "ld-linux", "libnss_", "libwayland-", "libgst", "libpulsecommon-" };
@@ -214,54 +235,217 @@ bool IsSystemLibrary(const QString& soname)
     return false;
 }
 
-bool IsNeededPlugin(const QString& category, const QString& fileName)
+namespace {
+
+// The formats an image-format plugin declares in its metadata, read without loading it. A plugin of another Qt
+// than the one this program runs on may not give its metadata: its file name then tells (libqjpeg.so: "jpeg").
+QStringList PluginKeys(const QString& plugin)
+{
+    QStringList keys;
+    const QJsonObject metaData = QPluginLoader(plugin).metaData().value(QLatin1String("MetaData")).toObject();
+    for (const QJsonValue& key : metaData.value(QLatin1String("Keys")).toArray())
+        keys.append(key.toString().toLower());
+    const QString name = QFileInfo(plugin).fileName();
+    if (keys.isEmpty() && name.startsWith(QLatin1String("libq")) && name.endsWith(QLatin1String(".so")))
+        keys.append(name.mid(4, name.size() - 7));
+    return keys;
+}
+
+bool IsOrigin(const QString& element)
+{
+    for (const char* origin : { "$ORIGIN", "${ORIGIN}" }) {
+        const QLatin1String name(origin);
+        if (element == name || element.startsWith(name + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
+// The needs of the files publishing looks at, each file read once.
+class NeedsReader
+{
+public:
+    // The file's DT_NEEDED and symbol versions; false with error set when it cannot be read. The answer stays valid
+    // as long as the reader.
+    bool Read(const QString& path, const ElfDynamic*& dynamic, QString& error)
+    {
+        auto it = m_read.find(path);
+        if (it == m_read.end()) {
+            ElfDynamic read;
+            if (!ReadElfDynamic(path, read, error))
+                return false;
+            it = m_read.emplace(path, std::move(read)).first;
+        }
+        dynamic = &it->second;
+        return true;
+    }
+
+private:
+    std::map<QString, ElfDynamic> m_read; // a node map: answers handed out stay where they are
+};
+
+// One part of the runtime: the libraries reached from roots without passing through a system one and not carried
+// already, less those the target provides: provided, which gains the system libraries met and all they need in
+// turn. where tells where each library resolves on this machine (empty when it does not). Appends them to part;
+// false with failure set when one of them is not on this machine or a file cannot be read.
+bool WalkPart(NeedsReader& needs, const QHash<QString, QString>& where, const QSet<QString>& carried,
+              const QStringList& roots, QSet<QString>& provided, QList<RuntimeFile>& part, QString& failure)
+{
+    QStringList walked;
+    QHash<QString, QString> neededBy;
+    QStringList systemMet;
+    QStringList queue = roots;
+    for (qsizetype i = 0; i < queue.size(); ++i) {
+        const ElfDynamic* dynamic = nullptr;
+        if (!needs.Read(queue[i], dynamic, failure))
+            return false;
+        for (const QString& soname : dynamic->needed) {
+            if (IsSystemLibrary(soname)) {
+                systemMet.append(soname);
+            } else if (!carried.contains(soname) && !neededBy.contains(soname)) {
+                neededBy.insert(soname, queue[i]);
+                walked.append(soname);
+                if (!where.value(soname).isEmpty())
+                    queue.append(where.value(soname));
+            }
+        }
+    }
+    for (qsizetype i = 0; i < systemMet.size(); ++i) {
+        if (provided.contains(systemMet[i]))
+            continue;
+        provided.insert(systemMet[i]);
+        const ElfDynamic* dynamic = nullptr;
+        QString unread;
+        // A system library this machine lacks or cannot read is the target's business, not the disc's.
+        if (!where.value(systemMet[i]).isEmpty() && needs.Read(where.value(systemMet[i]), dynamic, unread))
+            systemMet += dynamic->needed;
+    }
+    for (const QString& soname : walked) {
+        if (provided.contains(soname))
+            continue;
+        const QString path = where.value(soname);
+        if (path.isEmpty()) {
+            failure = Tr("\"%1\" needs %2, which is not installed on this machine.")
+                          .arg(QFileInfo(neededBy.value(soname)).fileName(), soname);
+            return false;
+        }
+        part.append({ path, soname });
+    }
+    return true;
+}
+
+} // namespace
+
+DiscContent ContentOf(const QByteArray& configuration, const QString& discRoot)
+{
+    const disc_check::Report report = disc_check::CheckText(configuration, discRoot, QStringLiteral("lumirra.ini"));
+    const QString bank = platform::media::AuthorBankOf(QDir(discRoot).filePath(QStringLiteral("lumirra")));
+    return { report.pictures, report.tracks, QFileInfo(bank).isFile() ? bank : QString() };
+}
+
+QSet<QString> PictureFormats(const QStringList& pictures)
+{
+    QSet<QString> formats;
+    for (const QString& picture : pictures) {
+        QFile file(picture);
+        if (!QFileInfo(picture).isFile() || !file.open(QIODevice::ReadOnly))
+            continue;
+        // The shell hands the picture's bytes to the reader without a name, so only the content decides.
+        QBuffer buffer;
+        buffer.setData(file.readAll());
+        buffer.open(QIODevice::ReadOnly);
+        const QByteArray format = QImageReader(&buffer).format().toLower();
+        if (!format.isEmpty())
+            formats.insert(QString::fromLatin1(format));
+    }
+    return formats;
+}
+
+bool IsNeededPlugin(const QString& category, const QString& fileName, const QStringList& keys,
+                    const QSet<QString>& pictureFormats, bool frameworkMusic)
 {
     if (!fileName.endsWith(QLatin1String(".so")))
         return false;
-    if (category == QLatin1String("platforms")) {
-        return fileName == QLatin1String("libqxcb.so") || fileName == QLatin1String("libqoffscreen.so")
-            || fileName.startsWith(QLatin1String("libqwayland"));
-    }
-    // The shell plays through GStreamer only (platform/media/QtMediaControl.cpp chooses that backend).
+    // X11 only: the shell places its start picture, menu and screenshots itself, which Wayland does not let a
+    // program do; on a Wayland desktop the autostart script asks Qt for X11 (Xwayland).
+    if (category == QLatin1String("platforms"))
+        return fileName == QLatin1String("libqxcb.so");
+    // The shell plays through GStreamer only (platform/media/QtMediaControl.cpp chooses that backend), and MIDI
+    // through its own synthesiser.
     if (category == QLatin1String("multimedia"))
-        return fileName == QLatin1String("libgstreamermediaplugin.so");
-    return category == QLatin1String("xcbglintegrations") || category == QLatin1String("platforminputcontexts")
-        || category == QLatin1String("imageformats") || category.startsWith(QLatin1String("wayland-"));
+        return frameworkMusic && fileName == QLatin1String("libgstreamermediaplugin.so");
+    if (category == QLatin1String("imageformats")) {
+        for (const QString& key : keys) {
+            if (pictureFormats.contains(key.toLower()))
+                return true;
+        }
+    }
+    // The rest is never loaded: the shell draws without OpenGL (xcbglintegrations), takes no typed text
+    // (platforminputcontexts), and its own icons are PNG, which Qt reads without a plugin.
+    return false;
 }
 
-bool CollectRuntime(const QString& shell, QList<RuntimeFile>& files, QString& error)
+QString RunPathProblem(const QString& shell, bool hasRpath, const QString& rpath, bool hasRunpath)
 {
-    files.clear();
+    const QString wanted = QStringLiteral("$ORIGIN/") + QLatin1String(kLibraryFolder);
+    if (hasRunpath) {
+        return Tr("The shell \"%1\" has a DT_RUNPATH, which keeps the loader from finding the libraries of its Qt "
+                  "plugins beside it. Build it with the run path %2 as DT_RPATH (linker option "
+                  "--disable-new-dtags).")
+            .arg(shell, wanted);
+    }
+    const QStringList elements = rpath.split(QLatin1Char(':'));
+    for (const QString& element : elements) {
+        if (hasRpath && (element.isEmpty() || (!element.startsWith(QLatin1Char('/')) && !IsOrigin(element)))) {
+            return Tr("The shell \"%1\" has the run path \"%2\": an empty or relative part of it makes the loader "
+                      "look for libraries in whatever folder the shell is started from. Build it with the run path "
+                      "%3.")
+                .arg(shell, rpath, wanted);
+        }
+    }
+    if (!hasRpath || (!elements.contains(wanted) && !elements.contains(QStringLiteral("${ORIGIN}/lumirra-lib")))) {
+        return Tr("The shell \"%1\" has no run path %2, so it would not find the libraries published beside it.")
+            .arg(shell, wanted);
+    }
+    return {};
+}
+
+bool CollectRuntime(const QString& shell, const DiscContent& content, Runtime& runtime, QString& error)
+{
+    runtime = Runtime();
 #if !defined(Q_OS_LINUX)
     // The libraries are found through the ELF loader's answer (ldd) and reached through the shell's ELF run path.
     Q_UNUSED(shell);
+    Q_UNUSED(content);
     error = Tr("Publishing the shell with its libraries works on Linux only.");
     return false;
 #endif
-    QSet<QString> taken;
-    QString qtCore;
-    // Adds the libraries of object's ldd answer; false when one of them is missing on this machine.
-    const auto addLibraries = [&](const QString& object, const QList<LoadedLibrary>& libraries) {
+    NeedsReader needs;
+    const ElfDynamic* shellDynamic = nullptr;
+    if (!needs.Read(shell, shellDynamic, error))
+        return false;
+    error = RunPathProblem(shell, shellDynamic->hasRpath, shellDynamic->rpath, shellDynamic->hasRunpath);
+    if (!error.isEmpty())
+        return false;
+
+    // Where each library resolves on this machine; the first answer wins, so the shell's own (through its run path
+    // when it is a published one) comes before the plugins'.
+    QHash<QString, QString> where;
+    const auto learn = [&where](const QList<LoadedLibrary>& libraries) {
         for (const LoadedLibrary& library : libraries) {
-            if (IsSystemLibrary(library.soname))
-                continue;
-            if (library.path.isEmpty()) {
-                error = Tr("\"%1\" needs %2, which is not installed on this machine.")
-                            .arg(QFileInfo(object).fileName(), library.soname);
-                return false;
-            }
-            if (library.soname.startsWith(QLatin1String("libQt6Core.so")))
-                qtCore = library.path;
-            if (!taken.contains(library.soname)) {
-                taken.insert(library.soname);
-                files.append({ CanonicalFile(library.path), library.soname });
-            }
+            if (!where.contains(library.soname) || where.value(library.soname).isEmpty())
+                where.insert(library.soname, library.path.isEmpty() ? QString() : CanonicalFile(library.path));
         }
-        return true;
     };
     QList<LoadedLibrary> shellLibraries;
-    if (!ListDependencies(shell, shellLibraries, error) || !addLibraries(shell, shellLibraries))
+    if (!ListDependencies(shell, shellLibraries, error))
         return false;
+    learn(shellLibraries);
+    QString qtCore;
+    for (const LoadedLibrary& library : shellLibraries) {
+        if (library.soname.startsWith(QLatin1String("libQt6Core.so")))
+            qtCore = library.path;
+    }
     if (qtCore.isEmpty()) {
         error = Tr("\"%1\" does not use Qt 6: it is not a shell that can be published.").arg(shell);
         return false;
@@ -271,19 +455,35 @@ bool CollectRuntime(const QString& shell, QList<RuntimeFile>& files, QString& er
         error = Tr("The Qt plugins of \"%1\" were not found.").arg(qtCore);
         return false;
     }
+
+    const QSet<QString> formats = PictureFormats(content.pictures);
+    bool midi = false;
+    bool frameworkMusic = false;
+    for (const QString& track : content.tracks)
+        (IsMidiTrack(track) ? midi : frameworkMusic) = true;
     const QDir plugins(pluginFolder);
-    QStringList pluginSources;
+    QStringList required = { shell }; // what the menu needs to open
+    QStringList media; // what only the music the media framework plays needs
+    QList<RuntimeFile> pluginFiles;
     for (const QString& category : plugins.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QDir folder(plugins.filePath(category));
         for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
-            if (!IsNeededPlugin(category, name))
-                continue;
             const QString source = folder.filePath(name);
-            files.append({ CanonicalFile(source), QStringLiteral("plugins/%1/%2").arg(category, name) });
-            pluginSources.append(source);
+            const QStringList keys = category == QLatin1String("imageformats") ? PluginKeys(source) : QStringList();
+            if (!IsNeededPlugin(category, name, keys, formats, frameworkMusic))
+                continue;
+            pluginFiles.append({ CanonicalFile(source), QStringLiteral("plugins/%1/%2").arg(category, name) });
+            (category == QLatin1String("multimedia") ? media : required).append(source);
         }
     }
+    if (required.size() < 2) {
+        error = Tr("The Qt plugins in \"%1\" hold no X11 platform plugin (platforms/libqxcb.so), without which the "
+                   "published menu cannot open.")
+                    .arg(pluginFolder);
+        return false;
+    }
     // One ldd for all the plugins: each run of it costs as much as a small answer.
+    const QStringList pluginSources = required.mid(1) + media;
     QList<QList<LoadedLibrary>> pluginLibraries;
     if (!ListDependencies(pluginSources, pluginLibraries, error)) {
         // Ask again one by one, so the message names the plugin that failed.
@@ -294,10 +494,87 @@ bool CollectRuntime(const QString& shell, QList<RuntimeFile>& files, QString& er
         }
         return false;
     }
-    for (qsizetype i = 0; i < pluginSources.size(); ++i) {
-        if (!addLibraries(pluginSources[i], pluginLibraries[i]))
-            return false;
+    for (const QList<LoadedLibrary>& libraries : pluginLibraries)
+        learn(libraries);
+
+    // What only MIDI music needs: libfluidsynth (which the shell loads by its soname, so through its run path) and
+    // the bank. Without them here the disc is still published, and its MIDI music plays where the target has them.
+    MidiPart synthesis;
+    if (midi) {
+        synthesis = MidiPartOf(content.soundBank);
+        QList<LoadedLibrary> libraries;
+        QString unlisted;
+        if (synthesis.lack == MidiPart::Lack::Synthesiser) {
+            runtime.notes << Tr("The disc has MIDI music, but libfluidsynth, which plays it, is not installed on this "
+                                "machine: the disc does not carry it, and its MIDI music plays only where it is "
+                                "installed.");
+        } else if (synthesis.lack == MidiPart::Lack::Bank) {
+            runtime.notes << Tr("The disc has MIDI music, but the compact General MIDI bank that publishing carries "
+                                "(timgm6mb-soundfont) is not installed on this machine: put a bank of your own beside "
+                                "the configuration as lumirra.sf2, or install it and publish again.");
+        } else if (!ListDependencies(synthesis.synthesiser, libraries, unlisted)) {
+            runtime.notes << unlisted;
+            synthesis.synthesiser.clear();
+        } else {
+            learn(libraries);
+        }
     }
+
+    QSet<QString> carried;
+    QList<RuntimeFile> libraries;
+    QStringList versions;
+    const auto collectVersions = [&versions](const ElfDynamic& dynamic) {
+        for (const QStringList& asked : dynamic.versionsNeeded)
+            versions += asked;
+    };
+    collectVersions(*shellDynamic);
+    const auto take = [&](const QList<RuntimeFile>& part) {
+        for (const RuntimeFile& library : part) {
+            carried.insert(library.target);
+            libraries.append(library);
+            const ElfDynamic* dynamic = nullptr;
+            QString unread;
+            if (needs.Read(library.source, dynamic, unread))
+                collectVersions(*dynamic);
+        }
+    };
+
+    // The menu's part first; then each music part, which counts as provided only what the menu's system libraries
+    // and its own need: a library that only GStreamer's libraries need is there wherever GStreamer is, but the menu
+    // and its MIDI music must start where GStreamer is not.
+    QSet<QString> menuProvided;
+    QList<RuntimeFile> part;
+    if (!WalkPart(needs, where, carried, required, menuProvided, part, error))
+        return false;
+    take(part);
+    QSet<QString> mediaProvided = menuProvided;
+    part.clear();
+    if (!WalkPart(needs, where, carried, media, mediaProvided, part, error))
+        return false;
+    take(part);
+    QList<RuntimeFile> bank;
+    if (!synthesis.synthesiser.isEmpty()) {
+        QSet<QString> midiProvided = menuProvided;
+        part = { { CanonicalFile(synthesis.synthesiser), QFileInfo(synthesis.synthesiser).fileName() } };
+        QString failure;
+        if (WalkPart(needs, where, carried, { synthesis.synthesiser }, midiProvided, part, failure)) {
+            take(part);
+            // Read by the synthesiser; the shell finds it in its library folder.
+            if (!synthesis.bank.isEmpty())
+                bank.append({ CanonicalFile(synthesis.bank), PublishedBankName(), true });
+        } else {
+            runtime.notes << failure;
+        }
+    }
+    for (const RuntimeFile& plugin : pluginFiles) {
+        const ElfDynamic* dynamic = nullptr;
+        if (!needs.Read(plugin.source, dynamic, error))
+            return false;
+        collectVersions(*dynamic);
+    }
+    runtime.files = libraries + pluginFiles + bank;
+    runtime.glibc = NewestVersion(versions, QStringLiteral("GLIBC_"));
+    runtime.libstdcxx = NewestVersion(versions, QStringLiteral("GLIBCXX_"));
     return true;
 }
 

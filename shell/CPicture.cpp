@@ -8,13 +8,12 @@
 #include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
-#include <cstdlib>
 
 namespace {
 
 const QString kCaption = QStringLiteral("CPicture Error");
-constexpr int kHimetricPerInch = 2540;
-constexpr int kDefaultDpi = 96;
+using shell::kDefaultDpi;
+using shell::kHimetricPerInch;
 
 } // namespace
 
@@ -22,17 +21,6 @@ CPicture::CPicture(platform::Prompts& prompts, QWidget* messageParent)
     : m_prompts(prompts)
     , m_messageParent(messageParent)
 {
-}
-
-int CPicture::MulDiv(int a, int b, int c)
-{
-    if (c == 0)
-        return 0;
-    const long long product = static_cast<long long>(a) * b;
-    const long long half = std::llabs(static_cast<long long>(c)) / 2;
-    const bool negative = (product < 0) != (c < 0);
-    const long long magnitude = (std::llabs(product) + half) / std::llabs(static_cast<long long>(c));
-    return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
 void CPicture::Fail(const QString& text) const

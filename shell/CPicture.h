@@ -22,6 +22,7 @@
 
 #include "platform/services.h"
 #include "shell/core/file_guard.h"
+#include "shell/core/picture_units.h"
 
 #include <QImage>
 #include <QRect>
@@ -65,7 +66,7 @@ public:
     QSize HimetricExtent() const { return m_himetric; }
 
     // a × b ÷ c rounded half away from zero; 0 when c is 0.
-    static int MulDiv(int a, int b, int c);
+    static int MulDiv(int a, int b, int c) { return shell::MulDiv(a, b, c); }
 
 private:
     void Fail(const QString& text) const;

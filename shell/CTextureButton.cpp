@@ -131,24 +131,9 @@ void CTextureButton::AssignIcon(const QIcon& icon, int alignment)
     const int side = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
     const int iw = side;
     const int ih = side;
-    const int w = width();
-    const int h = height();
-    const int m = m_focusMargin;
-    int dx = 0;
-    int dy = 0;
-    if (alignment == kIconLeft) {
-        dx = m;
-        dy = std::max(0, h / 2 - ih / 2);
-    } else if (alignment == kIconRight) {
-        dx = w - iw - m;
-        dy = std::max(0, h / 2 - ih / 2);
-    } else {
-        alignment = kIconAbove;
-        dx = std::max(0, w / 2 - iw / 2);
-        dy = std::max(0, h / 2 - ih);
-    }
-    m_iconAlignment = alignment;
-    m_iconRect = QRect(dx, dy, iw, ih);
+    const shell::IconPlace place = shell::PlaceIcon(alignment, width(), height(), iw, ih, m_focusMargin);
+    m_iconAlignment = place.alignment;
+    m_iconRect = QRect(place.x, place.y, iw, ih);
 }
 
 void CTextureButton::SetCaption(const QString& caption, const QString& spokenName)

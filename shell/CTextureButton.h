@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/core/button_icon.h"
 #include "shell/core/texture_generator.h"
 
 #include <QColor>
@@ -37,7 +38,9 @@ class CTextureButton : public QPushButton
     Q_OBJECT
 
 public:
-    enum IconAlignment : int { kIconLeft = 256, kIconRight = 512, kIconAbove = 768 };
+    static constexpr int kIconLeft = shell::kIconLeft;
+    static constexpr int kIconRight = shell::kIconRight;
+    static constexpr int kIconAbove = shell::kIconAbove;
 
     explicit CTextureButton(QWidget* parent = nullptr);
     explicit CTextureButton(const QString& text, QWidget* parent = nullptr);

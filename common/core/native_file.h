@@ -1,7 +1,8 @@
 #pragma once
 
 // The system calls under atomic_file.h, one implementation per system: native_file_posix.cpp and
-// native_file_win32.cpp. Paths are UTF-8 (see atomic_file.h). Only atomic_file.cpp uses this header.
+// native_file_win32.cpp. Paths are UTF-8 (see atomic_file.h). Only atomic_file.cpp and native_path.cpp use this
+// header.
 
 #include <cstddef>
 #include <cstdint>
@@ -84,6 +85,12 @@ bool Remove(const std::string& path);
 void RemoveIfAbandoned(const std::string& path);
 // After a rename in folder: the folder's entry on the disk too (POSIX; Windows did it with the rename).
 void FlushFolder(const std::string& folder);
+
+#ifdef _WIN32
+// UTF-8 to the file system's UTF-16; false when utf8 is not valid UTF-8. And back.
+bool ToWide(std::string_view utf8, std::wstring& wide);
+std::string ToUtf8(std::wstring_view wide);
+#endif
 
 // The names in folder that begin with prefix. A folder here is a path up to its name, as NameStart cuts it: ending
 // in a separator, or "" for the current folder.

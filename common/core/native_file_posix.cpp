@@ -12,16 +12,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::filesystem::path NativePath(std::string_view path)
-{
-    return std::filesystem::path(std::string(path));
-}
-
-std::string Utf8Path(const std::filesystem::path& path)
-{
-    return path.native();
-}
-
 namespace native_file {
 
 std::size_t NameStart(std::string_view path)

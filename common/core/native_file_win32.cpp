@@ -63,20 +63,17 @@ constexpr DWORD kRetryDelayMs = 50;
 
 } // namespace
 
-std::filesystem::path NativePath(std::string_view path)
-{
-    std::wstring wide;
-    if (!Wide(path, wide))
-        return {};
-    return std::filesystem::path(wide);
-}
-
-std::string Utf8Path(const std::filesystem::path& path)
-{
-    return Narrow(path.native());
-}
-
 namespace native_file {
+
+bool ToWide(std::string_view utf8, std::wstring& wide)
+{
+    return Wide(utf8, wide);
+}
+
+std::string ToUtf8(std::wstring_view wide)
+{
+    return Narrow(wide);
+}
 
 std::size_t NameStart(std::string_view path)
 {

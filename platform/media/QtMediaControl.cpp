@@ -6,6 +6,7 @@
 #include "common/core_path.h"
 #include "platform/media/MidiOutput.h"
 #include "platform/media/framework_length.h"
+#include "platform/media/media_backend.h"
 #include "platform/media/quiet_sound.h"
 #include "platform/paths.h"
 
@@ -236,6 +237,11 @@ MediaReply QtMediaControl::Play(Device& device)
             return { kMediaCannotPlay, {} };
         device.midiPlaying = true;
         return {};
+    }
+    // Without a backend Qt Multimedia would end the process at the first media object; the menu goes on silent.
+    if (!media::BackendAvailable()) {
+        device.unplayable = true;
+        return { kMediaCannotPlay, {} };
     }
     device.output = std::make_unique<QAudioOutput>();
     device.output->setMuted(m_options.muted);

@@ -310,5 +310,9 @@
         <source>%1 is never read: the shell looks for %2, without leading zeros.</source>
         <translation>%1 никогда не читается: оболочка ищет %2, без ведущих нулей.</translation>
     </message>
+    <message>
+        <source>autorun.inf starts %1, which the disc does not have, so on Windows its menu does not start. Publishing puts the Windows shell there when it finds one.</source>
+        <translation>autorun.inf запускает %1, которого на диске нет, поэтому в Windows меню диска не запустится. Публикация кладёт туда оболочку для Windows, если находит её.</translation>
+    </message>
 </context>
 </TS>

@@ -227,6 +227,10 @@
         <translation>Не удалось прочитать оболочку «%1».</translation>
     </message>
     <message>
+        <source>The Windows shell &quot;%1&quot; is not a Windows program.</source>
+        <translation>Оболочка для Windows «%1» не является программой Windows.</translation>
+    </message>
+    <message>
         <source>The shell &quot;%1&quot; is not an executable file.</source>
         <translation>Оболочка «%1» не является исполняемым файлом.</translation>
     </message>
@@ -235,8 +239,8 @@
         <translation>Запись %1</translation>
     </message>
     <message>
-        <source>autorun.inf starts %1, the shell built for Windows; place it beside lumirra.ini for the disc to start its menu on Windows too.</source>
-        <translation>autorun.inf запускает %1, оболочку для Windows; положите её рядом с lumirra.ini, чтобы меню диска запускалось и в Windows.</translation>
+        <source>autorun.inf starts %1, the shell built for Windows, which was not found beside this program (menuforge-cli takes it from --windows-shell); place it beside lumirra.ini for the disc to start its menu on Windows too.</source>
+        <translation>autorun.inf запускает %1, оболочку для Windows, которой нет рядом с этой программой (menuforge-cli берёт её из --windows-shell); положите её рядом с lumirra.ini, чтобы меню диска запускалось и в Windows.</translation>
     </message>
     <message>
         <source>xorriso could not be started (%1). Install it to build disc images.</source>
@@ -247,6 +251,38 @@
 %2</source>
         <translation>xorriso не смог создать образ «%1»:
 %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read.</source>
+        <translation>«%1» не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program or library of this system (no ELF file).</source>
+        <translation>«%1» — не программа и не библиотека этой системы (не файл ELF).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a static or damaged program: its dynamic section cannot be read.</source>
+        <translation>«%1» — статическая или повреждённая программа: её динамическую секцию не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>The shell &quot;%1&quot; has a DT_RUNPATH, which keeps the loader from finding the libraries of its Qt plugins beside it. Build it with the run path %2 as DT_RPATH (linker option --disable-new-dtags).</source>
+        <translation>У оболочки «%1» есть DT_RUNPATH, из-за которого загрузчик не находит рядом с ней библиотеки её модулей Qt. Соберите её с путём поиска %2 в виде DT_RPATH (параметр компоновщика --disable-new-dtags).</translation>
+    </message>
+    <message>
+        <source>The shell &quot;%1&quot; has the run path &quot;%2&quot;: an empty or relative part of it makes the loader look for libraries in whatever folder the shell is started from. Build it with the run path %3.</source>
+        <translation>У оболочки «%1» путь поиска библиотек «%2»: из-за его пустой или относительной части загрузчик ищет библиотеки в той папке, из которой оболочку запустили. Соберите её с путём поиска %3.</translation>
+    </message>
+    <message>
+        <source>The shell &quot;%1&quot; has no run path %2, so it would not find the libraries published beside it.</source>
+        <translation>У оболочки «%1» нет пути поиска %2, поэтому она не нашла бы библиотеки, опубликованные рядом с ней.</translation>
+    </message>
+    <message>
+        <source>The Qt plugins in &quot;%1&quot; hold no X11 platform plugin (platforms/libqxcb.so), without which the published menu cannot open.</source>
+        <translation>Среди модулей Qt в «%1» нет модуля платформы X11 (platforms/libqxcb.so), без которого опубликованное меню не может открыться.</translation>
+    </message>
+    <message>
+        <source>On Linux the disc&apos;s menu needs glibc %1 and libstdc++ GLIBCXX_%2 or newer; its autorun tells the users of older systems why it cannot start.</source>
+        <translation>В Linux меню диска требует glibc %1 и libstdc++ GLIBCXX_%2 или новее; его autorun сообщает пользователям более старых систем, почему оно не может запуститься.</translation>
     </message>
 </context>
 </TS>

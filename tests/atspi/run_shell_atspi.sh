@@ -39,19 +39,6 @@ command -v dbus-daemon >/dev/null || fail_setup "dbus-daemon is missing"
 # A scratch folder and background jobs in process groups of their own, all ended on exit.
 source "$(dirname "$0")/../support/process_groups.sh" atspi
 
-# Reads one line from a file that a starting process writes, waiting at most `seconds`.
-read_line_within() { # file seconds
-  local file=$1 seconds=$2 i line
-  for ((i = 0; i < seconds * 10; i++)); do
-    if [ -s "$file" ] && IFS= read -r line <"$file" && [ -n "$line" ]; then
-      printf '%s\n' "$line"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
 show_log() { # name file
   if [ -s "$2" ]; then
     echo "---- $1 ----" >&2

@@ -19,3 +19,23 @@ if(TARGET lumirra_disckit AND TARGET lumirra AND TARGET menuforge_window AND TAR
         LUMIRRA_DEMO_DISC="${LUMIRRA_SOURCE_ROOT}/examples/demo-disc")
     add_dependencies(publish_dialog_test lumirra)
 endif()
+# What publishing carries for a disc, and the ELF reader behind it.
+if(TARGET lumirra_disckit AND TARGET lumirra)
+    lumirra_add_gui_test(NAME publish_runtime_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/publish_runtime_test.cpp ${CMAKE_CURRENT_LIST_DIR}/publish_fixture.h
+        LIBS lumirra_disckit)
+    target_compile_definitions(publish_runtime_test PRIVATE
+        LUMIRRA_SHELL_PATH="$<TARGET_FILE:lumirra>"
+        LUMIRRA_DEMO_DISC="${LUMIRRA_SOURCE_ROOT}/examples/demo-disc")
+    add_dependencies(publish_runtime_test lumirra)
+endif()
+# What a published disc carries for Windows, and the check's warning when autorun.inf starts a missing lumirra.exe.
+if(TARGET lumirra_disckit AND TARGET lumirra AND TARGET menuforge_window)
+    lumirra_add_gui_test(NAME publish_windows_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/publish_windows_test.cpp ${CMAKE_CURRENT_LIST_DIR}/publish_fixture.h
+        LIBS lumirra_disckit menuforge_window)
+    target_compile_definitions(publish_windows_test PRIVATE
+        LUMIRRA_SHELL_PATH="$<TARGET_FILE:lumirra>"
+        LUMIRRA_DEMO_DISC="${LUMIRRA_SOURCE_ROOT}/examples/demo-disc")
+    add_dependencies(publish_windows_test lumirra)
+endif()

@@ -102,6 +102,89 @@ inline bool Maps(qint64 pid, const QString& fragment)
     return false;
 }
 
+// The child processes of pid (from /proc/<child>/stat), for a shell started by its autostart script.
+inline QList<qint64> ChildrenOf(qint64 pid)
+{
+    QList<qint64> children;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 child = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(child));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses, so read after the last ")".
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == pid)
+            children << child;
+    }
+    return children;
+}
+
+// An X server of the test's own, on a display number it picks itself; ended with the object.
+class XServer
+{
+public:
+    ~XServer()
+    {
+        m_server.kill();
+        m_server.waitForFinished(10000);
+    }
+
+    // Starts Xvfb and waits (at most ten seconds) until it listens. False when it does not.
+    bool Start()
+    {
+        m_server.start(QStringLiteral("Xvfb"),
+                       { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                         QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp") });
+        QByteArray line;
+        for (int i = 0; i < 100 && !line.contains('\n'); ++i) {
+            m_server.waitForReadyRead(100);
+            line += m_server.readAllStandardOutput();
+        }
+        m_display = QStringLiteral(":") + QString::fromLatin1(line.trimmed());
+        return line.contains('\n');
+    }
+
+    QString Display() const { return m_display; }
+
+    // Starts program on this display, as from a desktop (Qt picks its platform itself), in folder when given, with
+    // environment and the display.
+    void Launch(QProcess& process, const QString& program, const QString& folder = {},
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) const
+    {
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        process.setProcessEnvironment(environment);
+        if (!folder.isEmpty())
+            process.setWorkingDirectory(folder);
+        process.start(program, QStringList());
+    }
+
+    // The visible windows of process pid whose names match pattern (xdotool's own matching).
+    QStringList Windows(qint64 pid, const QString& pattern) const
+    {
+        QProcess search;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        search.setProcessEnvironment(environment);
+        search.start(QStringLiteral("xdotool"),
+                     { QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                       QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), pattern });
+        if (!search.waitForFinished(10000))
+            return {};
+        return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
 // Entries of folder's root that a finished or interrupted publish must not leave: its temporary files and folders.
 // authorsOwn: hidden names the author put there.
 inline QStringList Leftovers(const QString& folder, const QStringList& authorsOwn = {})

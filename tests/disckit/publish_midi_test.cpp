@@ -1,8 +1,11 @@
-// Publishing's MIDI part: which discs play MIDI, what is carried for them, and that a disc without MIDI carries
-// neither the synthesiser nor a bank.
+// Publishing's MIDI part: which tracks are MIDI, what is carried for them (libfluidsynth with only what the target
+// lacks, and the compact bank unless the author has one), and that a disc without MIDI carries neither the
+// synthesiser nor a bank.
 
 #include "disckit/disc_publish.h"
 #include "disckit/publish_midi.h"
+#include "disckit/publish_runtime.h"
+#include "disckit/publish_runtime_elf.h"
 #include "platform/media/sound_bank.h"
 #include "tests/disckit/publish_fixture.h"
 
@@ -20,17 +23,23 @@ class PublishMidiTest : public QObject
 private:
     QTemporaryDir m_dir;
 
-    static QByteArray Config(const QStringList& lines)
+    QString Path(const char* name) const { return QDir(m_dir.path()).filePath(QString::fromLatin1(name)); }
+
+    static QSet<QString> Targets(const disckit::Runtime& runtime)
     {
-        return (QStringLiteral("[Music]\r\n%1\r\n[Pictures]\r\n%2\r\n")
-                    .arg(lines.filter(QStringLiteral("Mus")).join(QStringLiteral("\r\n")),
-                         lines.filter(QStringLiteral("Pic")).join(QStringLiteral("\r\n"))))
-            .toUtf8();
+        QSet<QString> targets;
+        for (const disckit::RuntimeFile& file : runtime.files)
+            targets.insert(file.target);
+        return targets;
     }
 
-    static bool Carries(const QList<disckit::RuntimeFile>& files, const QString& target)
+    static disckit::Runtime Collect(const disckit::DiscContent& content)
     {
-        return std::any_of(files.begin(), files.end(), [&](const auto& f) { return f.target == target; });
+        disckit::Runtime runtime;
+        QString error;
+        if (!disckit::CollectRuntime(QStringLiteral(LUMIRRA_SHELL_PATH), content, runtime, error))
+            qWarning("%s", qPrintable(error));
+        return runtime;
     }
 
 private slots:
@@ -40,71 +49,107 @@ private slots:
         const QDir root(m_dir.path());
         QVERIFY(root.mkpath(QStringLiteral("music")));
         const QByteArray midi("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x04\0\xFF\x2F\0", 26);
-        QVERIFY(WriteBytes(root.filePath(QStringLiteral("music/tune.mid")), midi));
-        QVERIFY(WriteBytes(root.filePath(QStringLiteral("music/tune.dat")), midi));
-        QVERIFY(WriteBytes(root.filePath(QStringLiteral("music/fake.mid")), "not a tune"));
-        QVERIFY(WriteBytes(root.filePath(QStringLiteral("music/a.wav")), "RIFF\4\0\0\0WAVE"));
+        QVERIFY(WriteBytes(Path("music/tune.mid"), midi));
+        QVERIFY(WriteBytes(Path("music/tune.dat"), midi));
+        QVERIFY(WriteBytes(Path("music/fake.mid"), "not a tune"));
+        QVERIFY(WriteBytes(Path("music/a.wav"), "RIFF\4\0\0\0WAVE"));
+        QVERIFY(WriteBytes(Path("music/short.mid"), "MTh"));
     }
 
-    void discHasMidi_data()
+    void midiTracksAreKnownByTheirBytes_data()
     {
-        QTest::addColumn<QStringList>("config");
-        QTest::addColumn<bool>("hasMidi");
-        const QString picture = QStringLiteral("StartPic=pics\\s.png,03");
-        QTest::newRow("start tune with a start picture")
-            << QStringList{ QStringLiteral("StartMus=music\\tune.mid"), picture, QStringLiteral("BkgMus1=N") } << true;
-        QTest::newRow("start tune without a start picture")
-            << QStringList{ QStringLiteral("StartMus=music\\tune.mid"), QStringLiteral("StartPic=N"),
-                            QStringLiteral("BkgMus1=N") }
-            << false;
-        QTest::newRow("background track") << QStringList{ QStringLiteral("BkgMus1=music\\a.wav,0003"),
-                                                          QStringLiteral("BkgMus7=music\\tune.mid,0005") }
-                                          << true;
-        QTest::newRow("background music off")
-            << QStringList{ QStringLiteral("BkgMus1=N"), QStringLiteral("BkgMus2=music\\tune.mid,0005") } << false;
-        QTest::newRow("MIDI by its bytes, not its name")
-            << QStringList{ QStringLiteral("BkgMus1=music\\tune.dat,0004") } << true;
-        QTest::newRow("named .mid but no MIDI")
-            << QStringList{ QStringLiteral("BkgMus1=music\\fake.mid,0004") } << false;
-        QTest::newRow("other letter case") << QStringList{ QStringLiteral("BkgMus1=MUSIC\\Tune.MID,0004") } << true;
-        QTest::newRow("missing file") << QStringList{ QStringLiteral("BkgMus1=music\\gone.mid,0004") } << false;
-        QTest::newRow("WAVE only") << QStringList{ QStringLiteral("BkgMus1=music\\a.wav,0003"), picture,
-                                                   QStringLiteral("StartMus=music\\a.wav") }
-                                   << false;
+        QTest::addColumn<QString>("track");
+        QTest::addColumn<bool>("midi");
+        QTest::newRow("a MIDI file") << Path("music/tune.mid") << true;
+        QTest::newRow("MIDI by its bytes, not its name") << Path("music/tune.dat") << true;
+        QTest::newRow("named .mid but no MIDI") << Path("music/fake.mid") << false;
+        QTest::newRow("cut inside the header mark") << Path("music/short.mid") << false;
+        QTest::newRow("a WAVE file") << Path("music/a.wav") << false;
+        QTest::newRow("missing") << Path("music/gone.mid") << false;
+        QTest::newRow("a folder") << Path("music") << false;
     }
-    void discHasMidi()
+    void midiTracksAreKnownByTheirBytes()
     {
-        QFETCH(QStringList, config);
-        QFETCH(bool, hasMidi);
-        QCOMPARE(disckit::DiscHasMidi(Config(config), QDir(m_dir.path())), hasMidi);
+        QFETCH(QString, track);
+        QFETCH(bool, midi);
+        QCOMPARE(disckit::IsMidiTrack(track), midi);
     }
 
-    void midiCarriesTheSynthesiserAndTheCompactBankUnlessTheAuthorHasOne()
+    void midiCarriesTheSynthesiserWithOnlyWhatTheTargetLacks()
     {
-        QList<disckit::RuntimeFile> files{ { QStringLiteral("/x/libsndfile.so.1"),
-                                             QStringLiteral("libsndfile.so.1") } };
+        disckit::DiscContent content;
+        const QSet<QString> without = Targets(Collect(content));
+        QVERIFY(without.contains(QStringLiteral("libQt6Core.so.6")));
+        content.tracks << Path("music/tune.mid");
+        const disckit::Runtime runtime = Collect(content);
+        QVERIFY2(runtime.notes.isEmpty(), qPrintable(runtime.notes.join(QLatin1Char('\n'))));
+        QSet<QString> midi = Targets(runtime) - without;
+
+        // The bank, where the published shell looks for it, from this machine's compact bank.
+        const QString bankTarget = QFileInfo(QString::fromLatin1(platform::media::kPublishedBankPath)).fileName();
+        QVERIFY(midi.remove(bankTarget));
+        const auto bank = std::find_if(runtime.files.begin(), runtime.files.end(),
+                                       [&](const auto& file) { return file.target == bankTarget; });
+        QCOMPARE(bank->source, QFileInfo(platform::media::SystemCompactBank()).canonicalFilePath());
+
+        // libfluidsynth and what it needs that is neither a system library nor what one of those needs in turn.
+        QVERIFY(midi.contains(QStringLiteral("libfluidsynth.so.3")));
+        QString fluid;
+        QSet<QString> namedByTheMidiPart;
+        for (const disckit::RuntimeFile& file : runtime.files) {
+            if (!midi.contains(file.target))
+                continue;
+            QVERIFY2(!file.target.startsWith(QLatin1String("plugins/")), qPrintable(file.target));
+            QVERIFY2(!disckit::IsSystemLibrary(file.target), qPrintable(file.target));
+            disckit::ElfDynamic dynamic;
+            QString error;
+            QVERIFY2(disckit::ReadElfDynamic(file.source, dynamic, error), qPrintable(error));
+            for (const QString& soname : dynamic.needed)
+                namedByTheMidiPart.insert(soname);
+            if (file.target == QLatin1String("libfluidsynth.so.3"))
+                fluid = file.source;
+        }
+        for (const QString& soname : midi) {
+            QVERIFY2(soname == QLatin1String("libfluidsynth.so.3") || namedByTheMidiPart.contains(soname),
+                     qPrintable(soname + QStringLiteral(" is needed by nothing")));
+        }
+        // The sound system's clients and the codecs its PulseAudio client brings are the target's.
+        for (const char* target : { "libasound.so.2", "libjack.so.0", "libSDL2-2.0.so.0", "libsndfile.so.1" })
+            QVERIFY2(!midi.contains(QLatin1String(target)), target);
+        QList<disckit::LoadedLibrary> resolved;
         QString error;
-        QVERIFY2(disckit::CollectMidiRuntime(QDir(m_dir.path()), files, error), qPrintable(error));
-        QVERIFY(Carries(files, QStringLiteral("libfluidsynth.so.3")));
-        QVERIFY(Carries(files, QStringLiteral("TimGM6mb.sf2")));
-        // What the runtime holds already is not carried twice; what the target system gives is not carried.
-        QCOMPARE(std::count_if(files.begin(), files.end(),
-                               [](const auto& f) { return f.target == QLatin1String("libsndfile.so.1"); }),
-                 1);
-        QVERIFY(!Carries(files, QStringLiteral("libc.so.6")));
-        QVERIFY(!Carries(files, QStringLiteral("libpulse.so.0")));
-        // Where publishing puts the bank is where the published shell looks.
-        const auto bank = std::find_if(files.begin(), files.end(),
-                                       [](const auto& f) { return f.target.endsWith(QLatin1String(".sf2")); });
-        QCOMPARE(QStringLiteral("lumirra-lib/") + bank->target,
-                 QString::fromLatin1(platform::media::kPublishedBankPath));
+        QVERIFY2(disckit::ListDependencies(fluid, resolved, error), qPrintable(error));
+        QStringList systemFiles;
+        for (const disckit::LoadedLibrary& library : resolved) {
+            if (disckit::IsSystemLibrary(library.soname) && !library.path.isEmpty()
+                && !library.soname.startsWith(QLatin1String("linux-")))
+                systemFiles << library.path;
+        }
+        QVERIFY(systemFiles.size() >= 5);
+        QList<QList<disckit::LoadedLibrary>> closures;
+        QVERIFY2(disckit::ListDependencies(systemFiles, closures, error), qPrintable(error));
+        for (qsizetype i = 0; i < closures.size(); ++i) {
+            for (const disckit::LoadedLibrary& library : closures[i]) {
+                QVERIFY2(!midi.contains(library.soname),
+                         qPrintable(QFileInfo(systemFiles[i]).fileName() + QStringLiteral(" needs ") + library.soname));
+            }
+        }
+    }
 
-        QTemporaryDir own;
-        QVERIFY(WriteBytes(QDir(own.path()).filePath(QStringLiteral("Lumirra.SF2")), "RIFF"));
-        QList<disckit::RuntimeFile> withOwnBank;
-        QVERIFY2(disckit::CollectMidiRuntime(QDir(own.path()), withOwnBank, error), qPrintable(error));
-        QVERIFY(Carries(withOwnBank, QStringLiteral("libfluidsynth.so.3")));
-        QVERIFY(std::none_of(withOwnBank.begin(), withOwnBank.end(),
+    void authorsOwnBankTakesTheCompactBanksPlace()
+    {
+        QTemporaryDir disc;
+        QVERIFY(disc.isValid());
+        QVERIFY(QDir(disc.path()).mkpath(QStringLiteral("music")));
+        QVERIFY(QFile::copy(Path("music/tune.mid"), disc.filePath(QStringLiteral("music/tune.mid"))));
+        QVERIFY(WriteBytes(disc.filePath(QStringLiteral("Lumirra.SF2")), "RIFF"));
+        const disckit::DiscContent content = disckit::ContentOf(
+            "[Settings]\r\nAmountOfSections=0\r\n[Music]\r\nBkgMus1=music\\tune.mid,0001\r\n", disc.path());
+        QCOMPARE(content.soundBank, disc.filePath(QStringLiteral("Lumirra.SF2")));
+        QCOMPARE(content.tracks, QStringList{ disc.filePath(QStringLiteral("music/tune.mid")) });
+        const disckit::Runtime runtime = Collect(content);
+        QVERIFY(Targets(runtime).contains(QStringLiteral("libfluidsynth.so.3")));
+        QVERIFY(std::none_of(runtime.files.begin(), runtime.files.end(),
                              [](const auto& f) { return f.target.endsWith(QLatin1String(".sf2")); }));
     }
 
@@ -124,6 +169,7 @@ private slots:
         QVERIFY2(result.status == disckit::PublishResult::Status::Published, qPrintable(result.message));
         const QDir library(QDir(project).filePath(QStringLiteral("lumirra-lib")));
         QVERIFY(library.exists(QStringLiteral("libQt6Core.so.6")));
+        QVERIFY(library.exists(QStringLiteral("plugins/multimedia/libgstreamermediaplugin.so")));
         QVERIFY(library.entryList({ QStringLiteral("libfluidsynth*") }, QDir::Files).isEmpty());
         QVERIFY(library.entryList({ QStringLiteral("*.sf2") }, QDir::Files).isEmpty());
     }

@@ -3,6 +3,8 @@
 #include "disckit/publish_iso.h"
 #include "disckit/publish_manifest.h"
 #include "disckit/publish_runtime.h"
+#include "disckit/publish_runtime_elf.h"
+#include "disckit/publish_windows.h"
 #include "resources/resources.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/disckit/publish_fixture.h"
@@ -12,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <gnu/libc-version.h>
 
 using namespace publish_fixture;
 
@@ -25,6 +29,8 @@ private slots:
     void cleanup();
 
     void publishedFolderStartsFromItself();
+    void nothingLoadsFromTheStartingFolder();
+    void menuOpensWithoutItsMusic();
     void imageNamesEveryFileExactly();
     void cancellingTheImageRemovesIt();
     void imageInsideTheProjectIsRefused();
@@ -35,6 +41,7 @@ private slots:
     void anAuthorsDotAutorunIsNamed();
     void autostartScriptStartsTheShellOrSaysWhy_data();
     void autostartScriptStartsTheShellOrSaysWhy();
+    void autostartScriptEndsTheShellWithItself();
     void interruptedPublishLeavesFolderUsable_data();
     void interruptedPublishLeavesFolderUsable();
     void cancelWhileCopyingLeavesProjectAsItWas();
@@ -58,6 +65,8 @@ private:
     // No copied library or plugin carries a run path of its own.
     void VerifyNoRunPaths(const QString& folder);
     void VerifyPluginNeedsCopied(const QString& folder);
+    // The plugins in folder's library folder, "<category>/<file>", sorted.
+    static QStringList PluginsOf(const QString& folder);
 
     std::unique_ptr<QTemporaryDir> m_temp;
     QString m_project;
@@ -96,10 +105,7 @@ disckit::PublishRequest TestPublish::Request(const QString& project) const
     disckit::PublishRequest request;
     request.project = project.isEmpty() ? m_project : project;
     request.shell = QStringLiteral(LUMIRRA_SHELL_PATH);
-    InitResources();
-    QFile icon(ShellIconPath(128));
-    if (icon.open(QIODevice::ReadOnly))
-        request.iconPng = icon.readAll();
+    request.iconPngs = disckit::DiscIconPngs();
     return request;
 }
 
@@ -125,26 +131,61 @@ void TestPublish::VerifyLibrariesResolveInside(const QString& folder)
 
 void TestPublish::VerifyPluginNeedsCopied(const QString& folder)
 {
-    // Every library a copied plugin needs, other than those left to the target system, lies in the folder too:
-    // the loader finds it there through the shell's run path before it looks at the system.
+    // Every library that a copied plugin or library names, other than those the target provides, lies in the
+    // folder too: the loader finds it there through the shell's run path before it looks at the system. The target
+    // provides the system libraries and all that they need in turn, as this machine resolves them.
     const QDir inside(folder + QStringLiteral("/lumirra-lib"));
-    QDirIterator it(inside.filePath(QStringLiteral("plugins")), { QStringLiteral("*.so") }, QDir::Files,
-                    QDirIterator::Subdirectories);
-    int plugins = 0;
-    while (it.hasNext()) {
-        const QString plugin = it.next();
-        ++plugins;
+    QStringList files;
+    // The libraries and plugins; the folder also holds plain files (a MIDI disc's sound bank).
+    QDirIterator it(inside.path(), { QStringLiteral("*.so*") }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    QSet<QString> provided;
+    QSet<QString> systemFiles;
+    QString error;
+    for (const QString& file : files) {
         QList<disckit::LoadedLibrary> libraries;
-        QString error;
-        QVERIFY2(disckit::ListDependencies(plugin, libraries, error), qPrintable(error));
+        QVERIFY2(disckit::ListDependencies(file, libraries, error), qPrintable(error));
         for (const disckit::LoadedLibrary& library : libraries) {
-            if (disckit::IsSystemLibrary(library.soname) || library.soname.startsWith(QLatin1String("linux-vdso")))
+            if (!disckit::IsSystemLibrary(library.soname))
                 continue;
-            QVERIFY2(QFileInfo(inside.filePath(library.soname)).isFile(),
-                     qPrintable(QFileInfo(plugin).fileName() + QStringLiteral(" needs ") + library.soname));
+            provided.insert(library.soname);
+            // The loader and the vDSO have no answer of their own.
+            if (!library.path.isEmpty() && !library.soname.startsWith(QLatin1String("ld-linux"))
+                && !library.soname.startsWith(QLatin1String("linux-")))
+                systemFiles.insert(library.path);
         }
     }
-    QVERIFY(plugins >= 3); // a platform, an image format and the media plugin at least
+    QList<QList<disckit::LoadedLibrary>> closures;
+    QVERIFY2(disckit::ListDependencies(systemFiles.values(), closures, error), qPrintable(error));
+    for (const QList<disckit::LoadedLibrary>& closure : closures) {
+        for (const disckit::LoadedLibrary& library : closure)
+            provided.insert(library.soname);
+    }
+    int plugins = 0;
+    for (const QString& file : files) {
+        plugins += file.contains(QLatin1String("/plugins/")) ? 1 : 0;
+        disckit::ElfDynamic dynamic;
+        QVERIFY2(disckit::ReadElfDynamic(file, dynamic, error), qPrintable(error));
+        for (const QString& soname : dynamic.needed) {
+            if (disckit::IsSystemLibrary(soname) || provided.contains(soname))
+                continue;
+            QVERIFY2(QFileInfo(inside.filePath(soname)).isFile(),
+                     qPrintable(QFileInfo(file).fileName() + QStringLiteral(" needs ") + soname));
+        }
+    }
+    QVERIFY(plugins >= 2); // a platform and the media plugin at least
+}
+
+QStringList TestPublish::PluginsOf(const QString& folder)
+{
+    const QDir plugins(folder + QStringLiteral("/lumirra-lib/plugins"));
+    QStringList found;
+    QDirIterator it(plugins.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << plugins.relativeFilePath(it.next());
+    found.sort();
+    return found;
 }
 
 void TestPublish::VerifyNoRunPaths(const QString& folder)
@@ -177,7 +218,7 @@ void TestPublish::VerifyUsable(const QString& folder, const QStringList& authors
 void TestPublish::publishedFolderStartsFromItself()
 {
     // The shell's music commands quote their paths with double quotes, so this folder's name holds every other
-    // hostile character but that one: the start tune must play for the media plugin to load.
+    // hostile character but that one: the start tune must play for libfluidsynth to load.
     const QString project = m_temp->filePath(QStringLiteral("Run; $(touch pwned) it's here"));
     QVERIFY(QDir(m_project).rename(m_project, project));
     m_project = project;
@@ -186,6 +227,7 @@ void TestPublish::publishedFolderStartsFromItself()
     QVERIFY2(cli.code == cli::kExitOk, qPrintable(cli.err));
     QVERIFY(cli.err.contains(QLatin1String("% ")));
     QVERIFY(cli.err.contains(QLatin1String("100% ")));
+    QVERIFY2(cli.err.contains(QLatin1String("needs glibc 2.")), qPrintable(cli.err));
 
     const QDir root(m_project);
     QCOMPARE(ReadBytes(root.filePath(QStringLiteral("lumirra"))), ReadBytes(QStringLiteral(LUMIRRA_SHELL_PATH)));
@@ -193,41 +235,60 @@ void TestPublish::publishedFolderStartsFromItself()
     QVERIFY(QFileInfo(root.filePath(QStringLiteral("autorun"))).isExecutable());
     QCOMPARE(ReadBytes(root.filePath(QStringLiteral("lumirra.ini"))), m_configuration);
     QCOMPARE(ReadBytes(root.filePath(QStringLiteral("autorun.inf"))),
-             QByteArray("[autorun]\r\nopen=lumirra.exe\r\nicon=lumirra.ico\r\n"));
-    QVERIFY(ReadBytes(root.filePath(QStringLiteral("lumirra.ico"))).startsWith(QByteArray("\0\0\1\0\1\0", 6)));
-    QVERIFY(QFileInfo(root.filePath(QStringLiteral("lumirra-lib/plugins/platforms/libqoffscreen.so"))).isFile());
-    QVERIFY(
-        QFileInfo(root.filePath(QStringLiteral("lumirra-lib/plugins/multimedia/libgstreamermediaplugin.so"))).isFile());
+             QByteArray("[autorun]\r\nopen=lumirra.exe\r\nicon=lumirra.ico\r\nlabel=Lumirra Demo\r\n"
+                        "action=Open the menu of this disc\r\n"));
+    QVERIFY(ReadBytes(root.filePath(QStringLiteral("lumirra.ico"))).startsWith(QByteArray("\0\0\1\0\4\0", 6)));
+    // The demo's pictures are PNG, which Qt reads itself, and a WAVE track is among its music: X11 and the media
+    // backend, nothing else.
+    QCOMPARE(PluginsOf(m_project),
+             (QStringList{ QStringLiteral("multimedia/libgstreamermediaplugin.so"),
+                           QStringLiteral("platforms/libqxcb.so") }));
     VerifyUsable(m_project);
     VerifyNoRunPaths(m_project);
     VerifyPluginNeedsCopied(m_project);
 
     // The demo's music is MIDI and WAVE: the synthesiser and its bank are carried.
     QVERIFY(QFileInfo(root.filePath(QStringLiteral("lumirra-lib/libfluidsynth.so.3"))).isFile());
-    QVERIFY(QFileInfo(root.filePath(QStringLiteral("lumirra-lib/TimGM6mb.sf2"))).isFile());
+    const QFileInfo bank(root.filePath(QStringLiteral("lumirra-lib/TimGM6mb.sf2")));
+    QVERIFY(bank.isFile());
+    QCOMPARE(bank.permissions() & (QFile::ReadOther | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther),
+             QFile::ReadOther);
 
-    // Started as a desktop starts the autostart file, with no help from the environment: no library or plugin
-    // path, from a working folder elsewhere. exec keeps the process id, so the maps are the shell's. A sound server
-    // of its own gives it an audio output, so that the music is played.
+    // Started as a desktop starts the autostart file, with no help from the environment (no library or plugin
+    // path, from a working folder elsewhere) and on a desktop that asks Qt for Wayland, which the disc does not
+    // carry: the script asks for X11. A sound server of its own gives it an audio output, so that the music is
+    // played.
+    XServer display;
+    QVERIFY(display.Start());
     const PrivateSoundServer sound;
     QVERIFY(sound.IsRunning());
-    QProcess shell;
+    QProcess script;
     QProcessEnvironment environment = sound.Environment(QProcessEnvironment::systemEnvironment());
     for (const char* name : { "LD_LIBRARY_PATH", "QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH", "LD_PRELOAD" })
         environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("DISPLAY"), display.Display());
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    shell.setProcessEnvironment(environment);
-    shell.setWorkingDirectory(QDir::rootPath());
-    shell.start(QStringLiteral("/bin/sh"), { root.filePath(QStringLiteral("autorun")) });
-    QVERIFY(shell.waitForStarted());
-    const qint64 pid = shell.processId();
+    script.setProcessEnvironment(environment);
+    script.setWorkingDirectory(QDir::rootPath());
+    script.start(QStringLiteral("/bin/sh"), { root.filePath(QStringLiteral("autorun")) });
+    QVERIFY(script.waitForStarted());
+    // The script's child that runs the shell (others come and go: its command substitutions).
+    qint64 pid = 0;
+    const auto shellOfScript = [&script] {
+        for (const qint64 child : ChildrenOf(script.processId())) {
+            if (ReadBytes(QStringLiteral("/proc/%1/cmdline").arg(child)).startsWith(QByteArray("./lumirra\0")))
+                return child;
+        }
+        return qint64(0);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT((pid = shellOfScript()) > 0, 30000);
     // The window system is up and the start tune, a MIDI file, plays through the synthesiser: the platform plugin
     // and libfluidsynth are in.
-    QTRY_VERIFY_WITH_TIMEOUT(Maps(pid, QStringLiteral("plugins/platforms/libqoffscreen.so"))
+    QTRY_VERIFY_WITH_TIMEOUT(Maps(pid, QStringLiteral("plugins/platforms/libqxcb.so"))
                                  && Maps(pid, QStringLiteral("lumirra-lib/libfluidsynth.so.3")),
                              60000);
-    QCOMPARE(shell.state(), QProcess::Running);
+    QCOMPARE(script.state(), QProcess::Running);
     const QString inside = QFileInfo(m_project).canonicalFilePath() + QLatin1Char('/');
     const QString systemPlugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
     int qtMapped = 0;
@@ -249,8 +310,79 @@ void TestPublish::publishedFolderStartsFromItself()
         for (const QString& soname : copied)
             QVERIFY2(name != soname && !name.startsWith(soname + QLatin1Char('.')), qPrintable(file));
     }
-    shell.kill();
-    QVERIFY(shell.waitForFinished());
+    // The session ends the script, and the shell with it.
+    script.terminate();
+    QVERIFY(script.waitForFinished(20000));
+    QCOMPARE(script.exitCode(), 143);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)), 10000);
+}
+
+void TestPublish::nothingLoadsFromTheStartingFolder()
+{
+    QCOMPARE(disckit::Publish(Request()).status, disckit::PublishResult::Status::Published);
+    const QString shell = m_project + QStringLiteral("/lumirra");
+    const Run readelf = RunProgram(QStringLiteral("readelf"), { QStringLiteral("-d"), shell });
+    QVERIFY2(readelf.out.contains(QLatin1String("Library rpath: [$ORIGIN/lumirra-lib]\n")), qPrintable(readelf.out));
+    // A working copy of a library the system provides (X11's, which the loader looks for on every start), planted
+    // in the folder the user starts the shell from: an empty element in the run path would load it.
+    QList<disckit::LoadedLibrary> libraries;
+    QString error;
+    QVERIFY2(disckit::ListDependencies(m_project + QStringLiteral("/lumirra-lib/libQt6XcbQpa.so.6"), libraries, error),
+             qPrintable(error));
+    QString system;
+    for (const disckit::LoadedLibrary& library : libraries)
+        system = library.soname == QLatin1String("libXdmcp.so.6") ? library.path : system;
+    QVERIFY(!system.isEmpty());
+    const QString here = m_temp->filePath(QStringLiteral("downloads"));
+    QVERIFY(QDir().mkpath(here));
+    QVERIFY(QFile::copy(system, here + QStringLiteral("/libXdmcp.so.6")));
+
+    XServer display;
+    QVERIFY(display.Start());
+    QProcess started;
+    display.Launch(started, shell, here);
+    QVERIFY(started.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(Maps(started.processId(), QStringLiteral("libXdmcp.so.6"))
+                                 && Maps(started.processId(), QStringLiteral("plugins/platforms/libqxcb.so")),
+                             60000);
+    const QString planted = QFileInfo(here).canonicalFilePath() + QLatin1Char('/');
+    for (const QString& file : MappedFiles(started.processId()))
+        QVERIFY2(!file.startsWith(planted), qPrintable(file));
+    started.kill();
+    QVERIFY(started.waitForFinished(10000));
+}
+
+void TestPublish::menuOpensWithoutItsMusic()
+{
+    // A target that cannot load the media backend (the GStreamer libraries it needs are missing): here the backend
+    // itself is gone. Qt Multimedia ended the process over it while the start picture set up its tune, here the
+    // demo's WAVE track, which goes through the media framework (MIDI does not). The folder's name has no double
+    // quote, which the shell's music commands cannot hold, and a sound server gives the shell an audio output:
+    // without either, no music would be started at all.
+    const QString project = m_temp->filePath(QStringLiteral("Silent; $(touch pwned) it's here"));
+    QVERIFY(QDir(m_project).rename(m_project, project));
+    m_project = project;
+    m_configuration.replace("StartMus=music\\start.mid", "StartMus=music\\track2.wav");
+    QVERIFY(m_configuration.contains("StartMus=music\\track2.wav"));
+    QVERIFY(WriteBytes(m_project + QStringLiteral("/lumirra.ini"), m_configuration));
+    QCOMPARE(disckit::Publish(Request()).status, disckit::PublishResult::Status::Published);
+    QVERIFY(QDir(m_project + QStringLiteral("/lumirra-lib/plugins/multimedia")).removeRecursively());
+    XServer display;
+    QVERIFY(display.Start());
+    const PrivateSoundServer sound;
+    QVERIFY(sound.IsRunning());
+    QProcess started;
+    display.Launch(started, m_project + QStringLiteral("/lumirra"), {},
+                   sound.Environment(QProcessEnvironment::systemEnvironment()));
+    QVERIFY(started.waitForStarted());
+    // The welcome window comes after the start picture and its tune, and nothing else is shown beside it.
+    const qint64 pid = started.processId();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        started.state() != QProcess::Running || display.Windows(pid, QStringLiteral("^Licence$")).size() == 1, 60000);
+    QVERIFY2(started.state() == QProcess::Running, started.readAllStandardError().right(400).constData());
+    QCOMPARE(display.Windows(pid, QStringLiteral(".")).size(), 1);
+    started.kill();
+    QVERIFY(started.waitForFinished(10000));
 }
 
 void TestPublish::imageNamesEveryFileExactly()
@@ -327,14 +459,37 @@ void TestPublish::imageNamesEveryFileExactly()
     // Extracted through Rock Ridge, the configuration is the same bytes and the shell keeps its execute bit.
     const QString extracted = m_temp->filePath(QStringLiteral("extracted"));
     QVERIFY(QDir().mkpath(extracted));
-    const Run extract = RunProgram(QStringLiteral("xorriso"),
-                                   { QStringLiteral("-osirrox"), QStringLiteral("on"), QStringLiteral("-indev"), image,
-                                     QStringLiteral("-extract"), QStringLiteral("/lumirra.ini"),
-                                     extracted + QStringLiteral("/lumirra.ini"), QStringLiteral("-extract"),
-                                     QStringLiteral("/autorun"), extracted + QStringLiteral("/autorun") });
+    const Run extract = RunProgram(
+        QStringLiteral("xorriso"),
+        { QStringLiteral("-osirrox"), QStringLiteral("on"), QStringLiteral("-indev"), image, QStringLiteral("-extract"),
+          QStringLiteral("/lumirra.ini"), extracted + QStringLiteral("/lumirra.ini"), QStringLiteral("-extract"),
+          QStringLiteral("/autorun"), extracted + QStringLiteral("/autorun"), QStringLiteral("-extract"),
+          QStringLiteral("/lumirra-lib/libQt6Core.so.6"), extracted + QStringLiteral("/libQt6Core.so.6") });
     QVERIFY2(extract.code == 0, qPrintable(extract.err));
     QCOMPARE(ReadBytes(extracted + QStringLiteral("/lumirra.ini")), m_configuration);
     QVERIFY(QFileInfo(extracted + QStringLiteral("/autorun")).isExecutable());
+    // The shell and its runtime, which only Linux reads, are stored zisofs-compressed, and nothing else is: Windows
+    // reads the configuration, autorun.inf and the author's files as they are. Read back as Linux reads the image,
+    // a compressed file is its own bytes again.
+    QCOMPARE(ReadBytes(extracted + QStringLiteral("/libQt6Core.so.6")),
+             ReadBytes(m_project + QStringLiteral("/lumirra-lib/libQt6Core.so.6")));
+    const Run filtered = RunProgram(QStringLiteral("xorriso"),
+                                    { QStringLiteral("-indev"), image, QStringLiteral("-find"), QStringLiteral("/"),
+                                      QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-has_filter") });
+    QCOMPARE(filtered.code, 0);
+    QSet<QString> compressed;
+    for (const QString& line : filtered.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        compressed.insert(line.mid(1, line.size() - 2)); // each path in single quotes
+    QSet<QString> runtime = { QStringLiteral("/lumirra") };
+    for (const QString& name : published) {
+        if (name.startsWith(QLatin1String("/lumirra-lib/")) && QFileInfo(m_project + name).isFile())
+            runtime.insert(name);
+    }
+    QCOMPARE(compressed, runtime);
+    const Run joliet = RunProgram(
+        QStringLiteral("isoinfo"),
+        { QStringLiteral("-J"), QStringLiteral("-x"), QStringLiteral("/lumirra.ini"), QStringLiteral("-i"), image });
+    QCOMPARE(joliet.out, QString::fromLocal8Bit(m_configuration));
 }
 
 void TestPublish::cancellingTheImageRemovesIt()
@@ -504,41 +659,136 @@ void TestPublish::anAuthorsDotAutorunIsNamed()
 void TestPublish::autostartScriptStartsTheShellOrSaysWhy_data()
 {
     QTest::addColumn<bool>("executable"); // whether the medium lets the shell run
-    QTest::newRow("a medium that runs programs") << true;
-    QTest::newRow("noexec, or a FAT medium without execute bits") << false;
+    QTest::addColumn<QString>("environment"); // "NAME=value ...": DISPLAY, LANG
+    QTest::addColumn<QString>("glibc"); // the version the disc asks for
+    QTest::addColumn<QString>("shell"); // what the stand-in shell does
+    QTest::addColumn<QString>("dialogTool"); // the only dialog program on the desktop
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("told"); // what the user is told, in the dialog and on standard error; "" nothing
+    const QString ran = QStringLiteral("echo \"ran in $PWD with $# [$1] on $QT_QPA_PLATFORM\"");
+    const QString lacks = QStringLiteral("echo './lumirra: error while loading shared libraries: libfoo.so.3: cannot "
+                                         "open shared object file: No such file or directory' >&2; exit 127");
+    const QString cxx = QStringLiteral("echo \"./lumirra: /lib/libstdc++.so.6: version \\`GLIBCXX_3.4.99' not found "
+                                       "(required by ./lumirra)\" >&2; exit 127");
+    const QString aborts = QStringLiteral("echo 'it went wrong' >&2; kill -ABRT $$");
+    const QString itself = QStringLiteral("echo 'Can not open file' >&2; exit 1");
+    const QString x = QStringLiteral("DISPLAY=:9");
+    const QString russian = QStringLiteral("DISPLAY=:9 LANG=ru_RU.UTF-8");
+    const QString noexec = QStringLiteral("without permission to run programs");
+    const QString older = QStringLiteral("needs the GNU C library 999.1 or newer, and this system has %1,")
+                              .arg(QLatin1String(gnu_get_libc_version()));
+    const QString missing = QStringLiteral("this system lacks the library libfoo.so.3.");
+    const QString oldCxx = QStringLiteral("this system's C++ library (libstdc++) is older");
+    const QString crashed = QStringLiteral("could not start (exit status 134).\n\nit went wrong");
+    // clang-format off
+    QTest::newRow("a medium that runs programs")    << true  << x       << "2.0"   << ran    << "zenity"   << 0   << "";
+    QTest::newRow("noexec, or a FAT medium")        << false << x       << "2.0"   << ran    << "zenity"   << 126 << noexec;
+    QTest::newRow("noexec, in Russian")             << false << russian << "2.0"   << ran    << "zenity"   << 126
+                                                    << "подключён без права запуска программ";
+    QTest::newRow("noexec, told through xmessage")  << false << x       << "2.0"   << ran    << "xmessage" << 126 << noexec;
+    QTest::newRow("no display")                     << true  << ""      << "2.0"   << ran    << "zenity"   << 1   << "needs an X11 display";
+    QTest::newRow("an older glibc")                 << true  << x       << "999.1" << ran    << "zenity"   << 1   << older;
+    QTest::newRow("the shell lacks a library")      << true  << x       << "2.0"   << lacks  << "zenity"   << 127 << missing;
+    QTest::newRow("an older libstdc++")             << true  << x       << "2.0"   << cxx    << "zenity"   << 127 << oldCxx;
+    QTest::newRow("the shell aborts")               << true  << x       << "2.0"   << aborts << "zenity"   << 134 << crashed;
+    QTest::newRow("the shell told the user itself") << true  << x       << "2.0"   << itself << "zenity"   << 1   << "";
+    // clang-format on
 }
 
 void TestPublish::autostartScriptStartsTheShellOrSaysWhy()
 {
     QFETCH(bool, executable);
-    // A stand-in shell that tells where it runs and what it was given; the script is run through sh from another
-    // folder, as a desktop may run it when the medium gives it no execute bit either.
+    QFETCH(QString, environment);
+    QFETCH(QString, glibc);
+    QFETCH(QString, shell);
+    QFETCH(QString, dialogTool);
+    QFETCH(int, status);
+    QFETCH(QString, told);
+    // A stand-in shell; the script is run through sh from another folder, as a desktop may run it when the medium
+    // gives it no execute bit either. The desktop's dialog program is a stand-in that records what it shows.
     const QString medium = m_temp->filePath(QStringLiteral("medium $(touch pwned)"));
     QVERIFY(QDir().mkpath(medium));
-    QVERIFY(WriteBytes(medium + QStringLiteral("/autorun"), disckit::AutostartScript()));
-    QVERIFY(WriteBytes(medium + QStringLiteral("/lumirra"), "#!/bin/sh\necho \"ran in $PWD with $# [$1]\"\n"));
+    QVERIFY(WriteBytes(medium + QStringLiteral("/autorun"), disckit::AutostartScript(glibc)));
+    QVERIFY(WriteBytes(medium + QStringLiteral("/lumirra"), "#!/bin/sh\n" + shell.toUtf8() + '\n'));
     QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther;
     if (executable)
         permissions |= QFileDevice::ExeOwner | QFileDevice::ExeOther;
     QVERIFY(QFile::setPermissions(medium + QStringLiteral("/lumirra"), permissions));
+    const QString tools = m_temp->filePath(QStringLiteral("desktop"));
+    const QString shown = m_temp->filePath(QStringLiteral("shown"));
+    QVERIFY(QDir().mkpath(tools));
+    QVERIFY(WriteBytes(tools + QLatin1Char('/') + dialogTool,
+                       "#!/bin/sh\nprintf '%s\\n' \"$@\" >'" + shown.toUtf8() + "'\n[ -t 0 ] || cat >>'"
+                           + shown.toUtf8() + "'\n"));
+    QVERIFY(QFile::setPermissions(tools + QLatin1Char('/') + dialogTool,
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::WriteOwner));
 
     QProcess script;
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
-    script.setProcessEnvironment(environment); // no DISPLAY: the message goes to stderr alone
+    QProcessEnvironment variables;
+    variables.insert(QStringLiteral("PATH"), tools + QStringLiteral(":/usr/bin:/bin"));
+    variables.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    for (const QString& setting : environment.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        variables.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    const bool display = variables.contains(QStringLiteral("DISPLAY"));
+    script.setProcessEnvironment(variables);
     script.setWorkingDirectory(m_temp->path());
+    script.setStandardInputFile(QProcess::nullDevice());
     script.start(QStringLiteral("/bin/sh"), { medium + QStringLiteral("/autorun"), QStringLiteral("one arg") });
     QVERIFY(script.waitForFinished(30000));
     const QString out = QString::fromLocal8Bit(script.readAllStandardOutput());
-    const QString err = QString::fromLocal8Bit(script.readAllStandardError());
-    if (executable) {
-        QCOMPARE(script.exitCode(), 0);
-        QCOMPARE(out, QStringLiteral("ran in %1 with 1 [one arg]\n").arg(medium));
-    } else {
-        QCOMPARE(script.exitCode(), 126);
-        QCOMPARE(out, QString());
-        QVERIFY2(err.contains(QLatin1String("without permission to run programs")), qPrintable(err));
+    const QString err = QString::fromUtf8(script.readAllStandardError());
+    QCOMPARE(script.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(script.exitCode(), status);
+    if (status == 0)
+        QCOMPARE(out, QStringLiteral("ran in %1 with 1 [one arg] on xcb\n").arg(medium));
+    const QString dialog = QString::fromUtf8(ReadBytes(shown));
+    if (told.isEmpty()) {
+        QVERIFY2(!QFileInfo::exists(shown), qPrintable(dialog));
+        return;
     }
+    QVERIFY2(err.contains(told), qPrintable(err));
+    if (!display) {
+        QVERIFY(!QFileInfo::exists(shown)); // no display, no dialog
+    } else if (dialogTool == QLatin1String("xmessage")) {
+        // xmessage shows lines as they come: the text arrives wrapped.
+        QVERIFY2(dialog.contains(QLatin1String("without permission")), qPrintable(dialog));
+        for (const QString& line : dialog.split(QLatin1Char('\n')))
+            QVERIFY2(line.size() <= 72, qPrintable(line));
+    } else {
+        QVERIFY2(dialog.contains(QLatin1String("--error\n")) && dialog.contains(told), qPrintable(dialog));
+    }
+}
+
+void TestPublish::autostartScriptEndsTheShellWithItself()
+{
+    // The stand-in shell runs until it is ended; ending the script (a session that closes) must end it too.
+    const QString medium = m_temp->filePath(QStringLiteral("medium"));
+    const QString pidFile = m_temp->filePath(QStringLiteral("shell.pid"));
+    QVERIFY(QDir().mkpath(medium));
+    QVERIFY(WriteBytes(medium + QStringLiteral("/autorun"), disckit::AutostartScript(QString())));
+    QVERIFY(WriteBytes(medium + QStringLiteral("/lumirra"),
+                       "#!/bin/sh\necho $$ >'" + pidFile.toUtf8() + "'\nexec sleep 60\n"));
+    QVERIFY(QFile::setPermissions(medium + QStringLiteral("/lumirra"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QProcess script;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9"));
+    script.setProcessEnvironment(environment);
+    script.start(QStringLiteral("/bin/sh"), { medium + QStringLiteral("/autorun") });
+    QVERIFY(script.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(ReadBytes(pidFile).endsWith('\n'), 20000);
+    const qint64 shell = ReadBytes(pidFile).trimmed().toLongLong();
+    QVERIFY(shell > 0);
+    script.terminate();
+    const bool ended = script.waitForFinished(20000);
+    const bool shellLeft = QFileInfo::exists(QStringLiteral("/proc/%1").arg(shell));
+    if (shellLeft)
+        ::kill(pid_t(shell), SIGKILL);
+    QVERIFY(ended);
+    QCOMPARE(script.exitCode(), 143);
+    QVERIFY(!shellLeft);
 }
 
 void TestPublish::interruptedPublishLeavesFolderUsable_data()
@@ -677,6 +927,7 @@ void TestPublish::systemLibrariesStayOut_data()
     QTest::newRow("Qt") << "libQt6Core.so.6" << false;
     QTest::newRow("ICU") << "libicuuc.so.72" << false;
     QTest::newRow("libm, not libmd4c") << "libmd4c.so.0" << false;
+    QTest::newRow("OpenGL without GLX, which only Qt links") << "libOpenGL.so.0" << false;
 }
 
 void TestPublish::systemLibrariesStayOut()

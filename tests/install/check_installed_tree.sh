@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks a tree made by `cmake --install` (see stage_install.sh): that each program is there and runs from it, that
-# Publish takes the installed shell, and that the desktop entry, its icons, the translations and the help page are
+# Publish takes the installed shells (the Windows one too, when the build made it), and that the desktop entry, its icons, the translations and the help page are
 # where an installed program and the desktop look for them.
 #
 # Usage: check_installed_tree.sh STAGED_PREFIX SOURCE_ROOT VERSION SHELL_INSTALL_RPATH BUILD_DIR
@@ -81,6 +81,11 @@ publish_output=$("$bin/menuforge-cli" publish "$published" 2>&1)
 publish_status=$?
 check "installed menuforge-cli publish failed ($publish_status): $publish_output" test "$publish_status" -eq 0
 check "the published shell is not the installed bin/lumirra" cmp -s "$published/lumirra" "$bin/lumirra"
+# A build that cross-built the Windows shell installs it beside the Linux one, and publishing carries it.
+if [ -f "$build_dir/shell/lumirra.exe" ]; then
+  check "bin/lumirra.exe is not the Windows shell of the build" cmp -s "$bin/lumirra.exe" "$build_dir/shell/lumirra.exe"
+  check "the published lumirra.exe is not the installed bin/lumirra.exe" cmp -s "$published/lumirra.exe" "$bin/lumirra.exe"
+fi
 
 # Both windowed programs start from the installed tree and answer their user, on an X server of their own with a
 # window manager: the shell finds no menu beside bin/lumirra, says so in its message box and ends with status 1
