@@ -93,7 +93,6 @@ void TestPublish::init()
 
 void TestPublish::cleanup()
 {
-    disckit::SetPublishFaultHookForTesting({});
     // Nothing outside the project may have run the name's command substitution.
     QVERIFY(!QFileInfo::exists(m_temp->filePath(QStringLiteral("pwned"))));
     QVERIFY(!QFileInfo::exists(m_project + QStringLiteral("/pwned")));
@@ -812,10 +811,9 @@ void TestPublish::interruptedPublishLeavesFolderUsable()
     if (publishedBefore)
         QCOMPARE(disckit::Publish(Request()).status, disckit::PublishResult::Status::Published);
     int seen = 0;
-    disckit::SetPublishFaultHookForTesting(
-        [&](const QString& step) { return step != failingStep || ++seen != occurrence; });
-    const disckit::PublishResult interrupted = disckit::Publish(Request());
-    disckit::SetPublishFaultHookForTesting({});
+    disckit::PublishRequest faulty = Request();
+    faulty.faultForTesting = [&](const QString& step) { return step != failingStep || ++seen != occurrence; };
+    const disckit::PublishResult interrupted = disckit::Publish(faulty);
     QCOMPARE(interrupted.status, disckit::PublishResult::Status::Failed);
     QCOMPARE(seen, occurrence);
     QCOMPARE(ReadBytes(m_project + QStringLiteral("/lumirra.ini")), m_configuration);
