@@ -1,3 +1,4 @@
+#include "disckit/PublishJob.h"
 #include "disckit/disc_publish.h"
 #include "disckit/publish_autorun.h"
 #include "disckit/publish_iso.h"
@@ -13,6 +14,7 @@
 #include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <csignal>
 #include <gnu/libc-version.h>
@@ -45,6 +47,7 @@ private slots:
     void interruptedPublishLeavesFolderUsable_data();
     void interruptedPublishLeavesFolderUsable();
     void cancelWhileCopyingLeavesProjectAsItWas();
+    void jobPublishesOnAThreadOfItsOwnAndReportsToItsOwner();
     void killedPublishLeavesPublishedFolderWorking();
     void projectResolution_data();
     void projectResolution();
@@ -842,6 +845,36 @@ void TestPublish::cancelWhileCopyingLeavesProjectAsItWas()
     QSet<QString> after = TreeOf(m_project);
     after.remove(QStringLiteral("/.lumirra-published"));
     QCOMPARE(after, before);
+}
+
+void TestPublish::jobPublishesOnAThreadOfItsOwnAndReportsToItsOwner()
+{
+    disckit::PublishJob job;
+    QThread* const owner = QThread::currentThread();
+    QList<int> percents;
+    bool reportedElsewhere = false;
+    connect(&job, &disckit::PublishJob::progressed, this, [&](int percent, const QString&) {
+        percents << percent;
+        reportedElsewhere = reportedElsewhere || QThread::currentThread() != owner;
+    });
+    QSignalSpy finished(&job, &disckit::PublishJob::finished);
+    QVERIFY(job.Start(Request()));
+    // One publish at a time; the owner's thread goes on meanwhile.
+    QVERIFY(job.IsRunning());
+    QVERIFY(!job.Start(Request()));
+    QVERIFY(finished.wait(120000));
+    QVERIFY(!job.IsRunning());
+    QCOMPARE(job.Result().status, disckit::PublishResult::Status::Published);
+    QVERIFY(!reportedElsewhere);
+    QVERIFY(percents.size() > 2);
+    QCOMPARE(percents.back(), 100);
+    VerifyUsable(m_project);
+
+    // Cancelled at once, the next publish ends all the same, as cancelled.
+    QVERIFY(job.Start(Request()));
+    job.Cancel();
+    QVERIFY(finished.wait(120000));
+    QCOMPARE(job.Result().status, disckit::PublishResult::Status::Cancelled);
 }
 
 void TestPublish::killedPublishLeavesPublishedFolderWorking()
