@@ -229,4 +229,4 @@ void TestPublishDialog::everyControlIsNamedInBothLanguages()
 }
 
 QTEST_MAIN(TestPublishDialog)
-#include "publish_dialog_test.moc"
+#include "CPublishDlg_test.moc"

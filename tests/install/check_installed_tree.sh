@@ -91,15 +91,6 @@ fi
 # window manager: the shell finds no menu beside bin/lumirra, says so in its message box and ends with status 1
 # once the box is answered; the configurator shows its main window and ends with status 0 on Ctrl+Q. A program
 # that cannot load a library or its platform plugin, or hangs before its window, fails. Every wait is bounded.
-within() { # seconds command...: runs the command every tenth of a second until it succeeds, at most that long
-  local seconds=$1 i
-  shift
-  for ((i = 0; i < seconds * 10; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 desktop_up() {
   command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null || return 1
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
