@@ -1,5 +1,6 @@
 #include "max_config.h"
 
+#include "common/core/config_keys.h"
 #include "common/core/ini_reader.h"
 
 #include <array>
@@ -41,74 +42,75 @@ std::string MaxConfigComment(int section, int program, int pane)
 
 std::string MakeMaxConfig()
 {
+    namespace keys = config_keys;
     IniReader ini;
-    const auto set = [&ini](const std::string& section, const std::string& key, const std::string& value) {
-        ini.SetValue(section, key, value);
+    const auto set = [&ini](const keys::Key& key, const std::string& value) {
+        ini.SetValue(key.section, key.name, value);
     };
 
-    set("Settings", "WindowHeader", "Lumirra disc");
-    set("Settings", "NameBig", "\xC4\xE8\xF1\xEA \xF1 \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0\xEC\xE8");
-    set("Settings", "NameSmall", "Volume 1");
-    set("Settings", "Separator", "--------------------");
-    set("Settings", "DoubleCommentWindow", "Y");
-    set("Settings", "FastExit", "N");
-    set("Settings", "SelSectionNum", "1");
-    set("Settings", "AmountOfSections", Number(kMaxConfigSections));
+    set(keys::kWindowHeader, "Lumirra disc");
+    set(keys::kNameBig, "\xC4\xE8\xF1\xEA \xF1 \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0\xEC\xE8");
+    set(keys::kNameSmall, "Volume 1");
+    set(keys::kSeparator, "--------------------");
+    set(keys::kDoubleCommentWindow, "Y");
+    set(keys::kFastExit, "N");
+    set(keys::kSelSectionNum, "1");
+    set(keys::kAmountOfSections, Number(kMaxConfigSections));
 
-    set("Window", "WindowXY", "0800,0600");
-    set("Window", "WelcomeXY", "0500,0400");
-    set("Window", "CommentWindowY", "120");
-    set("Window", "StartFullScreen", "N");
+    set(keys::kWindowXY, "0800,0600");
+    set(keys::kWelcomeXY, "0500,0400");
+    set(keys::kCommentWindowY, "120");
+    set(keys::kStartFullScreen, "N");
 
     for (int k = 1; k <= 8; ++k)
-        set("Buttons", "Btn" + Number(k), "Button " + Number(k) + ",0" + Number(10 + k) + "," + "SOTPSOTP"[k - 1]);
-    set("Buttons", "MaxBtn", "Full screen,021");
-    set("Buttons", "MinBtn", "Window,022");
-    set("Buttons", "ExitBtn", "Exit,023");
-    set("Buttons", "VisibleFSButton", "Y");
-    set("Buttons", "Style", "HARDBUMP");
-    set("Buttons", "FlatButtons", "N");
-    set("Buttons", "BtnsXY", "0120,0032");
-    set("Buttons", "BtnsYInterval", "4");
-    set("Buttons", "ExitBtnInterval", "2");
-    set("Buttons", "WelcomeOK", "Accept");
-    set("Buttons", "WelcomeCancel", "Decline");
+        set(*keys::kButtonKeys[k - 1], "Button " + Number(k) + ",0" + Number(10 + k) + "," + "SOTPSOTP"[k - 1]);
+    set(keys::kMaxBtn, "Full screen,021");
+    set(keys::kMinBtn, "Window,022");
+    set(keys::kExitBtn, "Exit,023");
+    set(keys::kVisibleFSButton, "Y");
+    set(keys::kStyle, "HARDBUMP");
+    set(keys::kFlatButtons, "N");
+    set(keys::kBtnsXY, "0120,0032");
+    set(keys::kBtnsYInterval, "4");
+    set(keys::kExitBtnInterval, "2");
+    set(keys::kWelcomeOK, "Accept");
+    set(keys::kWelcomeCancel, "Decline");
 
-    for (const char* font :
-         { "BigNameFont", "SmallNameFont", "CommentsFont", "ProgsWindowsFont", "ClockDateFont", "ClockTimeFont" })
-        set("Fonts", font, "Times New Roman Cyr,024");
+    for (const keys::Key* font : keys::kFontKeys)
+        set(*font, "Times New Roman Cyr,024");
+    for (const keys::Key* colour : keys::kColorKeys)
+        set(*colour, "000,128,255");
 
-    for (const char* color : { "NameText", "WindowBkg", "ProgsWindowsText", "ProgsWindowsBkg", "Comment1Text",
-                               "Comment1Bkg", "Comment2Text", "Comment2Bkg", "ClockDate", "ClockTime", "ButtonsText" })
-        set("Colors", color, "000,128,255");
-
-    set("Messages", "ExitMsg", "You want to live ?,Exit");
-    set("Messages", "WelcomeWindow", "docs\\welcome.txt");
-    set("Messages", "WelcomeHeader", "Welcome");
-    set("Messages", "WelcomeFunc", "License");
+    set(keys::kExitMsg, "You want to live ?,Exit");
+    set(keys::kWelcomeWindow, "docs\\welcome.txt");
+    set(keys::kWelcomeHeader, "Welcome");
+    set(keys::kWelcomeFunc, "License");
     for (int m = 0; m <= 9; ++m)
-        set("Messages", "Msg" + Number(m), Text(static_cast<std::uint32_t>(m), kMaxConfigCommentLength));
+        set(*keys::kMessageKeys[m], Text(static_cast<std::uint32_t>(m), kMaxConfigCommentLength));
 
-    set("Music", "StartMus", "music\\start.mid");
+    set(keys::kStartMus, "music\\start.mid");
     for (int t = 1; t <= 15; ++t)
-        set("Music", "BkgMus" + Number(t), "music\\track" + Number(t) + ".mp3,0" + Number(100 + t));
+        set(*keys::kTrackKeys[t - 1], "music\\track" + Number(t) + ".mp3,0" + Number(100 + t));
 
-    set("Pictures", "StartPic", "pics\\start.jpg,05");
-    set("Pictures", "Logotip", "pics\\logo.bmp");
-    set("Pictures", "ScreenShotTime", "10");
+    set(keys::kStartPic, "pics\\start.jpg,05");
+    set(keys::kLogotip, "pics\\logo.bmp");
+    set(keys::kScreenShotTime, "10");
 
     for (int s = 1; s <= kMaxConfigSections; ++s) {
-        const std::string section = "Section_" + Number(s);
-        set(section, "SecName", "Section " + Number(s));
-        set(section, "AmountOfProgs", Number(kMaxConfigPrograms));
+        const std::string section = keys::MenuSection(s);
+        const auto program = [&](const keys::Key& key, int p, const std::string& value) {
+            ini.SetValue(section, keys::ProgramKey(key, p), value);
+        };
+        ini.SetValue(section, keys::kSecName.name, "Section " + Number(s));
+        ini.SetValue(section, keys::kAmountOfProgs.name, Number(kMaxConfigPrograms));
         for (int p = 1; p <= kMaxConfigPrograms; ++p) {
             const std::string n = Number(p);
-            set(section, "Name_" + n, "Program " + Number(s) + "." + n);
-            set(section, "Dir_" + n, "soft\\s" + Number(s) + "\\p" + n + "\\");
+            program(keys::kName, p, "Program " + Number(s) + "." + n);
+            program(keys::kDir, p, "soft\\s" + Number(s) + "\\p" + n + "\\");
             for (int k = 1; k <= 8; ++k)
-                set(section, "Btn" + Number(k) + "_" + n, k == 8 ? "N" : "setup" + Number(k) + ".exe");
-            set(section, "Comment1_" + n, MaxConfigComment(s, p, 1));
-            set(section, "Comment2_" + n, MaxConfigComment(s, p, 2));
+                program(*keys::kTargetKeys[k - 1], p, k == 8 ? "N" : "setup" + Number(k) + ".exe");
+            program(keys::kComment1, p, MaxConfigComment(s, p, 1));
+            program(keys::kComment2, p, MaxConfigComment(s, p, 2));
         }
     }
     return ini.ToText();

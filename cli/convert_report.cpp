@@ -2,6 +2,8 @@
 
 #include "cli/cli_commands.h"
 #include "cli/input_file.h"
+#include "common/core/config_keys.h"
+#include "common/text_codec.h"
 
 namespace cli {
 
@@ -11,9 +13,11 @@ int ReportConversion(ConvertStatus status, const std::vector<Message>& messages,
     for (const Message& message : messages) {
         const QString arg = QString::fromStdString(message.args.empty() ? std::string() : message.args.front());
         if (message.code == MessageCode::TooManySections)
-            err << "menuforge-cli: warning: AmountOfSections " << arg << " is above 100; 100 sections are read\n";
+            err << "menuforge-cli: warning: " << text_codec::Name(config_keys::kAmountOfSections.name) << ' ' << arg
+                << " is above 100; 100 sections are read\n";
         else
-            err << "menuforge-cli: warning: Section_" << arg << " has more than 100 programs; 100 are read\n";
+            err << "menuforge-cli: warning: " << text_codec::Name(config_keys::kMenuSectionPrefix) << arg
+                << " has more than 100 programs; 100 are read\n";
     }
     switch (status) {
     case ConvertStatus::Ok:

@@ -1,6 +1,7 @@
 #include "cli/cli_commands.h"
 #include "cli/input_file.h"
 #include "cli/json_writer.h"
+#include "common/core/config_keys.h"
 #include "common/core_path.h"
 #include "common/text_codec.h"
 #include "platform/paths.h"
@@ -85,12 +86,12 @@ void WriteModel(const shell::ShellModel& m, const QString& folder, QTextStream& 
 
     out << ", \"fonts\": {";
     for (int f = 0; f < shell::kFontCount; ++f)
-        out << (f ? ", " : "") << '"' << shell::kFontKeyNames[f] << "\": {\"face\": " << Text(m.fonts[f].face)
-            << ", \"height\": " << m.fonts[f].height << '}';
+        out << (f ? ", " : "") << '"' << text_codec::Name(config_keys::kFontKeys[f]->name)
+            << "\": {\"face\": " << Text(m.fonts[f].face) << ", \"height\": " << m.fonts[f].height << '}';
     out << "}, \"colors\": {";
     for (int c = 0; c < shell::kColorCount; ++c)
-        out << (c ? ", " : "") << '"' << shell::kColorKeyNames[c] << "\": [" << m.colors[c].red << ", "
-            << m.colors[c].green << ", " << m.colors[c].blue << ']';
+        out << (c ? ", " : "") << '"' << text_codec::Name(config_keys::kColorKeys[c]->name) << "\": ["
+            << m.colors[c].red << ", " << m.colors[c].green << ", " << m.colors[c].blue << ']';
     out << '}';
 
     out << ", \"exitMsg\": {\"message\": " << Text(m.exitMessage) << ", \"title\": " << Text(m.exitTitle) << '}'
@@ -235,7 +236,8 @@ int Dump(const QStringList& args, QTextStream& out, QTextStream& err)
     out << "}\n";
 
     if (result.model.sectionsClamped)
-        err << "menuforge-cli: " << file << ": AmountOfSections is above 100; the shell reads the first 100\n";
+        err << "menuforge-cli: " << file << ": " << text_codec::Name(config_keys::kAmountOfSections.name)
+            << " is above 100; the shell reads the first 100\n";
     if (result.fatal && result.fatal->kind == shell::FatalOutcome::Kind::MissingFile) {
         const QString problem = InputFileProblem(file);
         err << "menuforge-cli: " << file << ": "

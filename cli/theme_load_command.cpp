@@ -1,6 +1,7 @@
 #include "cli/cli_commands.h"
 #include "cli/input_file.h"
 #include "common/core_path.h"
+#include "common/text_codec.h"
 #include "configurator/core/theme_file.h"
 
 #include <QFile>
@@ -31,8 +32,8 @@ int ThemeLoad(const QStringList& args, QTextStream& out, QTextStream& err)
     out << '{';
     for (int i = 0; i < kThemeColours; ++i) {
         const config::RgbTriple& c = colours[static_cast<std::size_t>(i)];
-        out << (i ? ", " : "") << '"' << kThemeKeys[static_cast<std::size_t>(i)] << "\": [" << c.red << ", " << c.green
-            << ", " << c.blue << ']';
+        out << (i ? ", " : "") << '"' << text_codec::Name(config_keys::kThemeKeys[static_cast<std::size_t>(i)]->name)
+            << "\": [" << c.red << ", " << c.green << ", " << c.blue << ']';
     }
     out << "}\n";
     return kExitOk;

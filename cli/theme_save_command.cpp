@@ -1,6 +1,7 @@
 #include "cli/cli_commands.h"
 #include "common/core/profile_strings.h"
 #include "common/core_path.h"
+#include "common/text_codec.h"
 #include "configurator/core/theme_file.h"
 
 #include <QRegularExpression>
@@ -30,8 +31,8 @@ int ThemeSave(const QStringList& args, QTextStream& /*out*/, QTextStream& err)
         const int key = match.hasMatch() ? ThemeKeyIndex(match.captured(1).toStdString()) : -1;
         if (key < 0) {
             err << "menuforge-cli: theme-save: '" << colourArg << "' is not KEY=R,G,B with one of the keys";
-            for (const char* name : kThemeKeys)
-                err << ' ' << name;
+            for (const config_keys::Key* name : config_keys::kThemeKeys)
+                err << ' ' << text_codec::Name(name->name);
             err << '\n';
             return kExitUsage;
         }
@@ -50,7 +51,7 @@ int ThemeSave(const QStringList& args, QTextStream& /*out*/, QTextStream& err)
     std::vector<std::pair<std::string, std::string>> keys;
     for (int i = 0; i < kThemeColours; ++i) {
         if (const auto& c = given[static_cast<std::size_t>(i)])
-            keys.emplace_back(kThemeKeys[static_cast<std::size_t>(i)],
+            keys.emplace_back(config_keys::kThemeKeys[static_cast<std::size_t>(i)]->name,
                               config::FormatRgbTriple(c->red, c->green, c->blue));
     }
     if (keys.empty()) {
@@ -58,7 +59,7 @@ int ThemeSave(const QStringList& args, QTextStream& /*out*/, QTextStream& err)
         return kExitUsage;
     }
     // Only the [Colors] keys named change; every other line of the file stays.
-    if (!profile::WritePrivateProfileStrings("Colors", keys, core_path::Encode(file))) {
+    if (!profile::WritePrivateProfileStrings(config_keys::kColors, keys, core_path::Encode(file))) {
         err << "menuforge-cli: " << file << ": cannot write the file; it was left as it was\n";
         return kExitBadInput;
     }

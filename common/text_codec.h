@@ -16,6 +16,12 @@ namespace text_codec {
 QString Decode(std::string_view bytes);
 std::string Encode(const QString& text);
 
+// A name the file format itself spells (a section or a key, config_keys): plain ASCII.
+inline QString Name(std::string_view ascii)
+{
+    return QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size()));
+}
+
 // True when the bytes form valid UTF-8 (plain ASCII included).
 bool IsValidUtf8(std::string_view bytes);
 

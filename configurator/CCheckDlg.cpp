@@ -1,5 +1,7 @@
 #include "configurator/CCheckDlg.h"
 
+#include "common/core/config_keys.h"
+#include "common/text_codec.h"
 #include "ui_CCheckDlg.h"
 
 #include <QApplication>
@@ -48,9 +50,9 @@ void CCheckDlg::SetDiscFolder(const QString& folder)
 
 void CCheckDlg::Recheck()
 {
-    // Measuring a track waits for the media system with events running, so a language switch or a click can ask
-    // for a check while one is under way. The media devices are not made to be used twice at once: the request
-    // is kept and run once the check in hand is done.
+    // A check asked for while one runs (by an event the running check itself sends, such as a language switch)
+    // waits for it: the media devices are not made to be used twice at once. The request is kept and run once the
+    // check in hand is done.
     if (m_checking) {
         m_recheckAsked = true;
         return;
@@ -118,7 +120,7 @@ void CCheckDlg::Activate(QTreeWidgetItem* item)
     }
     // A menu section that is not shown has no entry to select; the file as a whole has no settings.
     const QString iniSection = item->text(kSectionColumn);
-    if (!iniSection.isEmpty() && !iniSection.startsWith(QLatin1String("Section_")))
+    if (!iniSection.isEmpty() && !iniSection.startsWith(text_codec::Name(config_keys::kMenuSectionPrefix)))
         emit settingsActivated(iniSection);
 }
 

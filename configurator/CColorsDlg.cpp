@@ -1,6 +1,7 @@
 #include "configurator/CColorsDlg.h"
 
 #include "common/core_path.h"
+#include "common/text_codec.h"
 #include "common/widgets/control_lookup.h"
 #include "configurator/core/theme_file.h"
 #include "configurator/dialog_validation.h"
@@ -11,32 +12,32 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-
 namespace {
+
+namespace keys = config_keys;
 
 struct ColourRow
 {
-    const char* key;
-    config::RgbTriple ProjectModel::*member;
+    const keys::Key* key;
     int labelId;
     int firstFieldId; // red; green and blue follow
     int editButtonId;
-    config::RgbTriple defaultColour; // what "Load defaults" sets
+    config::RgbTriple defaultColour; // what "Load defaults" sets: the start-up colours but a teal clock time
 };
 // In the order of the rows on screen. The last row, the button captions, is left alone by "Load defaults" and
 // "Clear all".
 const std::array<ColourRow, CColorsDlg::kRows> kColourRows{ {
-    { "NameText", &ProjectModel::NameText, 1127, 1064, 1190, { 0, 0, 255 } },
-    { "WindowBkg", &ProjectModel::WindowBkg, 1128, 1067, 1191, { 192, 192, 192 } },
-    { "ProgsWindowsText", &ProjectModel::ProgsWindowsText, 1129, 1082, 1192, { 0, 0, 0 } },
-    { "ProgsWindowsBkg", &ProjectModel::ProgsWindowsBkg, 1130, 1085, 1193, { 255, 255, 255 } },
-    { "Comment1Text", &ProjectModel::Comment1Text, 1131, 1070, 1194, { 0, 128, 0 } },
-    { "Comment1Bkg", &ProjectModel::Comment1Bkg, 1132, 1073, 1195, { 192, 192, 192 } },
-    { "Comment2Text", &ProjectModel::Comment2Text, 1133, 1076, 1196, { 0, 0, 255 } },
-    { "Comment2Bkg", &ProjectModel::Comment2Bkg, 1134, 1079, 1197, { 192, 192, 192 } },
-    { "ClockDate", &ProjectModel::ClockDate, 1135, 1090, 1198, { 0, 128, 0 } },
-    { "ClockTime", &ProjectModel::ClockTime, 1136, 1093, 1199, { 0, 128, 128 } },
-    { "ButtonsText", &ProjectModel::ButtonsText, 1137, 1098, 1200, { 0, 0, 0 } },
+    { &keys::kNameText, 1127, 1064, 1190, { 0, 0, 255 } },
+    { &keys::kWindowBkg, 1128, 1067, 1191, { 192, 192, 192 } },
+    { &keys::kProgsWindowsText, 1129, 1082, 1192, { 0, 0, 0 } },
+    { &keys::kProgsWindowsBkg, 1130, 1085, 1193, { 255, 255, 255 } },
+    { &keys::kComment1Text, 1131, 1070, 1194, { 0, 128, 0 } },
+    { &keys::kComment1Bkg, 1132, 1073, 1195, { 192, 192, 192 } },
+    { &keys::kComment2Text, 1133, 1076, 1196, { 0, 0, 255 } },
+    { &keys::kComment2Bkg, 1134, 1079, 1197, { 192, 192, 192 } },
+    { &keys::kClockDate, 1135, 1090, 1198, { 0, 128, 0 } },
+    { &keys::kClockTime, 1136, 1093, 1199, { 0, 128, 128 } },
+    { &keys::kButtonsText, 1137, 1098, 1200, { 0, 0, 0 } },
 } };
 constexpr int kButtonsTextRow = CColorsDlg::kRows - 1;
 
@@ -58,8 +59,8 @@ CColorsDlg::CColorsDlg(platform::Services services, const ProjectModel& model, Q
             connect(field, &QLineEdit::textEdited, this, [this, row] { UpdateSwatch(row); });
         }
         m_labels[row] = FindControl<QLabel>(this, colour.labelId);
-        m_swatches[row] = findChild<QLabel*>(QStringLiteral("swatch") + QLatin1String(colour.key));
-        ShowColour(row, model.*colour.member);
+        m_swatches[row] = findChild<QLabel*>(QStringLiteral("swatch") + text_codec::Name(colour.key->name));
+        ShowColour(row, *ColourOf(model, *colour.key));
         connect(FindControl<QPushButton>(this, colour.editButtonId), &QPushButton::clicked, this,
                 [this, row] { PickColour(row); });
     }
@@ -172,7 +173,7 @@ void CColorsDlg::LoadTheme()
         return;
     const ThemeColours theme = LoadThemeFile(core_path::Encode(file));
     for (int row = 0; row < kRows; ++row)
-        ShowColour(row, theme[static_cast<std::size_t>(ThemeKeyIndex(kColourRows[row].key))]);
+        ShowColour(row, theme[static_cast<std::size_t>(ThemeKeyIndex(std::string(kColourRows[row].key->name)))]);
 }
 
 void CColorsDlg::SaveTheme()
@@ -187,7 +188,7 @@ void CColorsDlg::SaveTheme()
         return;
     ThemeColours theme{};
     for (int row = 0; row < kRows; ++row)
-        theme[static_cast<std::size_t>(ThemeKeyIndex(kColourRows[row].key))] = (*colours)[row];
+        theme[static_cast<std::size_t>(ThemeKeyIndex(std::string(kColourRows[row].key->name)))] = (*colours)[row];
     if (!SaveThemeFile(core_path::Encode(file), theme)) {
         m_services.prompts.Message(this, tr("Can not write file \"%1\". The file was not changed.").arg(file),
                                    tr("Error"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Error);
@@ -225,7 +226,8 @@ void CColorsDlg::ApplyTo(ProjectModel& model) const
         int parts[3] = { 0, 0, 0 };
         for (int c = 0; c < 3; ++c)
             parts[c] = dialog_validation::ParseInteger(m_fields[row][c]->text()).value_or(0);
-        model.*kColourRows[row].member = { static_cast<std::uint8_t>(parts[0]), static_cast<std::uint8_t>(parts[1]),
-                                           static_cast<std::uint8_t>(parts[2]) };
+        *ColourOf(model, *kColourRows[row].key)
+            = { static_cast<std::uint8_t>(parts[0]), static_cast<std::uint8_t>(parts[1]),
+                static_cast<std::uint8_t>(parts[2]) };
     }
 }

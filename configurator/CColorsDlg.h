@@ -31,7 +31,7 @@ class CColorsDlg : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int kRows = 11;
+    static constexpr int kRows = static_cast<int>(config_keys::kColorKeys.size());
 
     CColorsDlg(platform::Services services, const ProjectModel& model, QWidget* parent = nullptr);
     ~CColorsDlg() override;

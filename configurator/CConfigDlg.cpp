@@ -1,50 +1,30 @@
 #include "configurator/CConfigDlg.h"
 
+#include "common/core/config_keys.h"
 #include "common/core_path.h"
 #include "common/text_codec.h"
 #include "common/widgets/control_lookup.h"
 #include "common/widgets/unpicked_list.h"
 #include "configurator/CColorsDlg.h"
+#include "configurator/CConfigMenuBar.h"
 #include "configurator/CFontsDlg.h"
 #include "configurator/CIconButton.h"
 #include "configurator/CMusicDlg.h"
 #include "configurator/CPicturesDlg.h"
 #include "configurator/CPrimarySettingsDlg.h"
+#include "configurator/CProgramEditor.h"
+#include "configurator/core/document_commands.h"
+#include "configurator/core/project_launch.h"
 #include "configurator/editor_paths.h"
 #include "configurator/interface_language.h"
-#include "platform/paths.h"
 #include "resources/resources.h"
 #include "ui_CConfigDlg.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMenuBar>
 #include <QVBoxLayout>
-
-namespace {
-
-struct TargetRow
-{
-    int label, edit, browse, none;
-};
-
-// Control numbers of the eight target rows, slot 1 first.
-constexpr std::array<TargetRow, 8> kTargetRows{ { { 1106, 1011, 1021, 1043 },
-                                                  { 1107, 1030, 1037, 1047 },
-                                                  { 1108, 1013, 1022, 1044 },
-                                                  { 1109, 1014, 1023, 1045 },
-                                                  { 1110, 1049, 1029, 1046 },
-                                                  { 1111, 1038, 1041, 1048 },
-                                                  { 1112, 1040, 1042, 1050 },
-                                                  { 1124, 1051, 1052, 1053 } } };
-
-constexpr int kFirstDigitComment1 = 1193;
-constexpr int kFirstDigitComment2 = 1203;
-
-} // namespace
 
 CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder, QWidget* parent)
     : QDialog(parent)
@@ -57,7 +37,9 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
                    | Qt::WindowCloseButtonHint);
     setWindowIcon(ConfiguratorIcon(128));
 
-    BuildMenus();
+    m_menuBar = new CConfigMenuBar(this);
+    connect(m_menuBar, &CConfigMenuBar::commandChosen, this, &CConfigDlg::RunMenuCommand);
+    connect(m_menuBar, &CConfigMenuBar::systemCommandChosen, this, &CConfigDlg::RunSystemCommand);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -66,13 +48,12 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
     layout->addWidget(m_ui->clientArea);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // 1. The system menu with its About item.
-    BuildSystemMenu();
-    // 2. to 4. Fonts and icons of the controls.
+    // 1. The system menu with its About item comes with the menus. 2. to 4. Fonts and icons of the controls.
     SetUpControls();
+    m_programEditor = new CProgramEditor(this, m_services, m_model);
     // 5. The start-up project; 7. the unnamed document in the configurator's folder.
-    m_model = MakeStartupModel(core_path::Encode(editor_paths::WithSeparator(QDir::toNativeSeparators(programFolder))));
-    m_reader.SetPath(m_model.CurrentFile);
+    StartDocument(m_model, m_reader,
+                  core_path::Encode(editor_paths::WithSeparator(QDir::toNativeSeparators(programFolder))));
     // 6. Russian texts and menu.
     m_model.UiLanguage = InterfaceLanguage::Russian;
     ApplyInterfaceLanguage(m_model.UiLanguage);
@@ -104,93 +85,29 @@ void CConfigDlg::SetSettingsDialog(SettingsDialog which, SettingsDialogRunner ru
 
 QString CConfigDlg::ShellExecutableName()
 {
-#ifdef Q_OS_WIN
-    return QStringLiteral("lumirra.exe");
-#else
-    return QStringLiteral("lumirra");
-#endif
+    return QString::fromStdString(::ShellExecutableName());
 }
 
 ProgramFields CConfigDlg::CurrentFields() const
 {
-    ProgramFields fields;
-    fields.dir = text_codec::Encode(m_dir);
-    for (int k = 0; k < 8; ++k)
-        fields.targets[k] = text_codec::Encode(m_targets[k]);
-    fields.comment1 = text_codec::Encode(m_comment1);
-    fields.comment2 = text_codec::Encode(m_comment2);
-    return fields;
+    return m_programEditor->Fields();
 }
 
 // ---- set-up ----
 
-void CConfigDlg::BuildMenus()
+QMenuBar* CConfigDlg::MenuBar() const
 {
-    m_menuBar = new QMenuBar(this);
-    auto add = [this](QMenu* menu, int command, auto handler) {
-        QAction* action = menu->addAction(QString());
-        action->setProperty("commandId", command);
-        connect(action, &QAction::triggered, this, handler);
-        m_actions[command] = action;
-        return action;
-    };
-    QMenu* file = m_menuBar->addMenu(QString());
-    file->setObjectName(QStringLiteral("fileMenu"));
-    add(file, kCmdNew, [this] { RunMenuCommand(kCmdNew); });
-    add(file, kCmdWizard, [this] { RunMenuCommand(kCmdWizard); })->setEnabled(false);
-    add(file, kCmdOpen, [this] { RunMenuCommand(kCmdOpen); });
-    add(file, kCmdOpenOld, [this] { RunMenuCommand(kCmdOpenOld); });
-    add(file, kCmdSave, [this] { RunMenuCommand(kCmdSave); });
-    add(file, kCmdSaveAs, [this] { RunMenuCommand(kCmdSaveAs); });
-    add(file, kCmdView, [this] { RunMenuCommand(kCmdView); });
-    add(file, kCmdCheckProject, [this] { RunMenuCommand(kCmdCheckProject); });
-    add(file, kCmdPublish, [this] { RunMenuCommand(kCmdPublish); });
-    file->addSeparator();
-    add(file, kCmdExit, [this] { RunMenuCommand(kCmdExit); });
-    // The usual keys of the file commands and of help; Ctrl stands for Command on macOS.
-    m_actions[kCmdNew]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    m_actions[kCmdOpen]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_actions[kCmdSave]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_actions[kCmdSaveAs]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    m_actions[kCmdExit]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-
-    QMenu* settings = m_menuBar->addMenu(QString());
-    settings->setObjectName(QStringLiteral("settingsMenu"));
-    for (int command : { kCmdPrimarySettings, kCmdFonts, kCmdColors, kCmdPictures, kCmdMusic })
-        add(settings, command, [this, command] { RunMenuCommand(command); });
-
-    QMenu* language = m_menuBar->addMenu(QString());
-    language->setObjectName(QStringLiteral("languageMenu"));
-    add(language, kCmdSwitchLanguage, [this] { RunMenuCommand(kCmdSwitchLanguage); });
-    // The item of the language in use: greyed, no action. Its number follows the menu shown (Retranslate).
-    QAction* current = language->addAction(QString());
-    current->setEnabled(false);
-    m_actions[kCmdRussianCurrent] = current;
-
-    QMenu* help = m_menuBar->addMenu(QString());
-    help->setObjectName(QStringLiteral("helpMenu"));
-    add(help, kCmdHelp, [this] { RunMenuCommand(kCmdHelp); });
-    m_actions[kCmdHelp]->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addSeparator();
-    add(help, kCmdAbout, [this] { RunMenuCommand(kCmdAbout); });
+    return m_menuBar;
 }
 
 QAction* CConfigDlg::MenuAction(int command) const
 {
-    for (const auto& [id, action] : m_actions) {
-        if (action->property("commandId").toInt() == command)
-            return action;
-    }
-    return nullptr;
+    return m_menuBar->Action(command);
 }
 
-void CConfigDlg::BuildSystemMenu()
+QMenu* CConfigDlg::SystemMenu() const
 {
-    m_systemMenu = new QMenu(this);
-    m_systemMenu->addSeparator();
-    QAction* about = m_systemMenu->addAction(QString());
-    about->setProperty("commandId", int(kSysCmdAbout));
-    connect(about, &QAction::triggered, this, [this] { RunSystemCommand(kSysCmdAbout); });
+    return m_menuBar->SystemMenu();
 }
 
 void CConfigDlg::SetUpControls()
@@ -211,10 +128,6 @@ void CConfigDlg::SetUpControls()
     };
     for (const auto& [id, icon] : icons)
         FindControl<CIconButton>(this, id)->LoadIcons(icon);
-
-    // Comments take no line breaks from Enter: "<BR>" stands for one.
-    m_ui->comment1Edit->installEventFilter(this);
-    m_ui->comment2Edit->installEventFilter(this);
 
     // Rows added to the empty lists must not turn current when the lists are merely tabbed into.
     SettleUnpicked(m_ui->sectionsList);
@@ -273,41 +186,10 @@ void CConfigDlg::ConnectControls()
     click(1028, [this] { OnRenameProgram(); });
     click(1033, [this] { OnMoveProgram(-1); });
     click(1034, [this] { OnMoveProgram(+1); });
-    click(1188, [this] { m_ui->sectionNameEdit->setText(QStringLiteral("<SEP>")); });
-    click(1189, [this] { m_ui->programNameEdit->setText(QStringLiteral("<SEP>")); });
+    const QString separator = text_codec::Name(config_keys::kSeparatorName);
+    click(1188, [this, separator] { m_ui->sectionNameEdit->setText(separator); });
+    click(1189, [this, separator] { m_ui->programNameEdit->setText(separator); });
 
-    connect(m_ui->directoryEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_dir = text;
-        MarkProgramModified();
-    });
-    click(1020, [this] { OnBrowseDirectory(); });
-    for (int k = 0; k < 8; ++k) {
-        connect(FindControl<QLineEdit>(this, kTargetRows[k].edit), &QLineEdit::textEdited, this,
-                [this, k](const QString& text) {
-                    m_targets[k] = text;
-                    MarkProgramModified();
-                });
-        click(kTargetRows[k].browse, [this, k] { OnBrowseTarget(k); });
-        click(kTargetRows[k].none, [this, k] { OnNoTarget(k); });
-    }
-    connect(m_ui->comment1Edit, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_showing)
-            return;
-        m_comment1 = m_ui->comment1Edit->toPlainText();
-        MarkProgramModified();
-    });
-    connect(m_ui->comment2Edit, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_showing)
-            return;
-        m_comment2 = m_ui->comment2Edit->toPlainText();
-        MarkProgramModified();
-    });
-    for (int d = 0; d < ProjectModel::kMessages; ++d) {
-        click(kFirstDigitComment1 + d, [this, d] { OnAppendToComment(1, text_codec::Decode(m_model.Msg[d])); });
-        click(kFirstDigitComment2 + d, [this, d] { OnAppendToComment(2, text_codec::Decode(m_model.Msg[d])); });
-    }
-    click(1088, [this] { OnAppendToComment(1, QStringLiteral("<BR>")); });
-    click(1089, [this] { OnAppendToComment(2, QStringLiteral("<BR>")); });
     click(1019, [this] { OnApplyProgramSettings(); });
 
     click(1063, [this] { OnSettings(SettingsDialog::Primary); });
@@ -361,40 +243,7 @@ void CConfigDlg::Retranslate()
     m_ui->settingsGroup->setTitle(tr("Settings"));
     RetranslateAccessibleNames();
 
-    const QList<QMenu*> menus = m_menuBar->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QMenu* menu : menus) {
-        if (menu->objectName() == QLatin1String("fileMenu"))
-            menu->setTitle(tr("&File"));
-        else if (menu->objectName() == QLatin1String("settingsMenu"))
-            menu->setTitle(tr("&Settings"));
-        else if (menu->objectName() == QLatin1String("languageMenu"))
-            menu->setTitle(tr("&Language"));
-        else if (menu->objectName() == QLatin1String("helpMenu"))
-            menu->setTitle(tr("&Help", "menu"));
-    }
-    m_actions[kCmdNew]->setText(tr("&New"));
-    m_actions[kCmdWizard]->setText(tr("&Wizard"));
-    m_actions[kCmdOpen]->setText(tr("&Open"));
-    m_actions[kCmdOpenOld]->setText(tr("Open ol&d config"));
-    m_actions[kCmdSave]->setText(tr("&Save"));
-    m_actions[kCmdSaveAs]->setText(tr("Save &As..."));
-    m_actions[kCmdView]->setText(tr("&View"));
-    m_actions[kCmdCheckProject]->setText(tr("&Check project"));
-    m_actions[kCmdPublish]->setText(tr("&Publish..."));
-    m_actions[kCmdExit]->setText(tr("E&xit"));
-    m_actions[kCmdPrimarySettings]->setText(tr("&Primary settings"));
-    m_actions[kCmdFonts]->setText(tr("&Fonts"));
-    m_actions[kCmdColors]->setText(tr("&Colors"));
-    m_actions[kCmdPictures]->setText(tr("P&ictures"));
-    m_actions[kCmdMusic]->setText(tr("&Music"));
-    m_actions[kCmdSwitchLanguage]->setText(tr("&Русский"));
-    QAction* current = m_actions[kCmdRussianCurrent];
-    current->setText(tr("&English"));
-    current->setProperty(
-        "commandId", int(m_model.UiLanguage == InterfaceLanguage::English ? kCmdEnglishCurrent : kCmdRussianCurrent));
-    m_actions[kCmdHelp]->setText(tr("&Help", "item"));
-    m_actions[kCmdAbout]->setText(tr("&About"));
-    m_systemMenu->actions().last()->setText(tr("&About Menuforge..."));
+    m_menuBar->Retranslate(m_model.UiLanguage);
 }
 
 void CConfigDlg::RetranslateAccessibleNames()
@@ -417,19 +266,6 @@ void CConfigDlg::RetranslateAccessibleNames()
     describe(1028, tr("Rename program"));
     describe(1033, tr("Move program up"));
     describe(1034, tr("Move program down"));
-    describe(1020, tr("Browse for the folder"));
-    for (int k = 0; k < 8; ++k) {
-        describe(kTargetRows[k].browse, tr("Browse for the target of button %1").arg(k + 1));
-        describe(kTargetRows[k].none, tr("No target for button %1").arg(k + 1));
-        // The row's label shows the slot's caption, which may be empty: the edit is named by its slot.
-        FindControl(this, kTargetRows[k].edit)->setAccessibleName(tr("Target of button %1").arg(k + 1));
-    }
-    for (int d = 0; d < ProjectModel::kMessages; ++d) {
-        describe(kFirstDigitComment1 + d, tr("Add message %1 to commentary 1").arg(d));
-        describe(kFirstDigitComment2 + d, tr("Add message %1 to commentary 2").arg(d));
-    }
-    describe(1088, tr("Add a line break to commentary 1"));
-    describe(1089, tr("Add a line break to commentary 2"));
     // The two "Separator" buttons keep their caption as name; their tooltips, which readers speak as the
     // description, tell them apart.
     FindControl(this, 1188)->setToolTip(tr("Make the section name a separator"));
@@ -437,14 +273,7 @@ void CConfigDlg::RetranslateAccessibleNames()
     // List views take no name from a buddy label: they are named as their labels read.
     m_ui->sectionsList->setAccessibleName(m_ui->sectionsLabel->text());
     m_ui->programsList->setAccessibleName(m_ui->programsLabel->text());
-    SetSlotDescriptions();
-}
-
-void CConfigDlg::SetSlotDescriptions()
-{
-    for (int k = 0; k < 8; ++k)
-        FindControl(this, kTargetRows[k].edit)
-            ->setAccessibleDescription(FindControl<QLabel>(this, kTargetRows[k].label)->text());
+    m_programEditor->Retranslate();
 }
 
 void CConfigDlg::SetTitle()
@@ -456,32 +285,12 @@ void CConfigDlg::SetTitle()
 
 void CConfigDlg::Show()
 {
-    m_showing = true;
     const QString projectPath = core_path::Decode(m_model.ProjectPath);
     if (m_ui->projectPathEdit->text() != projectPath)
         m_ui->projectPathEdit->setText(projectPath);
     m_ui->sectionCount->setText(QString::number(m_model.tree.SectionCount()));
     m_ui->programCount->setText(QString::number(m_model.tree.ProgramCount(m_model.currentSection)));
-    ShowProgramFields();
-    m_showing = false;
-}
-
-void CConfigDlg::ShowProgramFields()
-{
-    const bool wasShowing = m_showing;
-    m_showing = true;
-    auto setLine = [](QLineEdit* edit, const QString& text) {
-        if (edit->text() != text)
-            edit->setText(text);
-    };
-    setLine(m_ui->directoryEdit, m_dir);
-    for (int k = 0; k < 8; ++k)
-        setLine(FindControl<QLineEdit>(this, kTargetRows[k].edit), m_targets[k]);
-    if (m_ui->comment1Edit->toPlainText() != m_comment1)
-        m_ui->comment1Edit->setPlainText(m_comment1);
-    if (m_ui->comment2Edit->toPlainText() != m_comment2)
-        m_ui->comment2Edit->setPlainText(m_comment2);
-    m_showing = wasShowing;
+    m_programEditor->Show();
 }
 
 void CConfigDlg::RebuildSectionList(int select)
@@ -509,37 +318,6 @@ void CConfigDlg::RebuildProgramList(int select)
         SettleUnpicked(m_ui->programsList);
 }
 
-void CConfigDlg::SetProgramControlsEnabled(bool enabled)
-{
-    m_ui->directoryEdit->setEnabled(enabled);
-    m_ui->directoryBrowse->setEnabled(enabled);
-    m_ui->comment1Edit->setEnabled(enabled);
-    m_ui->comment2Edit->setEnabled(enabled);
-    m_ui->applyProgram->setEnabled(enabled);
-    for (int k = 0; k < 8; ++k) {
-        // A slot whose caption is "N" is not in use: its row is left as it is.
-        if (enabled && m_model.Btn[k].caption == "N")
-            continue;
-        for (int id : { kTargetRows[k].label, kTargetRows[k].edit, kTargetRows[k].browse, kTargetRows[k].none })
-            FindControl(this, id)->setEnabled(enabled);
-    }
-}
-
-void CConfigDlg::SetSlotLabels()
-{
-    for (int k = 0; k < 8; ++k)
-        FindControl<QLabel>(this, kTargetRows[k].label)->setText(text_codec::Decode(m_model.Btn[k].caption));
-    SetSlotDescriptions();
-}
-
-void CConfigDlg::MarkProgramModified()
-{
-    if (m_showing)
-        return;
-    m_model.ProgramSaveState = DocState::NoSave;
-    m_model.SaveState = DocState::NoSave;
-}
-
 // ---- keys, closing, context menu ----
 
 void CConfigDlg::keyPressEvent(QKeyEvent* event)
@@ -558,11 +336,6 @@ bool CConfigDlg::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress
         && (watched == m_ui->sectionsList->viewport() || watched == m_ui->programsList->viewport()))
         m_rowChangedByPress = false;
-    if (event->type() == QEvent::KeyPress && (watched == m_ui->comment1Edit || watched == m_ui->comment2Edit)) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -582,7 +355,7 @@ void CConfigDlg::closeEvent(QCloseEvent* event)
 
 void CConfigDlg::contextMenuEvent(QContextMenuEvent* event)
 {
-    m_systemMenu->popup(event->globalPos());
+    m_menuBar->SystemMenu()->popup(event->globalPos());
 }
 
 void CConfigDlg::RunSystemCommand(int command)

@@ -8,7 +8,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,8 +16,9 @@ namespace Ui {
 class CConfigDlg;
 }
 class CCheckDlg;
+class CConfigMenuBar;
+class CProgramEditor;
 class QAction;
-class QListWidget;
 class QMenu;
 class QMenuBar;
 
@@ -26,9 +26,10 @@ class QMenuBar;
 // eight button targets and two comments, and every command of the tool through its menu bar and buttons.
 //
 // The window owns the ProjectModel and the IniReader of the file commands. It holds no format or document
-// logic: the tree edits, the selection of programs and the file commands are the core's (project_edit.h,
-// document_commands.h); the window moves values between the core and its controls, asks the questions and
-// words the core's messages in the interface language of the moment.
+// logic: the tree edits, the selection of programs, the file commands and where the test run and Publish start
+// are the core's (project_edit.h, document_commands.h, project_launch.h); the window moves values between the core
+// and its controls and asks the questions. Its parts: the menus (CConfigMenuBar), the current program's group
+// (CProgramEditor) and the wording of the core's messages (message_wording.h).
 //
 // The current program's fields (directory, targets, comments) are edit buffers: they reach the model only
 // through ApplyProgramSettings (button 1019, or the prompts that offer it). Typing in any of them marks both
@@ -96,11 +97,11 @@ public:
     // Runs a command of the window's system (context) menu; 16 to 31 open the About box.
     void RunSystemCommand(int command);
 
-    // The menu bar as it stands (replaced by the language switch) and the system menu.
-    QMenuBar* MenuBar() const { return m_menuBar; }
-    // The action of a command in the current menu bar, or nullptr.
+    // The menu bar and the system menu.
+    QMenuBar* MenuBar() const;
+    // The action of a command in the menu bar, or nullptr.
     QAction* MenuAction(int command) const;
-    QMenu* SystemMenu() const { return m_systemMenu; }
+    QMenu* SystemMenu() const;
 
     const ProjectModel& Model() const { return m_model; }
     ProjectModel& Model() { return m_model; }
@@ -125,22 +126,15 @@ protected:
 
 private:
     // Set-up.
-    void BuildMenus();
-    void BuildSystemMenu();
     void SetUpControls();
     void ConnectControls();
     void Retranslate();
     void RetranslateAccessibleNames();
-    void SetSlotDescriptions();
 
     // Moving values between model, buffers and controls.
     void Show();
-    void ShowProgramFields();
     void RebuildSectionList(int select);
     void RebuildProgramList(int select);
-    void SetProgramControlsEnabled(bool enabled);
-    void SetSlotLabels();
-    void MarkProgramModified();
     void SetTitle();
 
     // Editing.
@@ -159,12 +153,8 @@ private:
     void OnMoveProgram(int delta);
     void FinishEdit(const EditResult& result);
     void OnBrowseProjectPath();
-    void OnBrowseDirectory();
-    void OnBrowseTarget(int slot);
-    void OnNoTarget(int slot);
-    void OnAppendToComment(int comment, const QString& text);
 
-    // Commands (CConfigDlg_commands.cpp).
+    // Commands (CConfigDlgCommands.cpp).
     AfterPrompt AskSaveChanges(PromptPurpose purpose);
     // Save: Save As for a never-named document, a question when another program changed the file.
     SaveResult RunSave();
@@ -185,9 +175,7 @@ private:
     // Checks the project as it would be saved, against its disc folder, in the check dialog (made once, modeless).
     void OnCheckProject();
     void OnPublish();
-    // The configuration Publish starts from: the file Save writes when it lies in the project folder (or there is
-    // no project folder), else the project folder itself (publishing then takes its lumirra.ini); empty when
-    // there is no project folder and the document was never named.
+    // The configuration Publish starts from (PublishStartsFrom), native; empty for none.
     QString PublishedConfiguration() const;
     // Selects section and program (0-based; program -1: the section alone) as clicks in the two lists do.
     void SelectMenuEntry(int section, int program);
@@ -203,19 +191,11 @@ private:
     ProjectModel m_model;
     IniReader m_reader;
 
-    QMenuBar* m_menuBar = nullptr;
-    QMenu* m_systemMenu = nullptr;
-    std::map<int, QAction*> m_actions;
+    CConfigMenuBar* m_menuBar = nullptr; // owned by the window, as is the editor below
+    CProgramEditor* m_programEditor = nullptr;
     std::map<SettingsDialog, SettingsDialogRunner> m_settingsDialogs;
     CCheckDlg* m_checkDlg = nullptr; // a child of the window, made on the first Check project
 
-    // Edit buffers of the current program.
-    QString m_dir;
-    std::array<QString, 8> m_targets;
-    QString m_comment1;
-    QString m_comment2;
-
-    bool m_showing = false; // controls are being filled: their change signals are not edits
     bool m_closing = false; // the exit flow has let the window go
     bool m_rowChangedByPress = false; // the mouse press being handled changed a list's selection
 };

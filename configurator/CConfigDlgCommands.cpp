@@ -5,18 +5,21 @@
 #include "common/widgets/CAboutDlg.h"
 #include "configurator/CCheckDlg.h"
 #include "configurator/CConfigDlg.h"
+#include "configurator/CProgramEditor.h"
 #include "configurator/CPublishDlg.h"
 #include "configurator/core/config_writer.h"
+#include "configurator/core/project_launch.h"
 #include "configurator/editor_paths.h"
 #include "configurator/help_page.h"
 #include "configurator/interface_language.h"
+#include "configurator/message_wording.h"
 #include "disckit/disc_check.h"
+#include "platform/durable_files.h"
 #include "platform/paths.h"
 #include "ui_CConfigDlg.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -103,43 +106,8 @@ platform::Prompts::Answer CConfigDlg::Say(const QString& text, const QString& ca
 
 void CConfigDlg::ShowMessages(const std::vector<Message>& messages)
 {
-    for (const Message& message : messages) {
-        const QString arg = message.args.empty() ? QString() : QString::fromStdString(message.args.front());
-        switch (message.code) {
-        case MessageCode::TooManyPrograms:
-            Say(QStringLiteral("Amount of programs in section > 100\nAmount of programs set to 100"),
-                QStringLiteral("Oops!"));
-            break;
-        case MessageCode::TooManySections:
-            Say(QStringLiteral("Amount of sections > 100\nAmount of sections set to 100"), QStringLiteral("Oops!"));
-            break;
-        case MessageCode::AddSectionNoName:
-            Say(tr("Please enter name of new section first!"), tr("Oops!"));
-            break;
-        case MessageCode::AddProgramNoName:
-            Say(tr("Please enter name of new programm first!"), tr("Oops!"));
-            break;
-        case MessageCode::RenameSectionNoName:
-            Say(tr("Please enter new section name!"), tr("Oops!"));
-            break;
-        case MessageCode::RenameProgramNoName:
-            Say(tr("Please enter new program name!"), tr("Oops!"));
-            break;
-        case MessageCode::SectionLimit:
-            Say(tr("Can not add section: a menu holds at most 100 sections."), tr("Oops!"));
-            break;
-        case MessageCode::ProgramLimit:
-            Say(tr("Can not add program: a section holds at most 100 programs."), tr("Oops!"));
-            break;
-        case MessageCode::AskSaveChanges:
-            Say(tr("Fail is modified. Save it?"), tr("Ехit"), platform::Prompts::Buttons::YesNoCancel);
-            break;
-        case MessageCode::WriteFailed:
-            Say(tr("Can not write file \"%1\". The file was not changed.").arg(arg), tr("Error"),
-                platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
-            break;
-        }
-    }
+    for (const Message& message : messages)
+        message_wording::Show(m_services.prompts, this, message);
 }
 
 // ---- saving and the unsaved-changes prompt ----
@@ -148,7 +116,7 @@ AfterPrompt CConfigDlg::AskSaveChanges(PromptPurpose purpose)
 {
     SavePromptSteps steps;
     steps.ask = [this] {
-        switch (Say(tr("Fail is modified. Save it?"), tr("Ехit"), platform::Prompts::Buttons::YesNoCancel)) {
+        switch (message_wording::Show(m_services.prompts, this, Message{ MessageCode::AskSaveChanges, {} })) {
         case platform::Prompts::Answer::Yes:
             return SaveAnswer::Yes;
         case platform::Prompts::Answer::No:
@@ -266,7 +234,7 @@ void CConfigDlg::AfterDocumentLoaded(bool refreshSlotLabels)
 {
     SetTitle();
     if (refreshSlotLabels)
-        SetSlotLabels();
+        m_programEditor->SetSlotLabels();
     RebuildSectionList(-1);
     RebuildProgramList(-1);
     DropCurrentProgram();
@@ -307,7 +275,7 @@ void CConfigDlg::OnSettings(SettingsDialog which)
     if (found->second(m_model, m_services, this))
         m_model.SaveState = DocState::NoSave;
     if (which == SettingsDialog::Primary)
-        SetSlotLabels();
+        m_programEditor->SetSlotLabels();
     Show();
 }
 
@@ -328,43 +296,46 @@ void CConfigDlg::OnTestRun()
 {
     if (AskSaveChanges(PromptPurpose::KeepsDocument) == AfterPrompt::Stop)
         return;
+    const TestRunPlan plan = PlanTestRun(m_model, [](const std::string& folder, const std::string& name) {
+        const QString found = platform::paths::Resolve(core_path::Decode(folder), core_path::Decode(name));
+        return QFileInfo(found).isFile() ? core_path::Encode(found) : std::string();
+    });
     const QString projectPath = core_path::Decode(m_model.ProjectPath);
-    if (projectPath.isEmpty()) {
+    const QString name = ShellExecutableName();
+    const QString shell = core_path::Decode(plan.shell);
+    const QString workingFolder = core_path::Decode(plan.workingFolder);
+    switch (plan.step) {
+    case TestRunPlan::Step::NeedProjectPath:
         // This one message has no Russian form.
         Say(QStringLiteral("Please enter \"Proect path to disk folders\" first!"), QStringLiteral("Oops!"));
         return;
+    case TestRunPlan::Step::Start:
+        m_services.shell.StartProcess(shell, {}, workingFolder);
+        return;
+    case TestRunPlan::Step::NoShell:
+        Say(tr("There is no \"%1\" in the project folder \"%2\", and none comes with the configurator to copy "
+               "there.")
+                .arg(name, projectPath),
+            tr("Oops!", "browse"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
+        return;
+    case TestRunPlan::Step::OfferCopy:
+        break;
     }
-    const QString programFolder = core_path::Decode(m_model.ProgramFolder);
-    const QString name = ShellExecutableName();
-    const QString shell = platform::paths::Resolve(projectPath, name);
-    if (!QFileInfo(shell).isFile()) {
-        // The project has no shell of its own yet: offer the one that comes with the configurator.
-        const QString shipped = QDir(programFolder).filePath(name);
-        if (!QFileInfo(shipped).isFile()) {
-            Say(tr("There is no \"%1\" in the project folder \"%2\", and none comes with the configurator to copy "
-                   "there.")
-                    .arg(name, projectPath),
-                tr("Oops!", "browse"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
-            return;
-        }
-        const auto answer = Say(tr("There is no \"%1\" in the project folder \"%2\".\nCopy the one that comes "
-                                   "with the configurator there and start it?")
-                                    .arg(name, projectPath),
-                                QString::fromLatin1(kProgramName), platform::Prompts::Buttons::YesNo,
-                                platform::Prompts::Icon::Question);
-        if (answer != platform::Prompts::Answer::Yes)
-            return;
-        const QString target = QDir(platform::paths::ToNative(projectPath)).filePath(name);
-        if (!QFile::copy(shipped, target)) {
-            Say(tr("Can not copy \"%1\" to \"%2\".").arg(shipped, target), tr("Error"), platform::Prompts::Buttons::Ok,
-                platform::Prompts::Icon::Warning);
-            return;
-        }
-        QFile::setPermissions(target, QFile::permissions(shipped));
-        m_services.shell.StartProcess(target, {}, programFolder);
+    // The project has no shell of its own yet: offer the one that comes with the configurator.
+    const auto answer
+        = Say(tr("There is no \"%1\" in the project folder \"%2\".\nCopy the one that comes "
+                 "with the configurator there and start it?")
+                  .arg(name, projectPath),
+              QString::fromLatin1(kProgramName), platform::Prompts::Buttons::YesNo, platform::Prompts::Icon::Question);
+    if (answer != platform::Prompts::Answer::Yes)
+        return;
+    const QString target = QDir::toNativeSeparators(platform::paths::ToNative(core_path::Decode(plan.copyTo)));
+    if (!platform::files::CopyFile(shell, target)) {
+        Say(tr("Can not copy \"%1\" to \"%2\".").arg(shell, target), tr("Error"), platform::Prompts::Buttons::Ok,
+            platform::Prompts::Icon::Warning);
         return;
     }
-    m_services.shell.StartProcess(shell, {}, programFolder);
+    m_services.shell.StartProcess(target, {}, workingFolder);
 }
 
 void CConfigDlg::OnView()
@@ -401,17 +372,14 @@ void CConfigDlg::OnCheckProject()
                 [this](int section, int program) { SelectMenuEntry(section, program); });
         connect(m_checkDlg, &CCheckDlg::settingsActivated, this, [this](const QString& iniSection) {
             // The settings dialog that edits the keys of that section; the list then shows what is left.
-            static const std::map<QString, SettingsDialog> kEditedBy = {
-                { QStringLiteral("Settings"), SettingsDialog::Primary },
-                { QStringLiteral("Window"), SettingsDialog::Primary },
-                { QStringLiteral("Buttons"), SettingsDialog::Primary },
-                { QStringLiteral("Messages"), SettingsDialog::Primary },
-                { QStringLiteral("Fonts"), SettingsDialog::Fonts },
-                { QStringLiteral("Colors"), SettingsDialog::Colors },
-                { QStringLiteral("Pictures"), SettingsDialog::Pictures },
-                { QStringLiteral("Music"), SettingsDialog::Music },
+            namespace keys = config_keys;
+            static const std::map<std::string_view, SettingsDialog> kEditedBy = {
+                { keys::kSettings, SettingsDialog::Primary },  { keys::kWindow, SettingsDialog::Primary },
+                { keys::kButtons, SettingsDialog::Primary },   { keys::kMessages, SettingsDialog::Primary },
+                { keys::kFonts, SettingsDialog::Fonts },       { keys::kColors, SettingsDialog::Colors },
+                { keys::kPictures, SettingsDialog::Pictures }, { keys::kMusic, SettingsDialog::Music },
             };
-            const auto found = kEditedBy.find(iniSection);
+            const auto found = kEditedBy.find(iniSection.toStdString());
             if (found == kEditedBy.end())
                 return;
             OnSettings(found->second);
@@ -439,18 +407,17 @@ QString CConfigDlg::PublishedConfiguration() const
 {
     // The document's file: what Save writes and what was last saved.
     const QString saved = platform::paths::ToNative(core_path::Decode(m_reader.Path()));
-    const bool exists = QFileInfo(saved).isFile();
-    const QString project = core_path::Decode(m_model.ProjectPath);
-    if (!project.isEmpty()) {
-        const QString projectFolder = platform::paths::ToNative(project);
-        if (exists && editor_paths::BelowFolder(projectFolder, saved))
-            return QDir::toNativeSeparators(saved);
+    const QString projectFolder = platform::paths::ToNative(core_path::Decode(m_model.ProjectPath));
+    const bool inProject = !projectFolder.isEmpty() && editor_paths::BelowFolder(projectFolder, saved).has_value();
+    switch (PublishStartsFrom(m_model, QFileInfo(saved).isFile(), inProject)) {
+    case PublishStart::SavedFile:
+        return QDir::toNativeSeparators(saved);
+    case PublishStart::ProjectFolder:
         return QDir::toNativeSeparators(projectFolder);
+    case PublishStart::Nothing:
+        break;
     }
-    // A document that was never named has no file of its own, whatever lies beside the configurator.
-    if (!exists || m_model.documentFile == DocumentFile::Unnamed)
-        return QString();
-    return QDir::toNativeSeparators(saved);
+    return QString();
 }
 
 void CConfigDlg::SelectMenuEntry(int section, int program)

@@ -4,13 +4,12 @@
 #include "common/text_codec.h"
 #include "common/widgets/control_lookup.h"
 #include "configurator/CConfigDlg.h"
+#include "configurator/CProgramEditor.h"
 #include "configurator/editor_paths.h"
-#include "platform/paths.h"
 #include "ui_CConfigDlg.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -22,10 +21,6 @@ int SelectedRow(const QListWidget* list)
 }
 
 } // namespace
-
-using editor_paths::BelowFolder;
-using editor_paths::ToBackslashes;
-using editor_paths::WithSeparator;
 
 // ---- selection ----
 
@@ -47,13 +42,9 @@ void CConfigDlg::OnSectionSelected(int row)
         return;
     RunSelectionPrompt();
     SelectSection(m_model, row);
-    SetProgramControlsEnabled(false);
+    m_programEditor->SetEnabled(false);
     // No program is current now: the buffers have no entry to go to.
-    m_dir.clear();
-    for (QString& target : m_targets)
-        target.clear();
-    m_comment1.clear();
-    m_comment2.clear();
+    m_programEditor->Clear();
     RebuildProgramList(-1);
     Show();
 }
@@ -66,12 +57,8 @@ void CConfigDlg::OnProgramSelected(int row)
     const std::optional<ProgramFields> fields = SelectProgram(m_model, row);
     if (!fields)
         return;
-    SetProgramControlsEnabled(true);
-    m_dir = text_codec::Decode(fields->dir);
-    for (int k = 0; k < 8; ++k)
-        m_targets[k] = text_codec::Decode(fields->targets[k]);
-    m_comment1 = text_codec::Decode(fields->comment1);
-    m_comment2 = text_codec::Decode(fields->comment2);
+    m_programEditor->SetEnabled(true);
+    m_programEditor->SetFields(*fields);
     Show();
 }
 
@@ -155,12 +142,8 @@ void CConfigDlg::OnDeleteProgram()
 void CConfigDlg::DropCurrentProgram()
 {
     // The current program is gone: its buffers and their unapplied edits go with it.
-    SetProgramControlsEnabled(false);
-    m_dir.clear();
-    for (QString& target : m_targets)
-        target.clear();
-    m_comment1.clear();
-    m_comment2.clear();
+    m_programEditor->SetEnabled(false);
+    m_programEditor->Clear();
     m_model.ProgramSaveState = DocState::Saved;
 }
 
@@ -200,68 +183,6 @@ void CConfigDlg::OnBrowseProjectPath()
     if (chosen.isEmpty())
         return;
     // A drive root already ends in its separator; any other folder gets one.
-    m_model.ProjectPath = core_path::Encode(WithSeparator(QDir::toNativeSeparators(chosen)));
+    m_model.ProjectPath = core_path::Encode(editor_paths::WithSeparator(QDir::toNativeSeparators(chosen)));
     Show();
-}
-
-void CConfigDlg::OnBrowseDirectory()
-{
-    const QString projectPath = core_path::Decode(m_model.ProjectPath);
-    if (projectPath.isEmpty()) {
-        Say(tr("Please enter \"Proect path to disk folders\" first!"), tr("Oops!", "browse"));
-        return;
-    }
-    const QString chosen = m_services.prompts.OpenFile(this, tr("Open"), projectPath, tr("Directory (*.*)"));
-    if (chosen.isEmpty())
-        return;
-    const std::optional<QString> below = BelowFolder(projectPath, chosen);
-    if (!below) {
-        Say(tr("Please choose a file inside the folder \"%1\".").arg(projectPath), tr("Oops!", "browse"));
-        return;
-    }
-    m_dir = editor_paths::DirectoryValue(*below);
-    MarkProgramModified();
-    Show();
-}
-
-void CConfigDlg::OnBrowseTarget(int slot)
-{
-    if (m_dir.isEmpty()) {
-        Say(tr("Please enter directory for current programm first."), tr("Oops!", "browse"));
-        return;
-    }
-    const QString projectPath = core_path::Decode(m_model.ProjectPath);
-    // The program's folder; a directory of a single backslash is the project folder itself.
-    const QString relative = m_dir == QLatin1String("\\") ? QString() : m_dir;
-    const QString programFolder = WithSeparator(platform::paths::Resolve(projectPath, relative));
-    const QString chosen = m_services.prompts.OpenFile(this, tr("Open"), programFolder, tr("All files (*.*)"));
-    if (chosen.isEmpty())
-        return;
-    std::optional<QString> below = BelowFolder(programFolder, chosen);
-    if (!below) // the folder as typed, when it differs from the resolved one only in letter case
-        below = BelowFolder(projectPath + relative, chosen);
-    if (!below || below->isEmpty()) {
-        Say(tr("Please choose a file inside the folder \"%1\".").arg(programFolder), tr("Oops!", "browse"));
-        return;
-    }
-    m_targets[slot] = ToBackslashes(*below);
-    MarkProgramModified();
-    Show();
-}
-
-void CConfigDlg::OnNoTarget(int slot)
-{
-    m_targets[slot] = QStringLiteral("N");
-    MarkProgramModified();
-    Show();
-}
-
-void CConfigDlg::OnAppendToComment(int comment, const QString& text)
-{
-    (comment == 1 ? m_comment1 : m_comment2) += text;
-    MarkProgramModified();
-    Show();
-    // The caret goes behind what was added, where the author goes on typing.
-    QPlainTextEdit* edit = comment == 1 ? m_ui->comment1Edit : m_ui->comment2Edit;
-    edit->moveCursor(QTextCursor::End);
 }

@@ -1,7 +1,7 @@
 #include "configurator/CIconIdDlg.h"
 
+#include "common/core/icon_table.h"
 #include "resources/resources.h"
-#include "shell/core/icon_table.h"
 #include "ui_CIconIdDlg.h"
 
 #include <QEvent>
@@ -29,7 +29,7 @@ CIconIdDlg::CIconIdDlg(QWidget* parent)
         if (picture == nullptr)
             continue;
         // The icons keep their own size: 32 x 32, and 15 x 15 for 151..158.
-        const QIcon icon = ShellIcon(shell::IconResourceFor(number));
+        const QIcon icon = ShellIcon(icons::IconResourceFor(number));
         picture->setPixmap(icon.pixmap(QSize(32, 32)));
     }
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,5 +1,6 @@
 #include "configurator/CPrimarySettingsDlg.h"
 
+#include "common/text_codec.h"
 #include "common/widgets/control_lookup.h"
 #include "configurator/CIconIdDlg.h"
 #include "configurator/dialog_validation.h"
@@ -33,7 +34,12 @@ constexpr std::array<std::array<int, 4>, 8> kActionIds{ { { 1066, 1072, 1078, 11
                                                           { 1118, 1119, 1120, 1130 },
                                                           { 1121, 1122, 1123, 1131 } } };
 constexpr std::array<const char*, 4> kActionLetters{ "S", "O", "T", "P" };
-constexpr std::array<const char*, 5> kStyleCycle{ "N", "METAL", "HARDBUMP", "SOFTBUMP", "NOISE" };
+
+// The style words in the order the style button steps through them.
+QStringList StyleCycle()
+{
+    return text_codec::Name(config_keys::kStyle.words).split(QLatin1Char('|'));
+}
 
 // Edits with a limit, in the order the fields are read on OK. Captions, titles and messages have none.
 struct Limit
@@ -153,9 +159,9 @@ void CPrimarySettingsDlg::ReserveWidths()
     const QString caption = QStringLiteral("Open the folder");
     const QString texts(28, QLatin1Char('n'));
     QString style;
-    for (const char* word : kStyleCycle) {
-        if (fontMetrics().horizontalAdvance(QLatin1String(word)) > fontMetrics().horizontalAdvance(style))
-            style = QLatin1String(word);
+    for (const QString& word : StyleCycle()) {
+        if (fontMetrics().horizontalAdvance(word) > fontMetrics().horizontalAdvance(style))
+            style = word;
     }
     const std::pair<QLineEdit*, QString> widths[] = {
         { m_ui->edit1000, texts },
@@ -325,12 +331,11 @@ void CPrimarySettingsDlg::ShowMacro(int number)
 
 void CPrimarySettingsDlg::NextStyle()
 {
-    const QString current = m_ui->edit1143->text();
-    for (std::size_t i = 0; i < kStyleCycle.size(); ++i) {
-        if (current == QLatin1String(kStyleCycle[i])) {
-            m_ui->edit1143->setText(QString::fromLatin1(kStyleCycle[(i + 1) % kStyleCycle.size()]));
-            return;
-        }
+    const QStringList cycle = StyleCycle();
+    const qsizetype at = cycle.indexOf(m_ui->edit1143->text());
+    if (at >= 0) {
+        m_ui->edit1143->setText(cycle[(at + 1) % cycle.size()]);
+        return;
     }
     // A style outside the cycle (a hand-edited file) is left for the author to see.
 }

@@ -1,5 +1,6 @@
 #include "configurator/CPublishDlg.h"
 
+#include "disckit/PublishJob.h"
 #include "disckit/disc_publish.h"
 #include "disckit/publish_windows.h"
 
@@ -91,6 +92,9 @@ CPublishDlg::CPublishDlg(platform::Prompts& prompts, const QString& iniPath, QWi
     });
     connect(m_publishButton, &QPushButton::clicked, this, &CPublishDlg::StartPublishing);
     connect(m_closeButton, &QPushButton::clicked, this, &CPublishDlg::reject);
+    m_job = new disckit::PublishJob(this);
+    connect(m_job, &disckit::PublishJob::progressed, this, &CPublishDlg::OnProgress);
+    connect(m_job, &disckit::PublishJob::finished, this, &CPublishDlg::OnPublished);
 
     Retranslate();
     UpdateEnabled();
@@ -219,27 +223,25 @@ void CPublishDlg::StartPublishing()
     request.iconPngs = disckit::DiscIconPngs();
 
     m_publishing = true;
-    m_cancelRequested = false;
     m_outcome = Outcome::None;
     m_outcomeDetail.clear();
     m_stage.clear();
     m_progressBar->setValue(0);
     Retranslate();
     UpdateEnabled();
+    m_job->Start(request);
+}
 
-    disckit::PublishMonitor monitor;
-    monitor.progress = [this](int percent, const QString& stage) {
-        m_progressBar->setValue(percent);
-        m_stage = stage;
-        ShowOutcome();
-        QCoreApplication::processEvents();
-    };
-    monitor.cancelled = [this] {
-        QCoreApplication::processEvents();
-        return m_cancelRequested;
-    };
-    const disckit::PublishResult result = disckit::Publish(request, monitor);
+void CPublishDlg::OnProgress(int percent, const QString& stage)
+{
+    m_progressBar->setValue(percent);
+    m_stage = stage;
+    ShowOutcome();
+}
 
+void CPublishDlg::OnPublished()
+{
+    const disckit::PublishResult& result = m_job->Result();
     m_publishing = false;
     switch (result.status) {
     case disckit::PublishResult::Status::Published:
@@ -265,7 +267,7 @@ void CPublishDlg::StartPublishing()
 void CPublishDlg::reject()
 {
     if (m_publishing) {
-        m_cancelRequested = true;
+        m_job->Cancel();
         return;
     }
     QDialog::reject();
@@ -274,7 +276,7 @@ void CPublishDlg::reject()
 void CPublishDlg::closeEvent(QCloseEvent* event)
 {
     if (m_publishing) {
-        m_cancelRequested = true;
+        m_job->Cancel();
         event->ignore();
         return;
     }

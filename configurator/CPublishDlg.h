@@ -5,6 +5,10 @@
 #include <QDialog>
 #include <functional>
 
+namespace disckit {
+class PublishJob;
+}
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -17,8 +21,9 @@ class QPushButton;
 // (disckit/disc_publish.h); the dialog only gathers its request and shows its progress and outcome, in the
 // installed interface language.
 //
-// Publishing runs on the GUI thread and lets events through between its steps, so Cancel (the button, Esc or the
-// close box) is heard while it runs; the dialog does not close until publishing has stopped.
+// Publishing runs on a thread of its own (disckit::PublishJob) and reports its progress and end by queued signals, so
+// the dialog stays live and Cancel (the button, Esc or the close box) is heard while it runs; the dialog does not
+// close until publishing has stopped.
 //
 // From the main window the one call is:
 //     CPublishDlg::Run(m_services.prompts, savedIniPath, this, [this] { return SaveForPublishing(); });
@@ -62,13 +67,15 @@ private:
     void BrowseProject();
     void BrowseImage();
     void StartPublishing();
+    void OnProgress(int percent, const QString& stage);
+    void OnPublished();
     void ShowOutcome();
 
     platform::Prompts& m_prompts;
     SaveFirst m_saveFirst;
     QString m_shell;
+    disckit::PublishJob* m_job = nullptr; // owned by the dialog
     bool m_publishing = false;
-    bool m_cancelRequested = false;
     bool m_imageConfirmed = false; // the image's file was chosen in the save dialog, which asked about replacing it
 
     Outcome m_outcome = Outcome::None;

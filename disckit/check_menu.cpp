@@ -14,6 +14,8 @@ namespace disc_check {
 
 namespace {
 
+namespace keys = config_keys;
+
 bool EndsWithSeparator(const QString& folder)
 {
     return folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'));
@@ -23,17 +25,17 @@ bool EndsWithSeparator(const QString& folder)
 
 void DiscChecker::CheckMenu()
 {
-    const int count = std::clamp(config::TextToInt(Get("Settings", "AmountOfSections")), 0, shell::kMaxSections);
+    const int count = std::clamp(config::TextToInt(Get(keys::kAmountOfSections)), 0, shell::kMaxSections);
     for (int n = 1; n <= count; ++n) {
-        if (m_reader->FindSection("Section_" + std::to_string(n)) >= 0) {
+        if (m_reader->FindSection(keys::MenuSection(n)) >= 0) {
             CheckSection(n);
             continue;
         }
         // A run of missing sections is told once.
         int last = n;
-        while (last < count && m_reader->FindSection("Section_" + std::to_string(last + 1)) < 0)
+        while (last < count && m_reader->FindSection(keys::MenuSection(last + 1)) < 0)
             ++last;
-        const QString first = QStringLiteral("Section_%1").arg(n);
+        const QString first = QString::fromStdString(keys::MenuSection(n));
         Add(Kind::MissingSection, { first, QString(), n - 1 },
             last == n ? Tr("The section is missing: the menu shows an entry without a title and without programs.")
                       : Tr("Sections %1 to %2 are missing: the menu shows entries without titles and without "
@@ -46,15 +48,15 @@ void DiscChecker::CheckMenu()
     // Sections written but beyond the count are never shown.
     for (int s = 0; s < m_reader->SectionCount(); ++s) {
         const std::string& name = m_reader->SectionName(s);
-        if (name.rfind("Section_", 0) != 0)
+        if (name.rfind(keys::kMenuSectionPrefix, 0) != 0)
             continue;
-        const std::string digits = name.substr(8);
+        const std::string digits = name.substr(keys::kMenuSectionPrefix.size());
         if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
             continue;
         const int number = std::stoi(digits);
         if (digits.size() > 1 && digits.front() == '0') {
             Add(Kind::NotRead, { QString::fromStdString(name), QString() },
-                LeadingZeroMessage(name, "Section_" + std::to_string(number)));
+                LeadingZeroMessage(name, keys::MenuSection(number)));
             continue;
         }
         if (number >= 1 && number <= count)
@@ -66,11 +68,11 @@ void DiscChecker::CheckMenu()
 
 void DiscChecker::CheckSection(int number)
 {
-    const std::string name = "Section_" + std::to_string(number);
+    const std::string name = keys::MenuSection(number);
     const QString section = QString::fromStdString(name);
     const int menuSection = number - 1;
-    const Place countPlace{ section, QStringLiteral("AmountOfProgs"), menuSection };
-    const std::string countText = Get(name, "AmountOfProgs");
+    const Place countPlace{ section, text_codec::Name(keys::kAmountOfProgs.name), menuSection };
+    const std::string countText = Get(name, keys::kAmountOfProgs.name);
     Misread(countPlace, CheckInteger(countText));
     const int declared = config::TextToInt(countText);
     if (declared > shell::kMaxPrograms)
@@ -84,18 +86,18 @@ void DiscChecker::CheckSection(int number)
     const int count = std::max(declared, 0);
     for (int i = 1; i <= count; ++i)
         CheckProgram(name, number, i);
-    CheckUnreadNumbered(name, "Name_", count,
+    CheckUnreadNumbered(name, keys::kName.name, count,
                         Tr("AmountOfProgs is %1: programs written after it are never shown.").arg(count), menuSection);
 }
 
 void DiscChecker::CheckProgram(std::string_view sectionName, int sectionNumber, int program)
 {
     const QString section = QString::fromStdString(std::string(sectionName));
-    const std::string suffix = "_" + std::to_string(program);
-    const auto place = [&](const std::string& key) {
-        return Place{ section, QString::fromStdString(key + suffix), sectionNumber - 1, program - 1 };
+    const auto place = [&](const keys::Key& key) {
+        return Place{ section, QString::fromStdString(keys::ProgramKey(key, program)), sectionNumber - 1, program - 1 };
     };
-    if (Get(sectionName, "Name" + suffix) == "<SEP>")
+    const auto get = [&](const keys::Key& key) { return Get(sectionName, keys::ProgramKey(key, program)); };
+    if (get(keys::kName) == keys::kSeparatorName)
         return; // a separator: the shell ignores its other keys
 
     // The slots this program uses: shown buttons with a target.
@@ -103,7 +105,7 @@ void DiscChecker::CheckProgram(std::string_view sectionName, int sectionNumber, 
     bool usesFolder = false;
     bool gluesTargets = false;
     for (int k = 0; k < shell::kSlotCount; ++k) {
-        targets[k] = Get(sectionName, "Btn" + std::to_string(k + 1) + suffix);
+        targets[k] = get(*keys::kTargetKeys[k]);
         const std::string& action = m_buttonActions[k];
         if (action == "N" || config::IsNotUsed(targets[k]))
             continue;
@@ -116,8 +118,8 @@ void DiscChecker::CheckProgram(std::string_view sectionName, int sectionNumber, 
         return;
 
     // The program's folder: targets are found below it.
-    const std::string dirKey = "Dir";
-    const QString dir = text_codec::Decode(Get(sectionName, dirKey + suffix));
+    const keys::Key& dirKey = keys::kDir;
+    const QString dir = text_codec::Decode(get(dirKey));
     QString folderAsFound;
     if (!dir.isEmpty()) {
         const std::optional<PathLookup> folder = CheckPlace(place(dirKey), dir, Expect::Folder);
@@ -137,7 +139,7 @@ void DiscChecker::CheckProgram(std::string_view sectionName, int sectionNumber, 
             continue; // an unused slot, a folder button (the folder is checked above) or a dead button
         if (config::IsNotUsed(targets[k]))
             continue;
-        const std::string key = "Btn" + std::to_string(k + 1);
+        const keys::Key& key = *keys::kTargetKeys[k];
         const QString target = text_codec::Decode(targets[k]);
         if (target.isEmpty()) {
             Add(Kind::EmptyName, place(key),

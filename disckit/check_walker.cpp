@@ -18,6 +18,8 @@ namespace disc_check {
 
 namespace {
 
+namespace keys = config_keys;
+
 std::string Numbered(std::string_view name, int number)
 {
     return std::string(name) + std::to_string(number);
@@ -74,10 +76,45 @@ std::string DiscChecker::Get(std::string_view section, std::string_view key)
     return k < 0 ? std::string() : m_reader->Value(s, k);
 }
 
+DiscChecker::Place DiscChecker::At(const keys::Key& key)
+{
+    return { text_codec::Name(key.section), text_codec::Name(key.name) };
+}
+
 void DiscChecker::Misread(const Place& place, const std::optional<QString>& problem)
 {
     if (problem)
         Add(Kind::MisreadValue, place, *problem);
+}
+
+void DiscChecker::CheckNotations(std::string_view section)
+{
+    for (const keys::Key* key : keys::kAllKeys) {
+        if (key->scope != keys::Scope::Global || key->section != section)
+            continue;
+        std::optional<QString> (*check)(std::string_view) = nullptr;
+        switch (key->notation) {
+        case keys::Notation::Integer:
+            check = &CheckInteger;
+            break;
+        case keys::Notation::XYPair:
+            check = &CheckXYPair;
+            break;
+        case keys::Notation::CaptionIcon:
+            check = &CheckCaptionIcon;
+            break;
+        case keys::Notation::FontSpec:
+            check = &CheckFontSpec;
+            break;
+        case keys::Notation::RgbTriple:
+            check = &CheckRgbTriple;
+            break;
+        default:
+            break; // checked with what they mean, or taken as written
+        }
+        if (check)
+            Misread(At(*key), check(Get(*key)));
+    }
 }
 
 Report DiscChecker::Unreadable(const QString& why)
@@ -102,7 +139,7 @@ Report DiscChecker::Run(IniReader& reader)
     m_report = {};
     m_listedPictures.clear();
     m_listedTracks.clear();
-    if (reader.FindSection("Settings") < 0) {
+    if (reader.FindSection(keys::kSettings) < 0) {
         Add(Kind::NotAConfig, {},
             Tr("There is no [Settings] section: this is not a menu configuration, and the shell would show an "
                "empty menu."));
@@ -243,26 +280,24 @@ void DiscChecker::CheckUnreadNumbered(std::string_view section, std::string_view
 
 void DiscChecker::CheckSettings()
 {
-    const Place fastExit{ QStringLiteral("Settings"), QStringLiteral("FastExit") };
-    const std::string value = Get("Settings", "FastExit");
-    if (value != "Y" && value != "N" && !config::IsNotUsed(Get("Buttons", "ExitBtn")))
-        Add(Kind::DeadButton, fastExit,
+    const std::string value = Get(keys::kFastExit);
+    const bool exitButton = !config::IsNotUsed(Get(keys::kExitBtn));
+    if (value != "Y" && value != "N" && exitButton)
+        Add(Kind::DeadButton, At(keys::kFastExit),
             value.empty() ? Tr("FastExit is not set: the exit button neither asks nor exits. Write Y or N.")
                           : Tr("FastExit is %1: the exit button neither asks nor exits. Write Y or N.")
                                 .arg(Quoted(text_codec::Decode(value))));
     // The exit question is asked only with FastExit N and an exit button.
-    const std::string exitMsg = Get("Messages", "ExitMsg");
-    if (value == "N" && !config::IsNotUsed(Get("Buttons", "ExitBtn")) && !exitMsg.empty()
-        && exitMsg.find(',') == std::string::npos)
-        Add(Kind::MisreadValue, { QStringLiteral("Messages"), QStringLiteral("ExitMsg") },
+    const std::string exitMsg = Get(keys::kExitMsg);
+    if (value == "N" && exitButton && !exitMsg.empty() && exitMsg.find(',') == std::string::npos)
+        Add(Kind::MisreadValue, At(keys::kExitMsg),
             Tr("%1 has no comma: the exit question is asked with no text, under the whole value as its title. Write "
                "question,title.")
                 .arg(Quoted(text_codec::Decode(exitMsg))));
-    for (const char* key : { "SelSectionNum", "AmountOfSections" })
-        Misread({ QStringLiteral("Settings"), QString::fromLatin1(key) }, CheckInteger(Get("Settings", key)));
-    const int sections = config::TextToInt(Get("Settings", "AmountOfSections"));
+    CheckNotations(keys::kSettings);
+    const int sections = config::TextToInt(Get(keys::kAmountOfSections));
     if (sections > shell::kMaxSections)
-        Add(Kind::OverLimit, { QStringLiteral("Settings"), QStringLiteral("AmountOfSections") },
+        Add(Kind::OverLimit, At(keys::kAmountOfSections),
             Tr("AmountOfSections is %1, but the shell shows at most %2 sections; the others are lost.")
                 .arg(sections)
                 .arg(shell::kMaxSections));
@@ -270,10 +305,7 @@ void DiscChecker::CheckSettings()
 
 void DiscChecker::CheckWindow()
 {
-    for (const char* key : { "WindowXY", "WelcomeXY" })
-        Misread({ QStringLiteral("Window"), QString::fromLatin1(key) }, CheckXYPair(Get("Window", key)));
-    Misread({ QStringLiteral("Window"), QStringLiteral("CommentWindowY") },
-            CheckInteger(Get("Window", "CommentWindowY")));
+    CheckNotations(keys::kWindow);
 }
 
 bool DiscChecker::CoveredByWindowButton(int place)
@@ -282,13 +314,13 @@ bool DiscChecker::CoveredByWindowButton(int place)
     // places as there are used action buttons, in windowed mode ExitBtnInterval places further down. A mode counts
     // when the shell starts in it or the full-screen button can switch to it.
     int used = 0;
-    for (int k = 1; k <= shell::kSlotCount; ++k)
-        used += config::IsNotUsed(Get("Buttons", Numbered("Btn", k))) ? 0 : 1;
-    const bool fullScreenButton = Get("Buttons", "VisibleFSButton") == "Y";
-    const bool exitButton = !config::IsNotUsed(Get("Buttons", "ExitBtn"));
-    const bool startsFullScreen = Get("Window", "StartFullScreen") == "Y";
+    for (const keys::Key* button : keys::kButtonKeys)
+        used += config::IsNotUsed(Get(*button)) ? 0 : 1;
+    const bool fullScreenButton = keys::ShellFlag(keys::kVisibleFSButton, Get(keys::kVisibleFSButton));
+    const bool exitButton = !config::IsNotUsed(Get(keys::kExitBtn));
+    const bool startsFullScreen = keys::ShellFlag(keys::kStartFullScreen, Get(keys::kStartFullScreen));
     // Bounded as the shell's layout bounds it.
-    const int windowedExtra = std::clamp(config::TextToInt(Get("Buttons", "ExitBtnInterval")), -9999, 9999);
+    const int windowedExtra = std::clamp(config::TextToInt(Get(keys::kExitBtnInterval)), -9999, 9999);
     for (const bool fullScreen : { false, true }) {
         if (fullScreen != startsFullScreen && !fullScreenButton)
             continue;
@@ -303,12 +335,11 @@ bool DiscChecker::CoveredByWindowButton(int place)
 
 void DiscChecker::CheckButtons()
 {
-    const QString section = QStringLiteral("Buttons");
     int firstUnused = 0;
     for (int k = 1; k <= shell::kSlotCount; ++k) {
-        const std::string key = Numbered("Btn", k);
-        const Place place{ section, QString::fromStdString(key) };
-        const std::string value = Get("Buttons", key);
+        const keys::Key& key = *keys::kButtonKeys[k - 1];
+        const Place place = At(key);
+        const std::string value = Get(key);
         if (config::IsNotUsed(value)) {
             m_buttonActions[k - 1] = "N";
             if (firstUnused == 0)
@@ -327,13 +358,13 @@ void DiscChecker::CheckButtons()
                           .arg(firstUnused)
                     : Tr("ExitBtnInterval is %1: the full-screen and exit buttons move up over button %2. Write 0 "
                          "or more.")
-                          .arg(config::TextToInt(Get("Buttons", "ExitBtnInterval")))
+                          .arg(config::TextToInt(Get(keys::kExitBtnInterval)))
                           .arg(k));
         if (value.empty()) {
             Add(Kind::DeadButton, place,
                 Tr("%1 is not set: the shell shows a button without a caption that does nothing. Write N to hide "
                    "it.")
-                    .arg(QString::fromStdString(key)));
+                    .arg(place.key));
             continue;
         }
         const std::optional<QString> misread = CheckButtonSpec(value);
@@ -344,27 +375,21 @@ void DiscChecker::CheckButtons()
                 Tr("The action letter %1 is none of S, O, T and P: the button is shown but does nothing.")
                     .arg(Quoted(text_codec::Decode(action))));
     }
-    CheckUnreadNumbered("Buttons", "Btn", shell::kSlotCount,
+    CheckUnreadNumbered(keys::kButtons, keys::kButtonFamily, shell::kSlotCount,
                         Tr("The shell has eight action buttons: Btn1 to Btn8. This key is never read."));
-    for (const char* key : { "MaxBtn", "MinBtn", "ExitBtn" })
-        Misread({ section, QString::fromLatin1(key) }, CheckCaptionIcon(Get("Buttons", key)));
-    Misread({ section, QStringLiteral("BtnsXY") }, CheckXYPair(Get("Buttons", "BtnsXY")));
-    for (const char* key : { "BtnsYInterval", "ExitBtnInterval" })
-        Misread({ section, QString::fromLatin1(key) }, CheckInteger(Get("Buttons", key)));
+    CheckNotations(keys::kButtons);
 }
 
 void DiscChecker::CheckFontsAndColors()
 {
-    for (const char* key : shell::kFontKeyNames)
-        Misread({ QStringLiteral("Fonts"), QString::fromLatin1(key) }, CheckFontSpec(Get("Fonts", key)));
-    for (const char* key : shell::kColorKeyNames)
-        Misread({ QStringLiteral("Colors"), QString::fromLatin1(key) }, CheckRgbTriple(Get("Colors", key)));
+    CheckNotations(keys::kFonts);
+    CheckNotations(keys::kColors);
 }
 
 void DiscChecker::CheckMessages()
 {
-    const Place place{ QStringLiteral("Messages"), QStringLiteral("WelcomeWindow") };
-    const std::string value = Get("Messages", "WelcomeWindow");
+    const Place place = At(keys::kWelcomeWindow);
+    const std::string value = Get(keys::kWelcomeWindow);
     if (config::IsNotUsed(value))
         return;
     if (value.empty()) {
@@ -381,11 +406,10 @@ void DiscChecker::CheckMessages()
 
 void DiscChecker::CheckMusic()
 {
-    const QString section = QStringLiteral("Music");
     // The start tune plays only with the start picture.
-    const std::string startMus = Get("Music", "StartMus");
-    if (!config::IsNotUsed(Get("Pictures", "StartPic")) && !config::IsNotUsed(startMus)) {
-        const Place place{ section, QStringLiteral("StartMus") };
+    const std::string startMus = Get(keys::kStartMus);
+    if (!config::IsNotUsed(Get(keys::kStartPic)) && !config::IsNotUsed(startMus)) {
+        const Place place = At(keys::kStartMus);
         if (startMus.empty()) {
             Add(Kind::EmptyName, place, Tr("No start tune is named: nothing plays. Write N for no start tune."));
         } else if (const auto found = CheckPlace(place, text_codec::Decode(startMus), Expect::File)) {
@@ -393,21 +417,20 @@ void DiscChecker::CheckMusic()
         }
     }
 
-    if (config::IsNotUsed(Get("Music", "BkgMus1"))) {
+    if (config::IsNotUsed(Get(keys::kBkgMus1))) {
         // The whole playlist is off: tracks in the other slots never play.
         for (int n = 2; n <= shell::kTrackCount; ++n) {
-            const std::string key = Numbered("BkgMus", n);
-            if (config::ReadTrackSpec(Get("Music", key)).used) {
-                Add(Kind::NotRead, { section, QString::fromStdString(key) },
+            const keys::Key& key = *keys::kTrackKeys[n - 1];
+            if (config::ReadTrackSpec(Get(key)).used) {
+                Add(Kind::NotRead, At(key),
                     Tr("BkgMus1 is N, which turns the whole background music off: this track never plays."));
                 break;
             }
         }
     } else {
-        for (int n = 1; n <= shell::kTrackCount; ++n) {
-            const std::string key = Numbered("BkgMus", n);
-            const Place place{ section, QString::fromStdString(key) };
-            const std::string value = Get("Music", key);
+        for (const keys::Key* key : keys::kTrackKeys) {
+            const Place place = At(*key);
+            const std::string value = Get(*key);
             const std::optional<QString> misread = CheckTrackSpec(value);
             Misread(place, misread);
             const config::TrackSpec track = config::ReadTrackSpec(value);
@@ -417,15 +440,14 @@ void DiscChecker::CheckMusic()
                 CheckTrack(place, *found, misread ? -1 : track.seconds);
         }
     }
-    CheckUnreadNumbered("Music", "BkgMus", shell::kTrackCount,
+    CheckUnreadNumbered(keys::kMusic, keys::kTrackFamily, shell::kTrackCount,
                         Tr("The background music has 15 slots: BkgMus1 to BkgMus15. This key is never read."));
 }
 
 void DiscChecker::CheckPictures()
 {
-    const QString section = QStringLiteral("Pictures");
-    const Place start{ section, QStringLiteral("StartPic") };
-    const std::string startPic = Get("Pictures", "StartPic");
+    const Place start = At(keys::kStartPic);
+    const std::string startPic = Get(keys::kStartPic);
     const std::optional<QString> misread = CheckPictureSpec(startPic);
     Misread(start, misread);
     // A time in another shape still leaves the file before the last comma, which the shell opens all the same.
@@ -439,8 +461,8 @@ void DiscChecker::CheckPictures()
         }
     }
 
-    const Place logo{ section, QStringLiteral("Logotip") };
-    const std::string logoValue = Get("Pictures", "Logotip");
+    const Place logo = At(keys::kLogotip);
+    const std::string logoValue = Get(keys::kLogotip);
     if (logoValue.empty())
         Add(Kind::EmptyName, logo,
             Tr("No logo is named: the clock is hidden and nothing is drawn. Write N for the "
@@ -448,7 +470,7 @@ void DiscChecker::CheckPictures()
     else if (!config::IsNotUsed(logoValue))
         if (const auto found = CheckPlace(logo, text_codec::Decode(logoValue), Expect::File))
             CheckPicture(logo, *found);
-    Misread({ section, QStringLiteral("ScreenShotTime") }, CheckInteger(Get("Pictures", "ScreenShotTime")));
+    CheckNotations(keys::kPictures);
 }
 
 } // namespace disc_check

@@ -3,6 +3,7 @@
 // The walk over one configuration behind disc_check::CheckFile and CheckText: one pass through the file's
 // sections in their written order, collecting findings. Internal to the disc kit.
 
+#include "common/core/config_keys.h"
 #include "common/core/ini_reader.h"
 #include "disckit/check_paths.h"
 #include "disckit/disc_check.h"
@@ -43,8 +44,13 @@ private:
     void Add(Severity severity, Kind kind, const Place& place, const QString& message);
     void Add(Kind kind, const Place& place, const QString& message); // with the kind's usual severity
     std::string Get(std::string_view section, std::string_view key);
+    std::string Get(const config_keys::Key& key) { return Get(key.section, key.name); }
+    static Place At(const config_keys::Key& key);
     // Reports a misread value when check found one.
     void Misread(const Place& place, const std::optional<QString>& problem);
+    // The misread values of section's keys whose notation alone says how they must be written (numbers, sizes,
+    // window buttons, fonts and colours), in the order of the table.
+    void CheckNotations(std::string_view section);
 
     // Finds stored below the disc root and reports what is wrong with it; the lookup when something is there.
     std::optional<PathLookup> CheckPlace(const Place& place, const QString& stored, Expect expect);

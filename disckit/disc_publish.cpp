@@ -1,15 +1,16 @@
 #include "disckit/disc_publish.h"
 
 #include "common/core/atomic_file.h"
+#include "common/core/config_keys.h"
 #include "common/core/ini_reader.h"
 #include "common/core_path.h"
 #include "common/text_codec.h"
 #include "disckit/publish_autorun.h"
 #include "disckit/publish_iso.h"
 #include "disckit/publish_manifest.h"
-#include "disckit/publish_replace.h"
 #include "disckit/publish_runtime.h"
 #include "disckit/publish_windows.h"
+#include "platform/durable_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,20 +19,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
-#if defined(Q_OS_UNIX)
-#include <unistd.h>
-#endif
 
 namespace disckit {
 
 namespace {
-
-PublishFaultHook& FaultHook()
-{
-    static PublishFaultHook hook;
-    return hook;
-}
 
 QString Tr(const char* text)
 {
@@ -69,56 +60,31 @@ QByteArray ReadAll(const QString& path, bool& ok)
     return data;
 }
 
-bool FaultInjected(const QString& relative)
+using FaultHook = std::function<bool(const QString&)>;
+
+bool FaultInjected(const FaultHook& hook, const QString& relative)
 {
-    const PublishFaultHook& hook = FaultHook();
     return hook && !hook(relative);
 }
 
-// Writes data (or the content of source) to folder/name through a temporary file in folder that is renamed over
-// the target, so the target is always either its old bytes or the new ones.
-bool WriteInPlace(const QDir& folder, const RootFile& file)
+// Writes data (or the content of source) to folder/name in one step (platform::files::WriteFile), so the target is
+// always either its old bytes or the new ones.
+bool WriteInPlace(const QDir& folder, const RootFile& file, const FaultHook& fault)
 {
-    if (FaultInjected(file.name))
+    if (FaultInjected(fault, file.name))
         return false;
-    QTemporaryFile temporary(folder.filePath(QStringLiteral(".%1.publishing-XXXXXX").arg(file.name)));
-    if (!temporary.open())
-        return false;
-    if (file.source.isEmpty()) {
-        if (temporary.write(file.data) != file.data.size())
-            return false;
-    } else {
-        QFile source(file.source);
-        if (!source.open(QIODevice::ReadOnly))
-            return false;
-        while (!source.atEnd()) {
-            const QByteArray piece = source.read(1 << 20);
-            if (source.error() != QFileDevice::NoError || temporary.write(piece) != piece.size())
-                return false;
-        }
-    }
     QFileDevice::Permissions permissions
         = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     if (file.executable)
         permissions |= QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
-    if (!temporary.flush() || !temporary.setPermissions(permissions))
-        return false;
-#if defined(Q_OS_UNIX)
-    // On disk before the rename makes it the file's content, so a crash cannot leave an empty file in its place.
-    if (::fsync(temporary.handle()) != 0)
-        return false;
-#endif
-    temporary.close();
-    if (!RenameOver(temporary.fileName(), folder.filePath(file.name)))
-        return false;
-    temporary.setAutoRemove(false);
-    return true;
+    return platform::files::WriteFile(folder.filePath(file.name), { file.data, file.source }, permissions,
+                                      QStringLiteral("publishing"));
 }
 
-bool WriteManifest(const QDir& folder, const PublishManifest& manifest)
+bool WriteManifest(const QDir& folder, const PublishManifest& manifest, const FaultHook& fault)
 {
     RootFile file{ QString::fromLatin1(kManifestName), ManifestText(manifest), {}, false, {} };
-    return WriteInPlace(folder, file);
+    return WriteInPlace(folder, file, fault);
 }
 
 // Removes what lies at path after a swap: the old library folder, or a file that stood in its place.
@@ -140,7 +106,8 @@ QString ChooseVolumeId(const QString& label, const QByteArray& configuration, co
     } else {
         IniReader reader;
         reader.LoadFromText(std::string_view(configuration.constData(), std::size_t(configuration.size())));
-        candidates << text_codec::Decode(reader.GetValue("Settings", "NameBig")) << folder.dirName();
+        candidates << text_codec::Decode(reader.GetValue(config_keys::kNameBig.section, config_keys::kNameBig.name))
+                   << folder.dirName();
     }
     for (const QString& candidate : candidates) {
         const QString id = VolumeIdFrom(candidate);
@@ -194,11 +161,6 @@ QStringList NamesWindowsCannotHold(const QDir& root)
 }
 
 } // namespace
-
-void SetPublishFaultHookForTesting(PublishFaultHook hook)
-{
-    FaultHook() = std::move(hook);
-}
 
 QString ProjectConfiguration(const QString& project, QString& error)
 {
@@ -345,7 +307,7 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
     for (const RootFile& file : files)
         during.files.insert(file.name, file.hash);
     during.folders.insert(QLatin1String(kLibraryFolder));
-    if (!WriteManifest(root, during))
+    if (!WriteManifest(root, during, request.faultForTesting))
         return fail(Tr("Could not write in the folder \"%1\".").arg(result.folder));
 
     QTemporaryDir staging(root.filePath(QStringLiteral(".lumirra-lib.publishing-XXXXXX")));
@@ -374,7 +336,8 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
     }
     if (cancelled())
         return result;
-    if (FaultInjected(QLatin1String(kLibraryFolder)) || !SwapFolderIn(staging.path(), libraryPath))
+    if (FaultInjected(request.faultForTesting, QLatin1String(kLibraryFolder))
+        || !platform::files::SwapFolderIn(staging.path(), libraryPath))
         return fail(Tr("Could not put the library folder in place in \"%1\".").arg(result.folder));
     RemoveReplaced(staging.path());
     result.written << QLatin1String(kLibraryFolder) + QLatin1Char('/');
@@ -383,7 +346,7 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
         if (cancelled())
             return result;
         report(int(endOfLibraries + (i * 8) / files.size()), Tr("Writing %1").arg(files[i].name));
-        if (!WriteInPlace(root, files[i]))
+        if (!WriteInPlace(root, files[i], request.faultForTesting))
             return fail(Tr("Could not write \"%1\".").arg(root.filePath(files[i].name)));
         result.written << files[i].name;
     }
@@ -392,7 +355,7 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
     for (const RootFile& file : files)
         done.files.insert(file.name, file.hash);
     done.folders.insert(QLatin1String(kLibraryFolder));
-    if (!WriteManifest(root, done))
+    if (!WriteManifest(root, done, request.faultForTesting))
         return fail(Tr("Could not write \"%1\".").arg(root.filePath(QLatin1String(kManifestName))));
 
     if (!QFileInfo::exists(root.filePath(QLatin1String(kWindowsShell)))) {

@@ -37,6 +37,10 @@ struct PublishRequest
     QList<QByteArray> iconPngs; // the disc's icon (PNG pictures, DiscIconPngs()) written as lumirra.ico; empty: none
     bool overwrite = false; // replace files in the folder that publishing did not write
     bool overwriteImage = false; // replace an existing file named image
+    // Test-only: called with the relative path of each file (and of the library folder) just before it is put in
+    // place; returning false makes the publish fail there as if the write had failed, so tests can interrupt it at
+    // any step. Empty: no faults.
+    std::function<bool(const QString& relativePath)> faultForTesting;
 };
 
 struct PublishResult
@@ -60,15 +64,11 @@ struct PublishMonitor
     std::function<bool()> cancelled;
 };
 
-// Test-only hook: called with the relative path of each file just before it is put in place; returning false makes
-// the publish fail there as if the write had failed, so tests can interrupt it at any step.
-using PublishFaultHook = std::function<bool(const QString& relativePath)>;
-void SetPublishFaultHookForTesting(PublishFaultHook hook);
-
 // The configuration file of project (a folder or a file), or empty with error set.
 QString ProjectConfiguration(const QString& project, QString& error);
 
-// Publishes as the header comment says. Messages are made in the current interface language.
+// Publishes as the header comment says, on the calling thread, which it blocks until done; the monitor is called
+// there. Messages are made in the current interface language. A window publishes through PublishJob instead.
 PublishResult Publish(const PublishRequest& request, const PublishMonitor& monitor = {});
 
 } // namespace disckit

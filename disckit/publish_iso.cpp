@@ -1,18 +1,14 @@
 #include "disckit/publish_iso.h"
 
 #include "common/core/atomic_file.h"
-#include "disckit/publish_replace.h"
+#include "platform/durable_files.h"
+#include "platform/programs.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryFile>
-#if defined(Q_OS_UNIX)
-#include <unistd.h>
-#endif
 
 namespace disckit {
 
@@ -37,7 +33,7 @@ QStringList XorrisoArguments(const QString& folder, const QString& image, const 
             // Working folders of an interrupted publish (.lumirra-lib.publishing-XXXXXX and its -old form): never
             // part of a disc. Exactly that shape, so that no file of the author's is left out.
             QStringLiteral("-m"), QStringLiteral(".lumirra-lib.publishing-??????"), QStringLiteral("-m"),
-            QStringLiteral(".lumirra-lib.publishing-??????-old"),
+            QStringLiteral(".lumirra-lib.publishing-?????\?-old"),
             // Nor what a killed save of the author's tools left beside a file (.NAME.saving-XXXXXX), in any folder.
             QStringLiteral("-m"), QString::fromLatin1(kSaveTemporaryGlob), QStringLiteral("-o"),
             QFileInfo(image).absoluteFilePath(), QFileInfo(folder).absoluteFilePath() };
@@ -77,66 +73,35 @@ IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& 
     partialFile.close();
     const QString partial = partialFile.fileName();
 
-    QProcess xorriso;
-    xorriso.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    xorriso.setProcessEnvironment(environment);
-    xorriso.start(QStringLiteral("xorriso"), XorrisoArguments(folder, partial, volumeId, compressed));
-    if (!xorriso.waitForStarted()) {
-        return { IsoOutcome::Status::Failed,
-                 Tr("xorriso could not be started (%1). Install it to build disc images.").arg(xorriso.errorString()) };
-    }
-    QByteArray pending;
     QStringList tail; // the last lines, to explain a failure
-    bool stopped = false;
-    while (xorriso.state() != QProcess::NotRunning) {
-        xorriso.waitForReadyRead(100);
-        pending += xorriso.readAll();
-        qsizetype end;
-        while ((end = pending.indexOf('\n')) >= 0) {
-            const QString line = QString::fromLocal8Bit(pending.left(end)).trimmed();
-            pending.remove(0, end + 1);
-            if (line.isEmpty())
-                continue;
+    const platform::programs::Run run = platform::programs::Xorriso(
+        XorrisoArguments(folder, partial, volumeId, compressed),
+        [&](const QString& line) {
             tail.append(line);
             if (tail.size() > 5)
                 tail.removeFirst();
             const int percent = XorrisoPercent(line);
             if (percent >= 0 && progress)
                 progress(percent);
-        }
-        if (cancelled && cancelled()) {
-            xorriso.kill();
-            xorriso.waitForFinished();
-            stopped = true;
-            break;
-        }
+        },
+        cancelled);
+    using End = platform::programs::Run::End;
+    if (run.end == End::NotStarted) {
+        return { IsoOutcome::Status::Failed,
+                 Tr("xorriso could not be started (%1). Install it to build disc images.").arg(run.startError) };
     }
-    // What came after the last wait: the lines that explain a failure.
-    pending += xorriso.readAll();
-    for (const QByteArray& line : pending.split('\n')) {
-        if (!line.trimmed().isEmpty())
-            tail.append(QString::fromLocal8Bit(line).trimmed());
-    }
-    while (tail.size() > 5)
-        tail.removeFirst();
-    if (stopped)
+    if (run.end == End::Cancelled)
         return { IsoOutcome::Status::Cancelled, {} };
-    if (xorriso.exitStatus() != QProcess::NormalExit || xorriso.exitCode() != 0) {
+    if (run.end != End::Finished || run.exitCode != 0) {
         return { IsoOutcome::Status::Failed,
                  Tr("xorriso could not build the image \"%1\":\n%2").arg(image, tail.join(QLatin1Char('\n'))) };
     }
     // The temporary file was made private to its owner; an image is a file like any other.
     partialFile.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                | QFileDevice::ReadOther);
-#if defined(Q_OS_UNIX)
-    // On the disk before it takes the image's name, so that a crash cannot leave a partial image under it.
-    if (QFile written(partial); !written.open(QIODevice::ReadOnly) || ::fsync(written.handle()) != 0)
-        return { IsoOutcome::Status::Failed, Tr("The image could not be saved as \"%1\".").arg(image) };
-#endif
-    // Replaces an existing image in one step; QFile::rename would refuse to.
-    if (!RenameOver(partial, image))
+    // On the disk before it takes the image's name, so that a crash cannot leave a partial image under it; an
+    // existing image is replaced in one step, where QFile::rename would refuse to.
+    if (!platform::files::PutInPlace(partial, image))
         return { IsoOutcome::Status::Failed, Tr("The image could not be saved as \"%1\".").arg(image) };
     partialFile.setAutoRemove(false);
     if (progress)

@@ -4,6 +4,7 @@
 #include "disckit/publish_midi.h"
 #include "disckit/publish_runtime_elf.h"
 #include "platform/media/sound_bank.h"
+#include "platform/programs.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -15,7 +16,6 @@
 #include <QJsonObject>
 #include <QLibraryInfo>
 #include <QPluginLoader>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <map>
@@ -161,24 +161,16 @@ bool ListDependencies(const QStringList& files, QList<QList<LoadedLibrary>>& per
     QStringList arguments;
     for (const QString& file : files)
         arguments.append(QFileInfo(file).absoluteFilePath());
-    QProcess ldd;
-    // ldd prints in the C locale's words whatever the user's language, which is what the parser below expects.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    // The loader's own search must be the plain system one, as on the machine the disc is made for.
-    environment.remove(QStringLiteral("LD_LIBRARY_PATH"));
-    environment.remove(QStringLiteral("LD_PRELOAD"));
-    ldd.setProcessEnvironment(environment);
-    ldd.start(QStringLiteral("ldd"), arguments);
+    const platform::programs::Run ldd = platform::programs::Ldd(arguments);
     const QString named = files.size() == 1 ? files.front() : files.join(QStringLiteral("\", \""));
-    if (!ldd.waitForStarted() || !ldd.waitForFinished(60000)) {
+    if (ldd.end == platform::programs::Run::End::NotStarted || ldd.end == platform::programs::Run::End::TimedOut) {
         error = Tr("Could not run ldd on \"%1\".").arg(named);
         return false;
     }
-    const QString output = QString::fromLocal8Bit(ldd.readAllStandardOutput());
-    if (ldd.exitStatus() != QProcess::NormalExit || ldd.exitCode() != 0) {
+    const QString output = QString::fromLocal8Bit(ldd.output);
+    if (ldd.end != platform::programs::Run::End::Finished || ldd.exitCode != 0) {
         error = Tr("\"%1\" is not a program or library that can be published (ldd: %2).")
-                    .arg(named, QString::fromLocal8Bit(ldd.readAllStandardError()).trimmed());
+                    .arg(named, QString::fromLocal8Bit(ldd.errors).trimmed());
         return false;
     }
     static const QRegularExpression resolved(QStringLiteral(R"(^\s*(\S+)\s+=>\s+(.*?)\s*(\(0x[0-9a-fA-F]+\))?\s*$)"));

@@ -1,6 +1,7 @@
 #include "disckit/publish_windows.h"
 
 #include "common/core/config_format.h"
+#include "common/core/config_keys.h"
 #include "common/core/ini_reader.h"
 #include "common/text_codec.h"
 #include "disckit/publish_autorun.h"
@@ -76,19 +77,21 @@ AutoPlayTexts AutoPlayTextsFor(const QByteArray& configuration)
 {
     IniReader reader;
     reader.LoadFromText(std::string_view(configuration.constData(), std::size_t(configuration.size())));
+    namespace keys = config_keys;
     const auto value
-        = [&reader](const char* section, const char* key) { return text_codec::Decode(reader.GetValue(section, key)); };
+        = [&reader](const keys::Key& key) { return text_codec::Decode(reader.GetValue(key.section, key.name)); };
     AutoPlayTexts texts;
-    QString label = value("Settings", "NameBig").simplified();
+    QString label = value(keys::kNameBig).simplified();
     if (label.isEmpty())
-        label = value("Settings", "WindowHeader").simplified();
+        label = value(keys::kWindowHeader).simplified();
     texts.label = label.left(kMaxLabel);
 
-    QStringList own
-        = { value("Settings", "NameBig"), value("Settings", "NameSmall"), value("Settings", "WindowHeader") };
-    const int sections = std::clamp(config::TextToInt(reader.GetValue("Settings", "AmountOfSections")), 0, 100);
+    QStringList own = { value(keys::kNameBig), value(keys::kNameSmall), value(keys::kWindowHeader) };
+    const int sections = std::clamp(config::TextToInt(reader.GetValue(keys::kAmountOfSections.section,
+                                                                      keys::kAmountOfSections.name)),
+                                    0, 100);
     for (int n = 1; n <= sections; ++n)
-        own << text_codec::Decode(reader.GetValue("Section_" + std::to_string(n), "SecName"));
+        own << text_codec::Decode(reader.GetValue(keys::MenuSection(n), keys::kSecName.name));
     const bool russian = std::any_of(own.begin(), own.end(), HasCyrillic);
     // The disc's own words, whatever language the configurator speaks.
     texts.action = russian ? QStringLiteral("Открыть меню этого диска") : QStringLiteral("Open the menu of this disc");

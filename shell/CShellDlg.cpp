@@ -1,5 +1,6 @@
 #include "shell/CShellDlg.h"
 
+#include "common/core/icon_table.h"
 #include "common/core_path.h"
 #include "common/text_codec.h"
 #include "common/widgets/CAboutDlg.h"
@@ -15,20 +16,19 @@
 #include "shell/CTextureButton.h"
 #include "shell/CWelcomeDlg.h"
 #include "shell/core/clock_text.h"
-#include "shell/core/icon_table.h"
 #include "shell/core/layout_inputs.h"
 #include "shell/core/layout_pass.h"
 #include "shell/core/run_action.h"
 #include "shell/core/shell_loader.h"
 #include "shell/core/texture_style.h"
 #include "shell/shell_access.h"
+#include "shell/shell_fonts.h"
 #include "ui_CShellDlg.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,9 +62,6 @@ constexpr int kExitButton = 1006;
 // screen can show.
 constexpr qint64 kMaxTexturedArea = qint64{ 1 } << 20;
 
-// Font heights come from three digits; anything beyond is not a font a screen can show.
-constexpr int kMaxFontHeight = 999;
-
 QColor ToColor(const config::RgbTriple& rgb)
 {
     return QColor(rgb.red, rgb.green, rgb.blue);
@@ -73,43 +70,6 @@ QColor ToColor(const config::RgbTriple& rgb)
 QString FromUtf8(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-// Width of each character of the clock's time line.
-constexpr int kClockTimeCharWidth = 15;
-
-// A face ending in " Cyr" is the same face with a Cyrillic character set. The configured height is the
-// character cell (ascent plus descent), not the em size Qt takes: the pixel size is scaled so that the cell
-// comes out at that height. Height 0 leaves the size to the font machinery.
-QFont MakeFont(const config::FontSpec& parsed, QFont::Weight weight)
-{
-    QString face = text_codec::Decode(parsed.face);
-    if (face.endsWith(QLatin1String(" Cyr")))
-        face.chop(4);
-    QFont font;
-    if (!face.isEmpty())
-        font.setFamilies({ face });
-    font.setWeight(weight);
-    font.setStyleHint(QFont::Serif);
-    if (parsed.height > 0) {
-        constexpr int kProbe = 100;
-        font.setPixelSize(kProbe);
-        const qreal cell = QFontMetricsF(font).ascent() + QFontMetricsF(font).descent();
-        const int pixels = cell > 0 ? qRound(parsed.height * kProbe / cell) : parsed.height;
-        font.setPixelSize(std::clamp(pixels, 1, 4 * kMaxFontHeight));
-    }
-    return font;
-}
-
-// The time line's font: every character kClockTimeCharWidth pixels wide, by stretching the face to that
-// average width.
-QFont MakeClockTimeFont(const config::FontSpec& parsed)
-{
-    QFont font = MakeFont(parsed, QFont::DemiBold);
-    const qreal average = QFontMetricsF(font).averageCharWidth();
-    if (average > 0)
-        font.setStretch(std::clamp(qRound(100.0 * kClockTimeCharWidth / average), 1, 4000));
-    return font;
 }
 
 // Text shown in a pane: CR LF line breaks as the editor's own.
@@ -210,7 +170,7 @@ bool CShellDlg::Start()
     }
 
     InitResources();
-    setWindowIcon(ShellIcon(shell::kProgramIconResource));
+    setWindowIcon(ShellIcon(icons::kProgramIconResource));
 
     // The start picture (with its tune) comes before the menu is read, so even a menu that cannot be used
     // shows it first.
@@ -322,12 +282,6 @@ bool CShellDlg::RunWelcomeStep()
         return true;
     const shell::WelcomeSettings& welcome = *m_model.welcome;
     WelcomeRequest request;
-    if (!CWelcomeDlg::ReadWelcomeText(InShellFolder(welcome.file), request.text)) {
-        m_services.prompts.Message(this, QStringLiteral("Can not open file ") + text_codec::Decode(welcome.file),
-                                   QStringLiteral("Error"), platform::Prompts::Buttons::Ok,
-                                   platform::Prompts::Icon::None);
-        return true;
-    }
     request.header = text_codec::Decode(welcome.header);
     request.size = QSize(m_model.welcomeXY.x, m_model.welcomeXY.y);
     request.okCaption = text_codec::Decode(welcome.ok);
@@ -335,24 +289,28 @@ bool CShellDlg::RunWelcomeStep()
     request.style = text_codec::Decode(m_model.style);
     request.buttonsText = ToColor(m_model.colors[shell::kButtonsText]);
     request.licence = welcome.licence;
-    const bool accepted = m_welcomeHook ? m_welcomeHook(request) : RunWelcome(request);
-    return accepted;
+    const auto window
+        = [this](const WelcomeRequest& read) { return m_welcomeHook ? m_welcomeHook(read) : RunWelcome(read); };
+    // Without its file the shell goes on to the menu; only a declined window ends it.
+    return CWelcomeDlg::RunStartupStep(m_services, InShellFolder(welcome.file), text_codec::Decode(welcome.file),
+                                       request, this, window)
+        != CWelcomeDlg::Outcome::Declined;
 }
 
 void CShellDlg::ApplyFonts()
 {
     m_ui->bigTitle->setText(text_codec::Decode(m_model.nameBig));
     m_ui->smallTitle->setText(text_codec::Decode(m_model.nameSmall));
-    m_ui->bigTitle->setFont(MakeFont(m_model.fonts[shell::kBigNameFont], QFont::Normal));
-    m_ui->smallTitle->setFont(MakeFont(m_model.fonts[shell::kSmallNameFont], QFont::DemiBold));
-    const QFont comments = MakeFont(m_model.fonts[shell::kCommentsFont], QFont::DemiBold);
+    m_ui->bigTitle->setFont(shell_fonts::MenuFont(m_model.fonts[shell::kBigNameFont], QFont::Normal));
+    m_ui->smallTitle->setFont(shell_fonts::MenuFont(m_model.fonts[shell::kSmallNameFont], QFont::DemiBold));
+    const QFont comments = shell_fonts::MenuFont(m_model.fonts[shell::kCommentsFont], QFont::DemiBold);
     m_ui->comment1->setFont(comments);
     m_ui->comment2->setFont(comments);
-    const QFont lists = MakeFont(m_model.fonts[shell::kProgsWindowsFont], QFont::DemiBold);
+    const QFont lists = shell_fonts::MenuFont(m_model.fonts[shell::kProgsWindowsFont], QFont::DemiBold);
     m_ui->sectionsList->setFont(lists);
     m_ui->programsList->setFont(lists);
-    m_ui->clockDate->setFont(MakeFont(m_model.fonts[shell::kClockDateFont], QFont::DemiBold));
-    m_ui->clockTime->setFont(MakeClockTimeFont(m_model.fonts[shell::kClockTimeFont]));
+    m_ui->clockDate->setFont(shell_fonts::MenuFont(m_model.fonts[shell::kClockDateFont], QFont::DemiBold));
+    m_ui->clockTime->setFont(shell_fonts::ClockTimeFont(m_model.fonts[shell::kClockTimeFont]));
 }
 
 void CShellDlg::ApplyColors()
@@ -577,16 +535,7 @@ void CShellDlg::RunStartPicture(const QString& picturePath, int seconds, const Q
 
 bool CShellDlg::RunWelcome(const WelcomeRequest& request)
 {
-    CWelcomeDlg::Settings settings;
-    settings.text = request.text;
-    settings.header = request.header;
-    settings.size = request.size;
-    settings.okCaption = request.okCaption;
-    settings.cancelCaption = request.cancelCaption;
-    settings.style = request.style;
-    settings.buttonsText = request.buttonsText;
-    settings.licence = request.licence;
-    return CWelcomeDlg::Run(m_services, settings, this);
+    return CWelcomeDlg::Run(m_services, request, this);
 }
 
 void CShellDlg::ShowPicture(const QString& picturePath, int seconds)

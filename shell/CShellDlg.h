@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services.h"
+#include "shell/CWelcomeDlg.h"
 #include "shell/core/music_clock.h"
 #include "shell/core/selection.h"
 #include "shell/core/shell_model.h"
@@ -63,17 +64,8 @@ class CShellDlg : public QDialog
     Q_OBJECT
 
 public:
-    struct WelcomeRequest
-    {
-        QString text; // the file's first 65536 bytes, decoded
-        QString header;
-        QSize size; // WelcomeXY
-        QString okCaption;
-        QString cancelCaption;
-        QString style; // the buttons' texture word, in capitals
-        QColor buttonsText;
-        bool licence = false;
-    };
+    // What the welcome window shows; text is read from its file by the start-up.
+    using WelcomeRequest = CWelcomeDlg::Settings;
     // picturePath, seconds, start tune path (empty when StartMus is "N").
     using StartPictureHook = std::function<void(const QString&, int, const QString&)>;
     // True when the welcome window was closed with its accept button.

@@ -107,12 +107,14 @@ bool CWelcomeDlg::ReadWelcomeText(const QString& path, QString& text)
 }
 
 CWelcomeDlg::Outcome CWelcomeDlg::RunStartupStep(const platform::Services& services, const QString& path,
-                                                 const QString& fileName, Settings settings, QWidget* parent)
+                                                 const QString& fileName, Settings settings, QWidget* parent,
+                                                 const Window& window)
 {
     if (!ReadWelcomeText(path, settings.text)) {
         services.prompts.Message(parent, QStringLiteral("Can not open file ") + fileName, QStringLiteral("Error"),
                                  platform::Prompts::Buttons::Ok, platform::Prompts::Icon::None);
         return Outcome::NoFile;
     }
-    return Run(services, settings, parent) ? Outcome::Accepted : Outcome::Declined;
+    const bool accepted = window ? window(settings) : Run(services, settings, parent);
+    return accepted ? Outcome::Accepted : Outcome::Declined;
 }

@@ -10,15 +10,12 @@
 // button anywhere else. Readers hear the text pane as "Welcome text" or "License text" and the buttons by
 // caption, "OK" and "Cancel" when a caption is empty.
 //
-// The shell's start-up calls one of:
+// The shell's start-up runs the whole step, which reads the file, shows "Can not open file <name>" ("Error") when it
+// cannot, and tells whether the shell goes on:
 //
-//     // does the whole step: reads the file, shows "Can not open file <name>" ("Error") when it cannot,
-//     // and tells whether the shell goes on
 //     if (CWelcomeDlg::RunStartupStep(m_services, InShellFolder(welcome.file), text_codec::Decode(welcome.file),
 //                                     settings, this) == CWelcomeDlg::Outcome::Declined)
 //         return false; // the shell ends
-//     // or, with the text already read (settings.text set):
-//     const bool accepted = CWelcomeDlg::Run(m_services, settings, this);
 
 #include "platform/services.h"
 #include "shell/core/file_guard.h"
@@ -26,6 +23,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QSize>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -68,10 +66,13 @@ public:
     // regular file (a folder, pipe or device is never opened).
     static bool ReadWelcomeText(const QString& path, QString& text);
 
-    // The start-up step: reads path (backslashes allowed) into settings.text and runs the window; an unreadable
-    // file shows "Can not open file " + fileName titled "Error" with an OK button and gives NoFile.
+    // Shows the window for settings; true when it was accepted. The start-up step's default is Run.
+    using Window = std::function<bool(const Settings& settings)>;
+
+    // The start-up step: reads path (backslashes allowed) into settings.text and runs window (Run when empty); an
+    // unreadable file shows "Can not open file " + fileName titled "Error" with an OK button and gives NoFile.
     static Outcome RunStartupStep(const platform::Services& services, const QString& path, const QString& fileName,
-                                  Settings settings, QWidget* parent = nullptr);
+                                  Settings settings, QWidget* parent = nullptr, const Window& window = {});
 
 private:
     void Layout();

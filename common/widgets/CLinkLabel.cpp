@@ -69,8 +69,10 @@ CLinkLabel::CLinkLabel(QWidget* parent)
     Q_UNUSED(factoryInstalled);
     // A link is reached with Tab and opened with Space or Enter, as on a web page.
     setFocusPolicy(Qt::StrongFocus);
-    m_hoverTimer.setInterval(kHoverIntervalMs);
-    connect(&m_hoverTimer, &QTimer::timeout, this, &CLinkLabel::CheckHover);
+    m_hoverTimer = new QTimer(this);
+    m_hoverTimer->setObjectName(QStringLiteral("hoverTimer"));
+    m_hoverTimer->setInterval(kHoverIntervalMs);
+    connect(m_hoverTimer, &QTimer::timeout, this, &CLinkLabel::CheckHover);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
@@ -256,7 +258,7 @@ void CLinkLabel::StartHover()
         return;
     m_over = true;
     ApplyLook();
-    m_hoverTimer.start();
+    m_hoverTimer->start();
 }
 
 void CLinkLabel::CheckHover()
@@ -264,7 +266,7 @@ void CLinkLabel::CheckHover()
     if (rect().contains(mapFromGlobal(QCursor::pos())))
         return;
     m_over = false;
-    m_hoverTimer.stop();
+    m_hoverTimer->stop();
     ApplyLook();
 }
 
@@ -336,7 +338,7 @@ void CLinkLabel::paintEvent(QPaintEvent* event)
 void CLinkLabel::OnClick()
 {
     m_over = false;
-    m_hoverTimer.stop();
+    m_hoverTimer->stop();
     ApplyLook();
     emit Clicked();
     OpenTarget(m_target, [this](int result) {

@@ -18,8 +18,9 @@
 // target when none was set, completes "www." addresses to "http://", shows the target when the text is empty,
 // builds the two fonts from the label's font, fits the label to its text and sets the tooltip.
 //
-// Hover ends by polling: while the mouse is over the label a 100 ms timer checks the cursor position and drops
-// the hover look at the first tick that finds it outside, so a fast exit from the window is noticed too.
+// Hover ends by polling: while the mouse is over the label a 100 ms timer (the child QTimer named "hoverTimer")
+// checks the cursor position and drops the hover look at the first tick that finds it outside, so a fast exit
+// from the window is noticed too.
 // The visited state lives only in the control: a dialog built anew starts with unvisited links.
 //
 // Keyboard and screen readers: the label takes the focus with Tab (a dotted frame shows it) and opens its target
@@ -114,5 +115,5 @@ private:
     bool m_attached = false;
     QFont m_normalFont;
     QFont m_underlinedFont;
-    QTimer m_hoverTimer;
+    QTimer* m_hoverTimer = nullptr; // owned by the label
 };

@@ -2,10 +2,12 @@
 
 #include "common/core/atomic_file.h"
 
-#include <algorithm>
+#include <span>
 #include <string>
 
 namespace {
+
+namespace keys = config_keys;
 
 // Where the keys go: into an IniReader, or straight into file text.
 class Sink
@@ -69,115 +71,47 @@ private:
     bool m_open = false;
 };
 
-const char* YesNo(const std::string& flag)
-{
-    // The editor holds "Y" or "N"; anything else would be a bug upstream and is written as the safe "N".
-    return flag == "Y" ? "Y" : "N";
-}
-
-void WriteButtons(const ProjectModel& m, Sink& r, WriteOrder order)
-{
-    for (int k = 0; k < ProjectModel::kButtonSlots; ++k) {
-        const ButtonSlot& slot = m.Btn[static_cast<std::size_t>(k)];
-        r.SetValue("Buttons", "Btn" + std::to_string(k + 1),
-                   config::FormatButtonSpec(slot.caption, slot.iconId, slot.action));
-    }
-    r.SetValue("Buttons", "MaxBtn", config::FormatCaptionIcon(m.MaxBtn.caption, m.MaxBtn.iconId));
-    r.SetValue("Buttons", "MinBtn", config::FormatCaptionIcon(m.MinBtn.caption, m.MinBtn.iconId));
-    r.SetValue("Buttons", "ExitBtn", config::FormatCaptionIcon(m.ExitBtn.caption, m.ExitBtn.iconId));
-    if (order == WriteOrder::SaveAs) {
-        r.SetValue("Buttons", "FlatButtons", YesNo(m.FlatButtons));
-        r.SetValue("Buttons", "Style", m.Style);
-    } else {
-        r.SetValue("Buttons", "Style", m.Style);
-        r.SetValue("Buttons", "FlatButtons", YesNo(m.FlatButtons));
-    }
-    r.SetValue("Buttons", "VisibleFSButton", YesNo(m.VisibleFSButton));
-    r.SetValue("Buttons", "WelcomeOK", m.WelcomeOK);
-    r.SetValue("Buttons", "WelcomeCancel", m.WelcomeCancel);
-    r.SetValue("Buttons", "BtnsXY", m.BtnsXY);
-    r.SetValue("Buttons", "BtnsYInterval", m.BtnsYInterval);
-    r.SetValue("Buttons", "ExitBtnInterval", m.ExitBtnInterval);
-}
-
 void WriteSections(const ProjectModel& m, Sink& r)
 {
     const MenuTree& tree = m.tree;
-    std::string name;
+    std::string key;
+    auto programKey = [&key](const keys::Key& name, int number) -> const std::string& {
+        key.assign(name.name);
+        key += std::to_string(number);
+        return key;
+    };
     for (int s = 0; s < tree.SectionCount(); ++s) {
-        const std::string section = "Section_" + std::to_string(s + 1);
+        const std::string section = keys::MenuSection(s + 1);
         const int programs = tree.ProgramCount(s);
-        r.SetValue(section, "SecName", tree.SectionName(s));
-        r.SetValue(section, "AmountOfProgs", std::to_string(programs));
+        r.SetValue(section, keys::kSecName.name, tree.SectionName(s));
+        r.SetValue(section, keys::kAmountOfProgs.name, std::to_string(programs));
         for (int p = 0; p < programs; ++p) {
             const ProgramEntry& entry = tree.Program(s, p);
-            const std::string number = std::to_string(p + 1);
-            r.SetValue(section, "Name_" + number, entry.name);
-            r.SetValue(section, "Dir_" + number, entry.dir);
-            for (int k = 0; k < 8; ++k) {
-                name = "Btn";
-                name += static_cast<char>('1' + k);
-                name += '_';
-                name += number;
-                r.SetValue(section, name, entry.targets[static_cast<std::size_t>(k)]);
-            }
-            r.SetValue(section, "Comment1_" + number, entry.comment1);
-            r.SetValue(section, "Comment2_" + number, entry.comment2);
+            r.SetValue(section, programKey(keys::kName, p + 1), entry.name);
+            r.SetValue(section, programKey(keys::kDir, p + 1), entry.dir);
+            for (int k = 0; k < 8; ++k)
+                r.SetValue(section, programKey(*keys::kTargetKeys[k], p + 1),
+                           entry.targets[static_cast<std::size_t>(k)]);
+            r.SetValue(section, programKey(keys::kComment1, p + 1), entry.comment1);
+            r.SetValue(section, programKey(keys::kComment2, p + 1), entry.comment2);
         }
     }
 }
 
 void Fill(ProjectModel& m, Sink& r, WriteOrder order)
 {
-    // Side effects first, so that the file and the model agree.
-    for (const FontKey& font : kConfigFontOrder) {
-        FontSetting& setting = m.*font.member;
-        setting.size = config::NormaliseFontSize(setting.size);
+    const std::span<const ModelKey> bound = ModelKeys();
+    for (std::size_t i = 0; i < bound.size(); ++i) {
+        std::size_t k = i;
+        // Save As writes FlatButtons before Style, its neighbour in the table.
+        if (order == WriteOrder::SaveAs) {
+            if (bound[i].key == &keys::kStyle && i + 1 < bound.size() && bound[i + 1].key == &keys::kFlatButtons)
+                k = i + 1;
+            else if (bound[i].key == &keys::kFlatButtons && i > 0 && bound[i - 1].key == &keys::kStyle)
+                k = i - 1;
+        }
+        r.SetValue(bound[k].key->section, bound[k].key->name, WrittenValue(m, bound[k]));
     }
-    m.StartPicTime = std::clamp(m.StartPicTime, 0, 99);
-
-    r.SetValue("Settings", "WindowHeader", m.WindowHeader);
-    r.SetValue("Settings", "NameBig", m.NameBig);
-    r.SetValue("Settings", "NameSmall", m.NameSmall);
-    r.SetValue("Settings", "Separator", m.Separator);
-    r.SetValue("Settings", "DoubleCommentWindow", YesNo(m.DoubleCommentWindow));
-    r.SetValue("Settings", "FastExit", YesNo(m.FastExit));
-    r.SetValue("Settings", "SelSectionNum", m.SelSectionNum);
-    r.SetValue("Settings", "AmountOfSections", std::to_string(m.tree.SectionCount()));
-
-    r.SetValue("Window", "WindowXY", m.WindowXY);
-    r.SetValue("Window", "WelcomeXY", m.WelcomeXY);
-    r.SetValue("Window", "CommentWindowY", m.CommentWindowY);
-    r.SetValue("Window", "StartFullScreen", YesNo(m.StartFullScreen));
-
-    WriteButtons(m, r, order);
-
-    for (const FontKey& font : kConfigFontOrder) {
-        const FontSetting& setting = m.*font.member;
-        r.SetValue("Fonts", font.key, setting.face + ',' + setting.size);
-    }
-    for (const ColourKey& colour : kConfigColourOrder) {
-        const config::RgbTriple& rgb = m.*colour.member;
-        r.SetValue("Colors", colour.key, config::FormatRgbTriple(rgb.red, rgb.green, rgb.blue));
-    }
-
-    r.SetValue("Messages", "ExitMsg", m.ExitMsg);
-    r.SetValue("Messages", "WelcomeWindow", m.WelcomeWindow);
-    r.SetValue("Messages", "WelcomeHeader", m.WelcomeHeader);
-    r.SetValue("Messages", "WelcomeFunc", m.WelcomeFunc);
-    for (int d = 0; d < ProjectModel::kMessages; ++d)
-        r.SetValue("Messages", "Msg" + std::to_string(d), m.Msg[static_cast<std::size_t>(d)]);
-
-    r.SetValue("Music", "StartMus", m.StartMus);
-    for (int n = 0; n < ProjectModel::kMusicSlots; ++n) {
-        const MusicTrack& track = m.BkgMus[static_cast<std::size_t>(n)];
-        r.SetValue("Music", "BkgMus" + std::to_string(n + 1), config::FormatTrackSpec(track.file, track.length));
-    }
-
-    r.SetValue("Pictures", "StartPic", config::FormatPictureSpec(m.StartPicFile, m.StartPicTime));
-    r.SetValue("Pictures", "Logotip", m.Logotip);
-    r.SetValue("Pictures", "ScreenShotTime", m.ScreenShotTime);
-
     WriteSections(m, r);
 }
 

@@ -41,6 +41,12 @@ bool Write(ProjectModel& model, IniReader& reader, WriteOrder order)
 
 } // namespace
 
+void StartDocument(ProjectModel& model, IniReader& reader, const std::string& programFolder)
+{
+    model = MakeStartupModel(programFolder);
+    reader.SetPath(model.CurrentFile);
+}
+
 FileStamp StampOf(const std::string& path)
 {
     std::string bytes;

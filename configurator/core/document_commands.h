@@ -41,6 +41,10 @@ struct SaveSteps
     std::function<DiskChangeAnswer()> askChangedOnDisk;
 };
 
+// The start-up document of a tool running from programFolder (with its trailing separator): the start-up model
+// (MakeStartupModel), its never-named file as the save target too.
+void StartDocument(ProjectModel& model, IniReader& reader, const std::string& programFolder);
+
 // What the file at path holds now (exists false when there is no regular file there).
 FileStamp StampOf(const std::string& path);
 

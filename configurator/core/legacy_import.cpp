@@ -6,6 +6,9 @@
 
 namespace {
 
+namespace keys = config_keys;
+namespace old = config_keys::legacy;
+
 std::string ReadYesOrNo(const std::string& value)
 {
     return value == "Y" ? "Y" : "N";
@@ -16,64 +19,46 @@ std::string ReadYesOrNo(const std::string& value)
 std::vector<Message> ImportLegacyConfig(ProjectModel& m, IniReader& r)
 {
     std::vector<Message> messages;
+    auto get = [&r](const auto& key) { return r.GetValue(key.section, key.name); };
 
-    m.WindowHeader = r.GetValue("Settings", "DiskHeader");
-    m.NameBig = r.GetValue("Settings", "DiskNameBig");
-    m.NameSmall = r.GetValue("Settings", "DiskNameSmall");
-    m.FlatButtons = ReadYesOrNo(r.GetValue("Settings", "FlatButtons"));
-    const std::string doubleComment = r.GetValue("Settings", "DoubleCommentWindow");
+    m.WindowHeader = get(old::kDiskHeader);
+    m.NameBig = get(old::kDiskNameBig);
+    m.NameSmall = get(old::kDiskNameSmall);
+    m.FlatButtons = ReadYesOrNo(get(old::kFlatButtons));
+    const std::string doubleComment = get(keys::kDoubleCommentWindow);
     if (doubleComment == "Y" || doubleComment == "N")
         m.DoubleCommentWindow = doubleComment;
-    m.StartFullScreen = ReadYesOrNo(r.GetValue("Settings", "StartFullScreen"));
-    m.VisibleFSButton = ReadYesOrNo(r.GetValue("Settings", "VisibleFSButton"));
-    m.SelSectionNum = r.GetValue("Settings", "SelSectionNum");
+    m.StartFullScreen = ReadYesOrNo(get(old::kStartFullScreen));
+    m.VisibleFSButton = ReadYesOrNo(get(old::kVisibleFSButton));
+    m.SelSectionNum = get(keys::kSelSectionNum);
 
     // The old format stores only the sizes; the faces stay.
-    m.BigNameFont.size = r.GetValue("Fonts", "BigNameFont");
-    m.SmallNameFont.size = r.GetValue("Fonts", "SmallNameFont");
-    m.CommentsFont.size = r.GetValue("Fonts", "CommentsFont");
-    m.ProgsWindowsFont.size = r.GetValue("Fonts", "ProgsWindowsFont");
+    for (const keys::Key* font : old::kFontKeys)
+        FontOf(m, *font)->size = get(*font);
+    for (const keys::Key* colour : old::kColorKeys)
+        *ColourOf(m, *colour) = config::ReadRgbTriple(get(*colour));
 
-    static constexpr struct
-    {
-        const char* key;
-        config::RgbTriple ProjectModel::*member;
-    } kOldColours[] = {
-        { "Comment1Text", &ProjectModel::Comment1Text },
-        { "Comment1Bkg", &ProjectModel::Comment1Bkg },
-        { "Comment2Text", &ProjectModel::Comment2Text },
-        { "Comment2Bkg", &ProjectModel::Comment2Bkg },
-        { "ProgsWindowsBkg", &ProjectModel::ProgsWindowsBkg },
-        { "ProgsWindowsText", &ProjectModel::ProgsWindowsText },
-        { "WindowBkg", &ProjectModel::WindowBkg },
-        { "NameText", &ProjectModel::NameText },
-        { "ClockDate", &ProjectModel::ClockDate },
-        { "ClockTime", &ProjectModel::ClockTime },
-    };
-    for (const auto& colour : kOldColours)
-        m.*colour.member = config::ReadRgbTriple(r.GetValue("Colors", colour.key));
-
-    m.StartPicFile = r.GetValue("Picture", "File");
-    m.StartPicTime = LeadingDigits(r.GetValue("Picture", "Time"));
+    m.StartPicFile = get(old::kPictureFile);
+    m.StartPicTime = LeadingDigits(get(old::kPictureTime));
 
     MenuTree& tree = m.tree;
-    tree.SetSectionCount(ReadSectionCount(r, "Settings", "AmountOfSections", messages));
+    tree.SetSectionCount(ReadSectionCount(r, keys::kAmountOfSections.section, keys::kAmountOfSections.name, messages));
     for (int s = 0; s < tree.SectionCount(); ++s) {
-        const std::string section = "Section_" + std::to_string(s + 1);
-        tree.SetSectionName(s, r.GetValue(section, "SecName"));
+        const std::string section = keys::MenuSection(s + 1);
+        tree.SetSectionName(s, r.GetValue(section, keys::kSecName.name));
         tree.SetProgramCount(s, ReadProgramCount(r, section, s + 1, messages));
         for (int p = 0; p < tree.ProgramCount(s); ++p) {
             ProgramEntry& entry = tree.Program(s, p);
-            const std::string number = std::to_string(p + 1);
-            entry.name = r.GetValue(section, "Name_" + number);
-            entry.dir = r.GetValue(section, "Dir_" + number);
-            entry.targets[0] = r.GetValue(section, "RunFile_" + number);
-            entry.targets[2] = r.GetValue(section, "TxtFile_" + number);
-            entry.targets[3] = r.GetValue(section, "RegFile_" + number);
-            entry.targets[4] = r.GetValue(section, "OptButt_" + number);
+            auto program = [&](const auto& key) { return r.GetValue(section, keys::ProgramKey(key, p + 1)); };
+            entry.name = program(keys::kName);
+            entry.dir = program(keys::kDir);
+            entry.targets[0] = program(old::kRunFile);
+            entry.targets[2] = program(old::kTxtFile);
+            entry.targets[3] = program(old::kRegFile);
+            entry.targets[4] = program(old::kOptButt);
             entry.targets[5] = entry.targets[6] = entry.targets[7] = "N";
-            entry.comment1 = r.GetValue(section, "Comment1_" + number);
-            entry.comment2 = r.GetValue(section, "Comment2_" + number);
+            entry.comment1 = program(keys::kComment1);
+            entry.comment2 = program(keys::kComment2);
         }
     }
     return messages;

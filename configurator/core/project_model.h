@@ -4,16 +4,19 @@
 // tree of sections and programs, the paths that tie the project to files and folders, and the document state.
 //
 // Texts are 8-bit, byte for byte as in the file (Windows-1251 for Russian). Members are named after the file's
-// keys. Default member values are the start-up values; MakeStartupModel adds the paths that depend on where the
-// tool runs from.
+// keys. A model is made with the start-up value of every key (config_keys' fresh column); MakeStartupModel adds the
+// paths that depend on where the tool runs from.
 
 #include "common/core/config_format.h"
+#include "common/core/config_keys.h"
 #include "configurator/core/menu_tree.h"
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 // One of the eight action buttons, defined once per disc. A caption of exactly "N" marks a slot that is not
 // used: the shell hides the button and the editor keeps that slot's per-program target disabled.
@@ -73,33 +76,33 @@ struct ProjectModel
     static constexpr int kMusicSlots = 15;
     static constexpr int kMessages = 10;
 
+    // Every key of the global sections at its start-up value.
+    ProjectModel();
+
     // [Settings]
     std::string WindowHeader;
     std::string NameBig;
     std::string NameSmall;
-    std::string Separator = "----------------";
-    std::string DoubleCommentWindow = "Y"; // "Y" or "N"
-    std::string FastExit = "N"; // "Y" or "N"
-    std::string SelSectionNum = "1";
+    std::string Separator;
+    std::string DoubleCommentWindow; // "Y" or "N"
+    std::string FastExit; // "Y" or "N"
+    std::string SelSectionNum;
     // AmountOfSections is tree.SectionCount().
 
     // [Window]
-    std::string WindowXY = "0640,0425";
-    std::string WelcomeXY = "0500,0400";
-    std::string CommentWindowY = "65";
-    std::string StartFullScreen = "N";
+    std::string WindowXY;
+    std::string WelcomeXY;
+    std::string CommentWindowY;
+    std::string StartFullScreen;
 
     // [Buttons]; Btn[0] is the file's Btn1.
-    std::array<ButtonSlot, kButtonSlots> Btn
-        = { ButtonSlot{ "", "000", "S" }, ButtonSlot{ "", "000", "O" }, ButtonSlot{ "", "000", "T" },
-            ButtonSlot{ "", "000", "S" }, ButtonSlot{ "", "000", "S" }, ButtonSlot{ "", "000", "S" },
-            ButtonSlot{ "", "000", "S" }, ButtonSlot{ "", "000", "S" } };
+    std::array<ButtonSlot, kButtonSlots> Btn;
     WindowButton MaxBtn;
     WindowButton MinBtn;
     WindowButton ExitBtn;
-    std::string FlatButtons = "N";
-    std::string Style = "N"; // "N", "METAL", "HARDBUMP", "SOFTBUMP" or "NOISE"
-    std::string VisibleFSButton = "Y";
+    std::string FlatButtons;
+    std::string Style; // "N", "METAL", "HARDBUMP", "SOFTBUMP" or "NOISE"
+    std::string VisibleFSButton;
     std::string WelcomeOK;
     std::string WelcomeCancel;
     std::string BtnsXY;
@@ -107,46 +110,42 @@ struct ProjectModel
     std::string ExitBtnInterval;
 
     // [Fonts]
-    FontSetting BigNameFont{ "Times New Roman Cyr", "56" };
-    FontSetting SmallNameFont{ "Times New Roman Cyr", "22" };
-    FontSetting CommentsFont{ "MS Sans Serif", "12" };
-    FontSetting ProgsWindowsFont{ "MS Sans Serif", "14" };
-    FontSetting ClockDateFont{ "MS Sans Serif", "26" };
-    FontSetting ClockTimeFont{ "MS Sans Serif", "50" };
+    FontSetting BigNameFont;
+    FontSetting SmallNameFont;
+    FontSetting CommentsFont;
+    FontSetting ProgsWindowsFont;
+    FontSetting ClockDateFont;
+    FontSetting ClockTimeFont;
 
     // [Colors]
-    config::RgbTriple NameText{ 0, 0, 255 };
-    config::RgbTriple WindowBkg{ 192, 192, 192 };
-    config::RgbTriple ProgsWindowsText{ 0, 0, 0 };
-    config::RgbTriple ProgsWindowsBkg{ 255, 255, 255 };
-    config::RgbTriple Comment1Text{ 0, 128, 0 };
-    config::RgbTriple Comment1Bkg{ 192, 192, 192 };
-    config::RgbTriple Comment2Text{ 0, 0, 255 };
-    config::RgbTriple Comment2Bkg{ 192, 192, 192 };
-    config::RgbTriple ClockDate{ 0, 128, 0 };
-    config::RgbTriple ClockTime{ 0, 128, 0 };
-    config::RgbTriple ButtonsText{ 0, 0, 0 };
+    config::RgbTriple NameText;
+    config::RgbTriple WindowBkg;
+    config::RgbTriple ProgsWindowsText;
+    config::RgbTriple ProgsWindowsBkg;
+    config::RgbTriple Comment1Text;
+    config::RgbTriple Comment1Bkg;
+    config::RgbTriple Comment2Text;
+    config::RgbTriple Comment2Bkg;
+    config::RgbTriple ClockDate;
+    config::RgbTriple ClockTime;
+    config::RgbTriple ButtonsText;
 
     // [Messages]
-    std::string ExitMsg = "You want to live ?,Exit";
+    std::string ExitMsg;
     std::string WelcomeWindow;
     std::string WelcomeHeader;
     std::string WelcomeFunc;
     std::array<std::string, kMessages> Msg; // Msg[d] is the file's Msg<d>
 
     // [Music]; BkgMus[0] is the file's BkgMus1.
-    std::string StartMus = "start.mid";
-    std::array<MusicTrack, kMusicSlots> BkgMus = [] {
-        std::array<MusicTrack, kMusicSlots> tracks;
-        tracks[0].file = "N";
-        return tracks;
-    }();
+    std::string StartMus;
+    std::array<MusicTrack, kMusicSlots> BkgMus;
 
     // [Pictures]
-    std::string StartPicFile = "N"; // "N" = no start picture
+    std::string StartPicFile; // "N" = no start picture
     int StartPicTime = 0; // seconds; the writer clips it to 0..99 and stores the clipped value back
-    std::string Logotip = "N";
-    std::string ScreenShotTime = "3";
+    std::string Logotip;
+    std::string ScreenShotTime;
 
     // The menu: at most 100 sections of at most 100 programs each.
     MenuTree tree;
@@ -182,19 +181,49 @@ ProjectModel MakeStartupModel(const std::string& programFolder);
 // Everything of path up to and including its last separator ("/" or "\"); empty when there is none.
 std::string FolderOf(const std::string& path);
 
-// The eleven colours by key name, for code that walks them (writer, reader, themes).
-struct ColourKey
+// How the model holds the value of one key of a global section. Each alternative names the member (or the slot of
+// an array member) the key's value lives in; a StartPicture key lives in StartPicFile and StartPicTime, and
+// AmountOfSections in the tree.
+struct ButtonAt
 {
-    const char* key;
-    config::RgbTriple ProjectModel::*member;
+    int slot;
+}; // Btn[slot]
+struct TrackAt
+{
+    int slot;
+}; // BkgMus[slot]
+struct MessageAt
+{
+    int number;
+}; // Msg[number]
+struct StartPictureIn
+{
 };
-// In the order the configuration file lists them.
-extern const std::array<ColourKey, 11> kConfigColourOrder;
+struct SectionCountIn
+{
+};
+using KeyMember
+    = std::variant<std::string ProjectModel::*, ButtonAt, WindowButton ProjectModel::*, FontSetting ProjectModel::*,
+                   config::RgbTriple ProjectModel::*, MessageAt, TrackAt, StartPictureIn, SectionCountIn>;
 
-// The six fonts by key name, in the order the configuration file lists them.
-struct FontKey
+struct ModelKey
 {
-    const char* key;
-    FontSetting ProjectModel::*member;
+    const config_keys::Key* key;
+    KeyMember member;
 };
-extern const std::array<FontKey, 6> kConfigFontOrder;
+
+// Every key of the global sections, in the order the file lists them. A key the model holds is bound here once.
+std::span<const ModelKey> ModelKeys();
+
+// Takes value, written as the editor writes it, into the model; the writer's counterpart (WrittenValue). The
+// reader applies the file's lenient readings first (config_reader.h).
+void HoldValue(ProjectModel& model, const ModelKey& bound, std::string_view value);
+
+// The value the file gets for the key. Normalises what the file holds normalised (a font size to three digits,
+// the start picture time to 0..99) in the model first, so the file and the model agree.
+std::string WrittenValue(ProjectModel& model, const ModelKey& bound);
+
+// The members of a colour and a font key (nullptr for a key that is not one).
+config::RgbTriple* ColourOf(ProjectModel& model, const config_keys::Key& key);
+const config::RgbTriple* ColourOf(const ProjectModel& model, const config_keys::Key& key);
+FontSetting* FontOf(ProjectModel& model, const config_keys::Key& key);

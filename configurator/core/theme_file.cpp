@@ -2,25 +2,12 @@
 
 #include "common/core/profile_strings.h"
 
-#include <cstring>
 #include <utility>
 #include <vector>
 
-const std::array<const char*, kThemeColours> kThemeKeys = {
-    "NameText",         "WindowBkg",       "Comment1Text", "Comment1Bkg", "Comment2Text", "Comment2Bkg",
-    "ProgsWindowsText", "ProgsWindowsBkg", "ClockDate",    "ClockTime",   "ButtonsText",
-};
-
 namespace {
 
-config::RgbTriple ProjectModel::*MemberOf(int index)
-{
-    for (const ColourKey& colour : kConfigColourOrder) {
-        if (std::strcmp(colour.key, kThemeKeys[static_cast<std::size_t>(index)]) == 0)
-            return colour.member;
-    }
-    return nullptr; // unreachable: both tables name the same eleven keys
-}
+using config_keys::kThemeKeys;
 
 } // namespace
 
@@ -32,7 +19,8 @@ ThemeColours LoadThemeFile(const std::string& path)
     ThemeColours colours{};
     for (int i = 0; i < kThemeColours; ++i) {
         std::string value;
-        if (!file.Get("Colors", kThemeKeys[static_cast<std::size_t>(i)], value))
+        const config_keys::Key& key = *kThemeKeys[static_cast<std::size_t>(i)];
+        if (!file.Get(key.section, key.name, value))
             value = "not ready";
         if (value.size() > 97)
             value.resize(97); // what a 98-character buffer holds
@@ -46,30 +34,31 @@ bool SaveThemeFile(const std::string& path, const ThemeColours& colours)
     std::vector<std::pair<std::string, std::string>> keys;
     for (int i = 0; i < kThemeColours; ++i) {
         const config::RgbTriple& c = colours[static_cast<std::size_t>(i)];
-        keys.emplace_back(kThemeKeys[static_cast<std::size_t>(i)], config::FormatRgbTriple(c.red, c.green, c.blue));
+        keys.emplace_back(kThemeKeys[static_cast<std::size_t>(i)]->name,
+                          config::FormatRgbTriple(c.red, c.green, c.blue));
     }
-    return profile::WritePrivateProfileStrings("Colors", keys, path);
+    return profile::WritePrivateProfileStrings(config_keys::kColors, keys, path);
 }
 
 ThemeColours ThemeFromModel(const ProjectModel& model)
 {
     ThemeColours colours{};
     for (int i = 0; i < kThemeColours; ++i)
-        colours[static_cast<std::size_t>(i)] = model.*MemberOf(i);
+        colours[static_cast<std::size_t>(i)] = *ColourOf(model, *kThemeKeys[static_cast<std::size_t>(i)]);
     return colours;
 }
 
 void ApplyTheme(ProjectModel& model, const ThemeColours& colours)
 {
     for (int i = 0; i < kThemeColours; ++i)
-        model.*MemberOf(i) = colours[static_cast<std::size_t>(i)];
+        *ColourOf(model, *kThemeKeys[static_cast<std::size_t>(i)]) = colours[static_cast<std::size_t>(i)];
 }
 
 int ThemeKeyIndex(const std::string& key)
 {
     for (int i = 0; i < kThemeColours; ++i) {
-        const char* name = kThemeKeys[static_cast<std::size_t>(i)];
-        if (std::strlen(name) != key.size())
+        const std::string_view name = kThemeKeys[static_cast<std::size_t>(i)]->name;
+        if (name.size() != key.size())
             continue;
         bool same = true;
         for (std::size_t c = 0; c < key.size() && same; ++c) {

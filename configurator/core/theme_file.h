@@ -11,10 +11,8 @@
 #include <array>
 #include <string>
 
-inline constexpr int kThemeColours = 11;
-
-// The keys in the order a new theme file lists them; ThemeColours are indexed the same way.
-extern const std::array<const char*, kThemeColours> kThemeKeys;
+// ThemeColours are indexed as config_keys::kThemeKeys, the order a new theme file lists its keys in.
+inline constexpr int kThemeColours = static_cast<int>(config_keys::kThemeKeys.size());
 
 using ThemeColours = std::array<config::RgbTriple, kThemeColours>;
 
@@ -32,5 +30,5 @@ bool SaveThemeFile(const std::string& path, const ThemeColours& colours);
 ThemeColours ThemeFromModel(const ProjectModel& model);
 void ApplyTheme(ProjectModel& model, const ThemeColours& colours);
 
-// Index of key in kThemeKeys (ASCII case ignored), or -1.
+// Index of key in config_keys::kThemeKeys (ASCII case ignored), or -1.
 int ThemeKeyIndex(const std::string& key);

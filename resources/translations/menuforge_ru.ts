@@ -4,104 +4,6 @@
 <context>
     <name>CConfigDlg</name>
     <message>
-        <source>&amp;File</source>
-        <translation>&amp;Файл</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Новый</translation>
-    </message>
-    <message>
-        <source>&amp;Wizard</source>
-        <translation>&amp;Мастер настроек</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Открыть</translation>
-    </message>
-    <message>
-        <source>Open ol&amp;d config</source>
-        <translation>Открыть с&amp;тарый *.inf</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Сохранить</translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation>Сохранить &amp;как...</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Просмотр</translation>
-    </message>
-    <message>
-        <source>&amp;Check project</source>
-        <translation>П&amp;роверить проект</translation>
-    </message>
-    <message>
-        <source>&amp;Publish...</source>
-        <translation>Оп&amp;убликовать...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Выход</translation>
-    </message>
-    <message>
-        <source>&amp;Settings</source>
-        <translation>&amp;Настройки</translation>
-    </message>
-    <message>
-        <source>&amp;Primary settings</source>
-        <translation>&amp;Главные настройки</translation>
-    </message>
-    <message>
-        <source>&amp;Fonts</source>
-        <translation>&amp;Шрифты</translation>
-    </message>
-    <message>
-        <source>&amp;Colors</source>
-        <translation>&amp;Цвета</translation>
-    </message>
-    <message>
-        <source>P&amp;ictures</source>
-        <translation>&amp;Картинки</translation>
-    </message>
-    <message>
-        <source>&amp;Music</source>
-        <translation>&amp;Музыка</translation>
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Язык</translation>
-    </message>
-    <message>
-        <source>&amp;Русский</source>
-        <translation>&amp;English</translation>
-    </message>
-    <message>
-        <source>&amp;English</source>
-        <translation>&amp;Русский</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <comment>menu</comment>
-        <translation>&amp;Помощь</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <comment>item</comment>
-        <translation>&amp;Просмотр файла помощи</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;О программе...</translation>
-    </message>
-    <message>
-        <source>&amp;About Menuforge...</source>
-        <translation>&amp;О программе Menuforge...</translation>
-    </message>
-    <message>
         <source>Sections</source>
         <translation>Разделы</translation>
     </message>
@@ -130,10 +32,6 @@
         <translation>Проектный путь к каталогам (ВВЕСТИ В ПЕРВУЮ ОЧЕРЕДЬ)</translation>
     </message>
     <message>
-        <source>Current programm settings</source>
-        <translation>Настройки текущей программы</translation>
-    </message>
-    <message>
         <source>Directory</source>
         <translation>Каталог</translation>
     </message>
@@ -148,10 +46,6 @@
     <message>
         <source>Save this settings</source>
         <translation>Сохранить настройки программы</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
     </message>
     <message>
         <source>Primary settings</source>
@@ -183,119 +77,12 @@
 &quot;Lumirra&quot;</translation>
     </message>
     <message>
-        <source>Parametrs of current programm is modified. Save it?</source>
-        <translation>Параметры текущей программы были изменены. Сохранить?</translation>
+        <source>Current programm settings</source>
+        <translation>Настройки текущей программы</translation>
     </message>
     <message>
-        <source>Save settings</source>
-        <translation>Сохранение параметров</translation>
-    </message>
-    <message>
-        <source>Please enter name of new section first!</source>
-        <translation>Введите пожалуйста название нового раздела!</translation>
-    </message>
-    <message>
-        <source>Please enter name of new programm first!</source>
-        <translation>Введите пожалуйста название новой программы!</translation>
-    </message>
-    <message>
-        <source>Please enter new section name!</source>
-        <translation>Введите пожалуйста новое название раздела!</translation>
-    </message>
-    <message>
-        <source>Please enter new program name!</source>
-        <translation>Введите пожалуйста новое название программы!</translation>
-    </message>
-    <message>
-        <source>Oops!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oops!</source>
-        <comment>browse</comment>
-        <translation>Ошибка!</translation>
-    </message>
-    <message>
-        <source>Can not add section: a menu holds at most 100 sections.</source>
-        <translation>Нельзя добавить раздел: в меню может быть не больше 100 разделов.</translation>
-    </message>
-    <message>
-        <source>Can not add program: a section holds at most 100 programs.</source>
-        <translation>Нельзя добавить программу: в разделе может быть не больше 100 программ.</translation>
-    </message>
-    <message>
-        <source>Fail is modified. Save it?</source>
-        <translation>Файл был изменен. Сохранить?</translation>
-    </message>
-    <message>
-        <source>Ехit</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
-        <source>Can not write file &quot;%1&quot;. The file was not changed.</source>
-        <translation>Не удалось записать файл &quot;%1&quot;. Файл не изменен.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Function is under construction.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Browse project path to disk folders:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter &quot;Proect path to disk folders&quot; first!</source>
-        <translation>Пожалуйста введите сначала путь для Вашего проекта</translation>
-    </message>
-    <message>
-        <source>Please enter directory for current programm first.</source>
-        <translation>Пожалуйста введите сначала папку для текущей программы.</translation>
-    </message>
-    <message>
-        <source>Please choose a file inside the folder &quot;%1&quot;.</source>
-        <translation>Пожалуйста выберите файл внутри папки &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>Directory (*.*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inf files (*.ini)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Autorun-config file (*.ini);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no &quot;%1&quot; in the project folder &quot;%2&quot;, and none comes with the configurator to copy there.</source>
-        <translation>В папке проекта &quot;%2&quot; нет файла &quot;%1&quot;, и с программой настройки не поставляется оболочка, которую можно туда скопировать.</translation>
-    </message>
-    <message>
-        <source>There is no &quot;%1&quot; in the project folder &quot;%2&quot;.
-Copy the one that comes with the configurator there and start it?</source>
-        <translation>В папке проекта &quot;%2&quot; нет файла &quot;%1&quot;.
-Скопировать туда оболочку, поставляемую с программой настройки, и запустить её?</translation>
-    </message>
-    <message>
-        <source>Can not copy &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation>Не удалось скопировать &quot;%1&quot; в &quot;%2&quot;.</translation>
+        <source>Settings</source>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Browse for the project path</source>
@@ -342,6 +129,228 @@ Copy the one that comes with the configurator there and start it?</source>
         <translation>Переместить программу вниз</translation>
     </message>
     <message>
+        <source>Make the section name a separator</source>
+        <translation>Сделать из имени раздела разделитель</translation>
+    </message>
+    <message>
+        <source>Make the program name a separator</source>
+        <translation>Сделать из имени программы разделитель</translation>
+    </message>
+    <message>
+        <source>Function is under construction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was changed by another program after it was opened or saved here.
+
+Reload it and lose the changes made here, keep it as it is and save nothing, or save anyway and replace it?</source>
+        <translation>Файл &quot;%1&quot; был изменен другой программой после того, как его открыли или сохранили здесь.
+
+Загрузить его заново и потерять изменения, сделанные здесь, оставить его как есть и ничего не сохранять или все равно сохранить и заменить его?</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Файл изменен</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Загрузить заново</translation>
+    </message>
+    <message>
+        <source>&amp;Save anyway</source>
+        <translation>&amp;Все равно сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Оставить</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Inf files (*.ini)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Autorun-config file (*.ini);;All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... и еще %1.</translation>
+    </message>
+    <message>
+        <source>These values are not written the way the menu reads them; the editor shows them as they read:
+
+%1</source>
+        <translation>Эти значения записаны не так, как их читает меню; редактор показывает их такими, как они читаются:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Misread values</source>
+        <translation>Значения читаются иначе</translation>
+    </message>
+    <message>
+        <source>There is no &quot;%1&quot; in the project folder &quot;%2&quot;, and none comes with the configurator to copy there.</source>
+        <translation>В папке проекта &quot;%2&quot; нет файла &quot;%1&quot;, и с программой настройки не поставляется оболочка, которую можно туда скопировать.</translation>
+    </message>
+    <message>
+        <source>Oops!</source>
+        <comment>browse</comment>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>There is no &quot;%1&quot; in the project folder &quot;%2&quot;.
+Copy the one that comes with the configurator there and start it?</source>
+        <translation>В папке проекта &quot;%2&quot; нет файла &quot;%1&quot;.
+Скопировать туда оболочку, поставляемую с программой настройки, и запустить её?</translation>
+    </message>
+    <message>
+        <source>Can not copy &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>Не удалось скопировать &quot;%1&quot; в &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>The help page &quot;%1&quot; is missing.</source>
+        <translation>Нет файла помощи &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>caption</comment>
+        <translation>Помощь</translation>
+    </message>
+    <message>
+        <source>No program could open the help page &quot;%1&quot;.
+Open it in a web browser.</source>
+        <translation>Ни одна программа не смогла открыть файл помощи &quot;%1&quot;.
+Откройте его в браузере.</translation>
+    </message>
+    <message>
+        <source>Parametrs of current programm is modified. Save it?</source>
+        <translation>Параметры текущей программы были изменены. Сохранить?</translation>
+    </message>
+    <message>
+        <source>Save settings</source>
+        <translation>Сохранение параметров</translation>
+    </message>
+    <message>
+        <source>Browse project path to disk folders:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CConfigMenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Настройки</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>menu</comment>
+        <translation>&amp;Помощь</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Новый</translation>
+    </message>
+    <message>
+        <source>&amp;Wizard</source>
+        <translation>&amp;Мастер настроек</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>Open ol&amp;d config</source>
+        <translation>Открыть с&amp;тарый *.inf</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Просмотр</translation>
+    </message>
+    <message>
+        <source>&amp;Check project</source>
+        <translation>П&amp;роверить проект</translation>
+    </message>
+    <message>
+        <source>&amp;Publish...</source>
+        <translation>Оп&amp;убликовать...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Primary settings</source>
+        <translation>&amp;Главные настройки</translation>
+    </message>
+    <message>
+        <source>&amp;Fonts</source>
+        <translation>&amp;Шрифты</translation>
+    </message>
+    <message>
+        <source>&amp;Colors</source>
+        <translation>&amp;Цвета</translation>
+    </message>
+    <message>
+        <source>P&amp;ictures</source>
+        <translation>&amp;Картинки</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Музыка</translation>
+    </message>
+    <message>
+        <source>&amp;Русский</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>item</comment>
+        <translation>&amp;Просмотр файла помощи</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе...</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Русский</translation>
+    </message>
+    <message>
+        <source>&amp;About Menuforge...</source>
+        <translation>&amp;О программе Menuforge...</translation>
+    </message>
+</context>
+<context>
+    <name>CProgramEditor</name>
+    <message>
         <source>Browse for the folder</source>
         <translation>Выбрать каталог программы</translation>
     </message>
@@ -374,67 +383,79 @@ Copy the one that comes with the configurator there and start it?</source>
         <translation>Добавить перевод строки в комментарий 2</translation>
     </message>
     <message>
-        <source>Make the section name a separator</source>
-        <translation>Сделать из имени раздела разделитель</translation>
+        <source>Please enter &quot;Proect path to disk folders&quot; first!</source>
+        <translation>Пожалуйста введите сначала путь для Вашего проекта</translation>
     </message>
     <message>
-        <source>Make the program name a separator</source>
-        <translation>Сделать из имени программы разделитель</translation>
+        <source>Oops!</source>
+        <translation>Ошибка!</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; was changed by another program after it was opened or saved here.
-
-Reload it and lose the changes made here, keep it as it is and save nothing, or save anyway and replace it?</source>
-        <translation>Файл &quot;%1&quot; был изменен другой программой после того, как его открыли или сохранили здесь.
-
-Загрузить его заново и потерять изменения, сделанные здесь, оставить его как есть и ничего не сохранять или все равно сохранить и заменить его?</translation>
+        <source>Open</source>
+        <translation>Открыть</translation>
     </message>
     <message>
-        <source>File changed</source>
-        <translation>Файл изменен</translation>
+        <source>Directory (*.*)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Reload</source>
-        <translation>&amp;Загрузить заново</translation>
+        <source>Please choose a file inside the folder &quot;%1&quot;.</source>
+        <translation>Пожалуйста выберите файл внутри папки &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>&amp;Save anyway</source>
-        <translation>&amp;Все равно сохранить</translation>
+        <source>Please enter directory for current programm first.</source>
+        <translation>Пожалуйста введите сначала папку для текущей программы.</translation>
     </message>
     <message>
-        <source>&amp;Keep</source>
-        <translation>&amp;Оставить</translation>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>message_wording</name>
+    <message>
+        <source>Please enter name of new section first!</source>
+        <translation>Введите пожалуйста название нового раздела!</translation>
     </message>
     <message>
-        <source>... and %1 more.</source>
-        <translation>... и еще %1.</translation>
+        <source>Oops!</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>These values are not written the way the menu reads them; the editor shows them as they read:
-
-%1</source>
-        <translation>Эти значения записаны не так, как их читает меню; редактор показывает их такими, как они читаются:
-
-%1</translation>
+        <source>Please enter name of new programm first!</source>
+        <translation>Введите пожалуйста название новой программы!</translation>
     </message>
     <message>
-        <source>Misread values</source>
-        <translation>Значения читаются иначе</translation>
+        <source>Please enter new section name!</source>
+        <translation>Введите пожалуйста новое название раздела!</translation>
     </message>
     <message>
-        <source>The help page &quot;%1&quot; is missing.</source>
-        <translation>Нет файла помощи &quot;%1&quot;.</translation>
+        <source>Please enter new program name!</source>
+        <translation>Введите пожалуйста новое название программы!</translation>
     </message>
     <message>
-        <source>Help</source>
-        <comment>caption</comment>
-        <translation>Помощь</translation>
+        <source>Can not add section: a menu holds at most 100 sections.</source>
+        <translation>Нельзя добавить раздел: в меню может быть не больше 100 разделов.</translation>
     </message>
     <message>
-        <source>No program could open the help page &quot;%1&quot;.
-Open it in a web browser.</source>
-        <translation>Ни одна программа не смогла открыть файл помощи &quot;%1&quot;.
-Откройте его в браузере.</translation>
+        <source>Can not add program: a section holds at most 100 programs.</source>
+        <translation>Нельзя добавить программу: в разделе может быть не больше 100 программ.</translation>
+    </message>
+    <message>
+        <source>Fail is modified. Save it?</source>
+        <translation>Файл был изменен. Сохранить?</translation>
+    </message>
+    <message>
+        <source>Ехit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Can not write file &quot;%1&quot;. The file was not changed.</source>
+        <translation>Не удалось записать файл &quot;%1&quot;. Файл не изменен.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
     </message>
 </context>
 </TS>

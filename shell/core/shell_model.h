@@ -11,9 +11,11 @@
 // sparsely (only as many as the file declares); Program() answers an entry outside them with an empty one.
 
 #include "common/core/config_format.h"
+#include "common/core/config_keys.h"
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -82,17 +84,16 @@ struct WelcomeSettings
     bool licence = false;
 };
 
-// Fonts in the order of the Fonts section.
+// Fonts and colours in the order of the file (config_keys::kFontKeys and kColorKeys).
 enum FontKey {
     kBigNameFont,
     kSmallNameFont,
-    kCommentsFont,
     kProgsWindowsFont,
+    kCommentsFont,
     kClockDateFont,
     kClockTimeFont,
     kFontCount
 };
-// Colours in the order of the Colors section.
 enum ColorKey {
     kNameText,
     kWindowBkg,
@@ -108,8 +109,7 @@ enum ColorKey {
     kColorCount
 };
 
-extern const std::array<const char*, kFontCount> kFontKeyNames;
-extern const std::array<const char*, kColorCount> kColorKeyNames;
+static_assert(kFontCount == config_keys::kFontKeys.size() && kColorCount == config_keys::kColorKeys.size());
 
 struct ShellModel
 {
@@ -170,5 +170,17 @@ struct ShellModel
     // Entry (sectionNumber, programNumber), both 1-based; nullptr outside what the file declared.
     const ProgramEntry* Program(int sectionNumber, int programNumber) const;
 };
+
+// How the shell holds one key of a global section: read stores the value (the key's shell default already put in
+// for an empty one) into the model.
+struct ShellKey
+{
+    const config_keys::Key* key;
+    void (*read)(ShellModel& model, std::string_view value, const config_keys::Key& key);
+};
+
+// Every global key the shell reads, in the order it reads them. The entry of AmountOfSections has no read: the
+// loader reads the menu sections there.
+std::span<const ShellKey> ShellKeys();
 
 } // namespace shell

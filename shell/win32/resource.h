@@ -14,7 +14,7 @@
 // The system menu's About item; the system reserves the low four bits of its commands.
 #define IDM_ABOUTBOX 16
 
-// Icons: the program's own; the button icons keep the numbers of the icon table (shell/core/icon_table.h).
+// Icons: the program's own; the button icons keep the numbers of the icon table (common/core/icon_table.h).
 #define IDI_PROGRAM 128
 #define IDI_WELCOME_OK 133
 #define IDI_WELCOME_CANCEL 177

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -189,8 +190,12 @@ void LinkLabelTest::hoverUnderlinesUntilTheCursorLeaves()
     QCOMPARE(link->palette().color(QPalette::WindowText), link->HoverColor());
 
     // Still inside after several hover ticks: the look stays.
-    QTest::qWait(3 * CLinkLabel::kHoverIntervalMs);
+    auto* hoverTimer = link->findChild<QTimer*>(QStringLiteral("hoverTimer"));
+    QVERIFY(hoverTimer && hoverTimer->isActive());
+    QSignalSpy ticks(hoverTimer, &QTimer::timeout);
+    QTRY_VERIFY(ticks.count() >= 3);
     QVERIFY(link->IsOver());
+    QVERIFY(link->font().underline());
 
     // Leaving without any further event to the label: the poll notices.
     QCursor::setPos(m_host->mapToGlobal(QPoint(390, 190)));

@@ -256,8 +256,7 @@ void CheckProjectTest::dialogFollowsTheLanguage()
 
 void CheckProjectTest::checkAskedForDuringACheckWaitsForIt()
 {
-    // Measuring a track runs events; a language switch that arrives then must not start a second check on the
-    // same media devices.
+    // A language switch sent while a check runs must not start a second check on the same media devices.
     int depth = 0;
     int deepest = 0;
     int runs = 0;

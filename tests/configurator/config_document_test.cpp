@@ -218,14 +218,16 @@ TEST_F(ConfigDocument, SaveOverAFileChangedByAnotherProgramAsksFirst)
         const std::string file = Path("menu.ini");
         fs::remove(NativePath(file));
         model = MakeStartupModel(model.ProgramFolder);
-        if (c.existsAtOpen)
+        if (c.existsAtOpen) {
             ASSERT_TRUE(WriteFileAtomically(file, "[Settings]\r\nNameBig=First\r\n"));
+        }
         ASSERT_TRUE(OpenDocument(model, reader, file, messages));
         model.ProjectPath = "/discs/mine/";
         model.NameBig = "Mine";
         model.SaveState = DocState::NoSave;
-        if (c.change == Change::Rewritten || c.change == Change::Created)
+        if (c.change == Change::Rewritten || c.change == Change::Created) {
             ASSERT_TRUE(WriteFileAtomically(file, "[Settings]\r\nNameBig=Theirs\r\n"));
+        }
         if (c.change == Change::Removed)
             fs::remove(NativePath(file));
         int asked = 0;

@@ -5,101 +5,105 @@
 
 namespace {
 
-// Random projects in the shape the editor produces: switches Y/N, known styles, three-digit icons, four-digit
-// lengths, captions without commas, texts without line breaks, and every value with an empty-value fallback
-// non-empty (reading gives such a value its fallback, which is not a change of the written file).
-class RandomProject
+namespace keys = config_keys;
+using keys::Key;
+using keys::Notation;
+
+// Random configuration files made from the key table, every key in the shape the editor writes it: switches Y/N,
+// the editor's words, three-digit icons and sizes, four-digit lengths, captions of action buttons without commas,
+// texts without line breaks, and a value for every key whose empty value reads as something else. A key added to
+// the table is generated here without a word more, so a key the reader or the writer misses fails the test.
+class RandomFile
 {
 public:
-    explicit RandomProject(unsigned seed)
+    explicit RandomFile(unsigned seed)
         : m_rng(seed)
     {
     }
 
-    ProjectModel Make()
+    std::string Make()
     {
-        ProjectModel m = MakeStartupModel("/opt/menuforge/");
-        m.WindowHeader = Text();
-        m.NameBig = Text();
-        m.NameSmall = Text();
-        m.Separator = Text();
-        m.DoubleCommentWindow = Flag();
-        m.FastExit = Flag();
-        m.SelSectionNum = std::to_string(Int(0, 100));
-        m.WindowXY = config::FormatXYPair(Int(0, 2000), Int(0, 2000));
-        m.WelcomeXY = config::FormatXYPair(Int(0, 2000), Int(0, 2000));
-        m.CommentWindowY = std::to_string(Int(0, 300));
-        m.StartFullScreen = Flag();
-        static const char* const kLetters[] = { "S", "O", "T", "P" };
-        for (ButtonSlot& slot : m.Btn) {
-            slot.caption = Int(0, 5) == 0 ? "N" : Text(false);
-            slot.iconId = config::FormatPadded(Int(0, 999), 3);
-            slot.action = kLetters[Int(0, 3)];
-            if (slot.caption == "N")
-                slot = ButtonSlot{ "N", "000", "S" }; // what an unused slot is read back as
-        }
-        for (WindowButton* button : { &m.MaxBtn, &m.MinBtn, &m.ExitBtn })
-            *button = WindowButton{ Text(), config::FormatPadded(Int(0, 999), 3) };
-        m.FlatButtons = Flag();
-        static const char* const kStyles[] = { "N", "METAL", "HARDBUMP", "SOFTBUMP", "NOISE" };
-        m.Style = kStyles[Int(0, 4)];
-        m.VisibleFSButton = Flag();
-        m.WelcomeOK = NonEmpty();
-        m.WelcomeCancel = NonEmpty();
-        m.BtnsXY = config::FormatXYPair(Int(1, 400), Int(1, 100));
-        m.BtnsYInterval = std::to_string(Int(0, 50));
-        m.ExitBtnInterval = std::to_string(Int(0, 9));
-        for (const FontKey& font : kConfigFontOrder)
-            m.*font.member = FontSetting{ Text(), std::to_string(Int(0, 999)) };
-        for (const ColourKey& colour : kConfigColourOrder)
-            m.*colour.member = config::RgbTriple{ Byte(), Byte(), Byte() };
-        m.ExitMsg = Text();
-        m.WelcomeWindow = Text();
-        m.WelcomeHeader = Text();
-        m.WelcomeFunc = Int(0, 1) ? "License" : "Normal";
-        for (std::string& msg : m.Msg)
-            msg = Text();
-        m.StartMus = Int(0, 3) == 0 ? "N" : NonEmpty();
-        for (MusicTrack& track : m.BkgMus) {
-            // An unused slot stores no length.
-            track = Int(0, 3) == 0 ? MusicTrack{ "N", "0000" }
-                                   : MusicTrack{ Text(), config::FormatPadded(Int(0, 9999), 4) };
-        }
-        if (Int(0, 3) == 0) {
-            m.StartPicFile = "N";
-            m.StartPicTime = 0; // not stored with "N"
-        } else {
-            m.StartPicFile = Text();
-            m.StartPicTime = Int(0, 150);
-        }
-        m.Logotip = Text();
-        m.ScreenShotTime = std::to_string(Int(1, 99));
-
+        IniReader file;
         const int sections = Int(0, 6);
-        for (int s = 0; s < sections; ++s) {
-            m.tree.AddSection(Int(0, 5) == 0 ? "<SEP>" : NonEmpty());
+        std::array<char, 8> actions{};
+        for (const Key* key : keys::kAllKeys) {
+            if (key->scope != keys::Scope::Global)
+                continue;
+            const std::string value = key == &keys::kAmountOfSections ? std::to_string(sections) : Value(*key);
+            if (key->notation == Notation::ButtonSpec)
+                actions[static_cast<std::size_t>(key->number - 1)] = value == "N" ? 'S' : value.back();
+            file.SetValue(key->section, key->name, value);
+        }
+        for (int s = 1; s <= sections; ++s) {
+            const std::string section = keys::MenuSection(s);
             const int programs = Int(0, 5);
-            for (int p = 0; p < programs; ++p) {
-                m.tree.AddProgram(s, NonEmpty());
-                ProgramEntry& entry = m.tree.Program(s, p);
-                entry.dir = Text();
-                for (int k = 0; k < 8; ++k) {
-                    std::string target = Int(0, 2) == 0 ? "N" : NonEmpty();
-                    if (m.Btn[static_cast<std::size_t>(k)].action == "O" && Int(0, 1))
-                        target.clear(); // only an open-folder target may stay empty
-                    entry.targets[static_cast<std::size_t>(k)] = target;
+            file.SetValue(section, keys::kSecName.name,
+                          Int(0, 5) == 0 ? std::string(keys::kSeparatorName) : NonEmpty());
+            file.SetValue(section, keys::kAmountOfProgs.name, std::to_string(programs));
+            for (int p = 1; p <= programs; ++p) {
+                for (const Key* key : keys::kAllKeys) {
+                    if (key->scope != keys::Scope::Program)
+                        continue;
+                    std::string value = Text();
+                    if (key == &keys::kName)
+                        value = NonEmpty();
+                    else if (key->notation == Notation::FileOrNone) {
+                        value = Int(0, 2) == 0 ? "N" : NonEmpty();
+                        // Only an open-folder button's target may stay empty.
+                        if (actions[static_cast<std::size_t>(key->number - 1)] == 'O' && Int(0, 1))
+                            value.clear();
+                    }
+                    file.SetValue(section, keys::ProgramKey(*key, p), value);
                 }
-                entry.comment1 = Text();
-                entry.comment2 = Text();
             }
         }
-        return m;
+        return file.ToText();
     }
 
 private:
+    std::string Value(const Key& key)
+    {
+        static const char* const kLetters[] = { "S", "O", "T", "P" };
+        switch (key.notation) {
+        case Notation::Flag:
+            return Int(0, 1) ? "Y" : "N";
+        case Notation::Word: {
+            if (key.words.empty())
+                return Text();
+            std::vector<std::string> words;
+            for (std::size_t at = 0; at != std::string_view::npos;) {
+                const std::size_t bar = key.words.find('|', at);
+                words.emplace_back(key.words.substr(at, bar == std::string_view::npos ? bar : bar - at));
+                at = bar == std::string_view::npos ? bar : bar + 1;
+            }
+            return words[static_cast<std::size_t>(Int(0, static_cast<int>(words.size()) - 1))];
+        }
+        case Notation::Integer:
+            return std::to_string(Int(0, 300));
+        case Notation::XYPair:
+            return config::FormatXYPair(Int(1, 2000), Int(1, 2000));
+        case Notation::RgbTriple:
+            return config::FormatRgbTriple(Int(0, 255), Int(0, 255), Int(0, 255));
+        case Notation::FontSpec:
+            return Text() + ',' + config::FormatPadded(Int(0, 999), 3);
+        case Notation::ButtonSpec:
+            return Int(0, 5) == 0
+                ? "N"
+                : Text(false) + ',' + config::FormatPadded(Int(0, 999), 3) + ',' + kLetters[Int(0, 3)];
+        case Notation::CaptionIcon:
+            return Text() + ',' + config::FormatPadded(Int(0, 999), 3);
+        case Notation::TrackSpec:
+            return Int(0, 3) == 0 ? "N" : NonEmpty() + ',' + config::FormatPadded(Int(0, 9999), 4);
+        case Notation::PictureSpec:
+            return Int(0, 3) == 0 ? "N" : NonEmpty() + ',' + config::FormatPadded(Int(0, 99), 2);
+        case Notation::FileOrNone:
+            return Int(0, 3) == 0 ? "N" : key.empty.empty() ? Text() : NonEmpty();
+        default:
+            return key.empty.empty() ? Text() : NonEmpty();
+        }
+    }
+
     int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
-    std::uint8_t Byte() { return static_cast<std::uint8_t>(Int(0, 255)); }
-    std::string Flag() { return Int(0, 1) ? "Y" : "N"; }
 
     std::string Text(bool commas = true)
     {
@@ -118,94 +122,91 @@ private:
     std::mt19937 m_rng;
 };
 
-// Everything the menu file carries, compared; places beyond the counts are not part of the project.
-void ExpectSameProject(const ProjectModel& a, const ProjectModel& b)
+// Every key of the table that file holds, with its value; menu keys for every section and program it declares.
+std::vector<std::pair<std::string, std::string>> KeysOf(const std::string& text)
 {
-    EXPECT_EQ(a.WindowHeader, b.WindowHeader);
-    EXPECT_EQ(a.NameBig, b.NameBig);
-    EXPECT_EQ(a.NameSmall, b.NameSmall);
-    EXPECT_EQ(a.Separator, b.Separator);
-    EXPECT_EQ(a.DoubleCommentWindow, b.DoubleCommentWindow);
-    EXPECT_EQ(a.FastExit, b.FastExit);
-    EXPECT_EQ(a.SelSectionNum, b.SelSectionNum);
-    EXPECT_EQ(a.WindowXY, b.WindowXY);
-    EXPECT_EQ(a.WelcomeXY, b.WelcomeXY);
-    EXPECT_EQ(a.CommentWindowY, b.CommentWindowY);
-    EXPECT_EQ(a.StartFullScreen, b.StartFullScreen);
-    for (std::size_t k = 0; k < a.Btn.size(); ++k) {
-        EXPECT_EQ(a.Btn[k].caption, b.Btn[k].caption) << "Btn" << k + 1;
-        EXPECT_EQ(a.Btn[k].iconId, b.Btn[k].iconId) << "Btn" << k + 1;
-        EXPECT_EQ(a.Btn[k].action, b.Btn[k].action) << "Btn" << k + 1;
+    IniReader file;
+    file.LoadFromText(text);
+    std::vector<std::pair<std::string, std::string>> values;
+    auto add = [&](const std::string& section, const std::string& key) {
+        values.emplace_back(section + '/' + key,
+                            file.FindName(file.FindSection(section), key) < 0 ? std::string("(missing)")
+                                                                              : file.GetValue(section, key));
+    };
+    for (const Key* key : keys::kAllKeys) {
+        if (key->scope == keys::Scope::Global)
+            add(std::string(key->section), std::string(key->name));
     }
-    EXPECT_EQ(a.MaxBtn, b.MaxBtn);
-    EXPECT_EQ(a.MinBtn, b.MinBtn);
-    EXPECT_EQ(a.ExitBtn, b.ExitBtn);
-    EXPECT_EQ(a.FlatButtons, b.FlatButtons);
-    EXPECT_EQ(a.Style, b.Style);
-    EXPECT_EQ(a.VisibleFSButton, b.VisibleFSButton);
-    EXPECT_EQ(a.WelcomeOK, b.WelcomeOK);
-    EXPECT_EQ(a.WelcomeCancel, b.WelcomeCancel);
-    EXPECT_EQ(a.BtnsXY, b.BtnsXY);
-    EXPECT_EQ(a.BtnsYInterval, b.BtnsYInterval);
-    EXPECT_EQ(a.ExitBtnInterval, b.ExitBtnInterval);
-    for (const FontKey& font : kConfigFontOrder)
-        EXPECT_EQ(a.*font.member, b.*font.member) << font.key;
-    for (const ColourKey& colour : kConfigColourOrder)
-        EXPECT_EQ(a.*colour.member, b.*colour.member) << colour.key;
-    EXPECT_EQ(a.ExitMsg, b.ExitMsg);
-    EXPECT_EQ(a.WelcomeWindow, b.WelcomeWindow);
-    EXPECT_EQ(a.WelcomeHeader, b.WelcomeHeader);
-    EXPECT_EQ(a.WelcomeFunc, b.WelcomeFunc);
-    EXPECT_EQ(a.Msg, b.Msg);
-    EXPECT_EQ(a.StartMus, b.StartMus);
-    for (std::size_t n = 0; n < a.BkgMus.size(); ++n) {
-        EXPECT_EQ(a.BkgMus[n].file, b.BkgMus[n].file) << "BkgMus" << n + 1;
-        EXPECT_EQ(a.BkgMus[n].length, b.BkgMus[n].length) << "BkgMus" << n + 1;
+    const int sections
+        = config::TextToInt(file.GetValue(keys::kAmountOfSections.section, keys::kAmountOfSections.name));
+    for (int s = 1; s <= sections; ++s) {
+        const std::string section = keys::MenuSection(s);
+        add(section, std::string(keys::kSecName.name));
+        add(section, std::string(keys::kAmountOfProgs.name));
+        const int programs = config::TextToInt(file.GetValue(section, keys::kAmountOfProgs.name));
+        for (int p = 1; p <= programs; ++p) {
+            for (const Key* key : keys::kAllKeys) {
+                if (key->scope == keys::Scope::Program)
+                    add(section, keys::ProgramKey(*key, p));
+            }
+        }
     }
-    EXPECT_EQ(a.StartPicFile, b.StartPicFile);
-    EXPECT_EQ(a.StartPicTime, b.StartPicTime);
-    EXPECT_EQ(a.Logotip, b.Logotip);
-    EXPECT_EQ(a.ScreenShotTime, b.ScreenShotTime);
-    ASSERT_EQ(a.tree.SectionCount(), b.tree.SectionCount());
-    for (int s = 0; s < a.tree.SectionCount(); ++s) {
-        EXPECT_EQ(a.tree.SectionName(s), b.tree.SectionName(s));
-        ASSERT_EQ(a.tree.ProgramCount(s), b.tree.ProgramCount(s));
-        for (int p = 0; p < a.tree.ProgramCount(s); ++p)
-            EXPECT_TRUE(a.tree.Program(s, p) == b.tree.Program(s, p)) << "section " << s << " program " << p;
-    }
+    return values;
 }
 
 } // namespace
 
-TEST(ConfigRoundTrip, RandomProjectsReadBackAsWritten)
+TEST(ConfigRoundTrip, RandomFilesReadBackAsWritten)
 {
-    RandomProject random(20261219u);
+    RandomFile random(20261219u);
     for (int round = 0; round < 150; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        ProjectModel written = random.Make();
+        const std::string written = random.Make();
         const WriteOrder order = round % 2 ? WriteOrder::SaveAs : WriteOrder::Save;
-        const std::string text = config_test::WrittenText(written, order);
 
         ProjectModel read = MakeStartupModel("/opt/menuforge/");
-        EXPECT_TRUE(config_test::ReadText(read, text).empty());
+        EXPECT_TRUE(config_test::ReadText(read, written).empty());
+        const std::string again = config_test::WrittenText(read, order);
+        const auto expected = KeysOf(written);
+        const auto actual = KeysOf(again);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k)
+            EXPECT_EQ(actual[k], expected[k]);
 
-        // The two changes reading makes: sizes lose their leading zeros, an empty music file becomes "N".
-        for (const FontKey& font : kConfigFontOrder) {
-            FontSetting& setting = written.*font.member;
-            setting.size = std::to_string(std::stoi(setting.size));
-        }
-        for (MusicTrack& track : written.BkgMus) {
-            if (track.file.empty())
-                track.file = "N";
-        }
-        ExpectSameProject(written, read);
-
-        // Once read, a project is a fixed point: writing and reading it again changes nothing more.
-        const std::string second = config_test::WrittenText(read, order);
-        ProjectModel again = MakeStartupModel("/opt/menuforge/");
-        config_test::ReadText(again, second);
-        EXPECT_EQ(config_test::WrittenText(again, order), second);
+        // Once read, a project is a fixed point: reading what it writes and writing again changes nothing.
+        ProjectModel reread = MakeStartupModel("/opt/menuforge/");
+        config_test::ReadText(reread, again);
+        EXPECT_EQ(config_test::WrittenText(reread, order), again);
         if (HasFailure())
             break;
+    }
+}
+
+// Every key of the global sections is bound to the model once, in the table's order, so reading and writing reach
+// it; a key added to the table without a member fails here and in the round trip above.
+TEST(ConfigRoundTrip, TheModelHoldsEveryGlobalKeyInFileOrder)
+{
+    std::vector<const Key*> global;
+    for (const Key* key : keys::kAllKeys) {
+        if (key->scope == keys::Scope::Global)
+            global.push_back(key);
+    }
+    std::vector<const Key*> bound;
+    for (const ModelKey& model : ModelKeys())
+        bound.push_back(model.key);
+    EXPECT_EQ(bound, global);
+}
+
+// A new project writes exactly the table's start-up column.
+TEST(ConfigRoundTrip, NewProjectWritesTheStartupValues)
+{
+    ProjectModel model = MakeStartupModel("/opt/menuforge/");
+    IniReader file;
+    file.LoadFromText(config_test::WrittenText(model));
+    for (const Key* key : keys::kAllKeys) {
+        if (key->scope != keys::Scope::Global)
+            continue;
+        ASSERT_GE(file.FindName(file.FindSection(key->section), key->name), 0) << key->name;
+        EXPECT_EQ(file.GetValue(key->section, key->name), key->fresh) << key->name;
     }
 }

@@ -92,8 +92,8 @@ TEST_F(ConfigTheme, SavingIntoAConfigurationReplacesOnlyItsColourKeys)
     ProjectModel loaded;
     loaded.NameText = { 9, 9, 9 };
     ApplyTheme(loaded, LoadThemeFile(file));
-    for (const ColourKey& colour : kConfigColourOrder)
-        EXPECT_EQ(loaded.*colour.member, model.*colour.member) << colour.key;
+    for (const config_keys::Key* colour : config_keys::kColorKeys)
+        EXPECT_EQ(*ColourOf(loaded, *colour), *ColourOf(model, *colour)) << colour->name;
 }
 
 TEST_F(ConfigTheme, NewThemeFileListsTheKeysInThemeOrder)

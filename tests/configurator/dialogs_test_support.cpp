@@ -1,19 +1,40 @@
 #include "dialogs_test_support.h"
 
 #include "configurator/core/config_writer.h"
+#include "tests/support/ShownWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <QTranslator>
+#include <deque>
 
 namespace dialogs_test {
 
 namespace {
-int g_pendingDrivers = 0;
+
+// Drivers waiting for their dialog, in the order they were queued.
+std::deque<std::function<void(QDialog*)>> g_drivers;
+
+void RunDriver(QWidget* window)
+{
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (dialog == nullptr || !dialog->testAttribute(Qt::WA_ShowModal) || g_drivers.empty())
+        return;
+    const std::function<void(QDialog*)> driver = std::move(g_drivers.front());
+    g_drivers.pop_front();
+    const QPointer<QDialog> shown(dialog);
+    driver(dialog);
+    // A dialog the driver failed to close would keep the test waiting in its event loop forever.
+    if (shown && shown->isVisible()) {
+        QTest::qFail("the driven dialog is still open", __FILE__, __LINE__);
+        shown->reject();
+    }
 }
+
+} // namespace
 
 bool InstallRussian(QTranslator& translator)
 {
@@ -24,29 +45,19 @@ bool InstallRussian(QTranslator& translator)
 
 void WhenModalShown(std::function<void(QDialog*)> driver)
 {
-    ++g_pendingDrivers;
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, driver] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        --g_pendingDrivers;
-        driver(dialog);
-        // A dialog the driver failed to close would keep the test waiting in its event loop forever.
-        if (dialog->isVisible()) {
-            QTest::qFail("the driven dialog is still open", __FILE__, __LINE__);
-            dialog->reject();
-        }
-    });
-    timer->start();
+    g_drivers.push_back(std::move(driver));
+    // One watcher for the test program, going with its application object.
+    static const ShownWindows* const watcher = [] {
+        auto* shown = new ShownWindows(&RunDriver);
+        shown->setParent(QCoreApplication::instance());
+        return shown;
+    }();
+    Q_UNUSED(watcher);
 }
 
 bool AllDriversRan()
 {
-    return g_pendingDrivers == 0;
+    return g_drivers.empty();
 }
 
 std::string WrittenText(ProjectModel model)

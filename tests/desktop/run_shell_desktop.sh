@@ -40,17 +40,6 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Runs a command again every tenth of a second until it succeeds, at most `seconds` long.
-within() { # seconds command...
-  local seconds=$1 i
-  shift
-  for ((i = 0; i < seconds * 10; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # Qt's and the font machinery's caches live to the end of a process: no program here is judged by its leaks.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 

@@ -11,13 +11,13 @@ if(TARGET lumirra_disckit AND TARGET lumirra AND TARGET menuforge_cli_lib AND TA
     add_dependencies(publish_test lumirra menuforge-cli)
 endif()
 if(TARGET lumirra_disckit AND TARGET lumirra AND TARGET menuforge_window AND TARGET lumirra_test_support)
-    lumirra_add_gui_test(NAME publish_dialog_test
-        SOURCES ${CMAKE_CURRENT_LIST_DIR}/publish_dialog_test.cpp ${CMAKE_CURRENT_LIST_DIR}/publish_fixture.h
+    lumirra_add_gui_test(NAME CPublishDlg_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/CPublishDlg_test.cpp ${CMAKE_CURRENT_LIST_DIR}/publish_fixture.h
         LIBS menuforge_window lumirra_disckit lumirra_test_support)
-    target_compile_definitions(publish_dialog_test PRIVATE
+    target_compile_definitions(CPublishDlg_test PRIVATE
         LUMIRRA_SHELL_PATH="$<TARGET_FILE:lumirra>"
         LUMIRRA_DEMO_DISC="${LUMIRRA_SOURCE_ROOT}/examples/demo-disc")
-    add_dependencies(publish_dialog_test lumirra)
+    add_dependencies(CPublishDlg_test lumirra)
 endif()
 # What publishing carries for a disc, and the ELF reader behind it.
 if(TARGET lumirra_disckit AND TARGET lumirra)

@@ -1,3 +1,4 @@
+#include "disckit/PublishJob.h"
 #include "disckit/disc_publish.h"
 #include "disckit/publish_autorun.h"
 #include "disckit/publish_iso.h"
@@ -13,6 +14,7 @@
 #include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <csignal>
 #include <gnu/libc-version.h>
@@ -45,6 +47,7 @@ private slots:
     void interruptedPublishLeavesFolderUsable_data();
     void interruptedPublishLeavesFolderUsable();
     void cancelWhileCopyingLeavesProjectAsItWas();
+    void jobPublishesOnAThreadOfItsOwnAndReportsToItsOwner();
     void killedPublishLeavesPublishedFolderWorking();
     void projectResolution_data();
     void projectResolution();
@@ -93,7 +96,6 @@ void TestPublish::init()
 
 void TestPublish::cleanup()
 {
-    disckit::SetPublishFaultHookForTesting({});
     // Nothing outside the project may have run the name's command substitution.
     QVERIFY(!QFileInfo::exists(m_temp->filePath(QStringLiteral("pwned"))));
     QVERIFY(!QFileInfo::exists(m_project + QStringLiteral("/pwned")));
@@ -812,10 +814,9 @@ void TestPublish::interruptedPublishLeavesFolderUsable()
     if (publishedBefore)
         QCOMPARE(disckit::Publish(Request()).status, disckit::PublishResult::Status::Published);
     int seen = 0;
-    disckit::SetPublishFaultHookForTesting(
-        [&](const QString& step) { return step != failingStep || ++seen != occurrence; });
-    const disckit::PublishResult interrupted = disckit::Publish(Request());
-    disckit::SetPublishFaultHookForTesting({});
+    disckit::PublishRequest faulty = Request();
+    faulty.faultForTesting = [&](const QString& step) { return step != failingStep || ++seen != occurrence; };
+    const disckit::PublishResult interrupted = disckit::Publish(faulty);
     QCOMPARE(interrupted.status, disckit::PublishResult::Status::Failed);
     QCOMPARE(seen, occurrence);
     QCOMPARE(ReadBytes(m_project + QStringLiteral("/lumirra.ini")), m_configuration);
@@ -844,6 +845,36 @@ void TestPublish::cancelWhileCopyingLeavesProjectAsItWas()
     QSet<QString> after = TreeOf(m_project);
     after.remove(QStringLiteral("/.lumirra-published"));
     QCOMPARE(after, before);
+}
+
+void TestPublish::jobPublishesOnAThreadOfItsOwnAndReportsToItsOwner()
+{
+    disckit::PublishJob job;
+    QThread* const owner = QThread::currentThread();
+    QList<int> percents;
+    bool reportedElsewhere = false;
+    connect(&job, &disckit::PublishJob::progressed, this, [&](int percent, const QString&) {
+        percents << percent;
+        reportedElsewhere = reportedElsewhere || QThread::currentThread() != owner;
+    });
+    QSignalSpy finished(&job, &disckit::PublishJob::finished);
+    QVERIFY(job.Start(Request()));
+    // One publish at a time; the owner's thread goes on meanwhile.
+    QVERIFY(job.IsRunning());
+    QVERIFY(!job.Start(Request()));
+    QVERIFY(finished.wait(120000));
+    QVERIFY(!job.IsRunning());
+    QCOMPARE(job.Result().status, disckit::PublishResult::Status::Published);
+    QVERIFY(!reportedElsewhere);
+    QVERIFY(percents.size() > 2);
+    QCOMPARE(percents.back(), 100);
+    VerifyUsable(m_project);
+
+    // Cancelled at once, the next publish ends all the same, as cancelled.
+    QVERIFY(job.Start(Request()));
+    job.Cancel();
+    QVERIFY(finished.wait(120000));
+    QCOMPARE(job.Result().status, disckit::PublishResult::Status::Cancelled);
 }
 
 void TestPublish::killedPublishLeavesPublishedFolderWorking()

@@ -34,12 +34,13 @@ check() { # message command...: passes when the command succeeds
 [ -d "$prefix" ] || { echo "check_installed_tree: $prefix does not exist; the staging step did not run" >&2; exit 1; }
 bin=$prefix/bin
 data=$prefix/share/lumirra
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/lumirra-installed.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
+# A scratch folder and background jobs in process groups of their own, all ended on exit.
+source "$(dirname "$0")/../support/process_groups.sh" installed
 
 # Programs run from a home of their own, so nothing they save reaches the user's settings.
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_DATA_HOME=$scratch/home/.local/share
-mkdir -p "$HOME"
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
@@ -86,29 +87,54 @@ if [ -f "$build_dir/shell/lumirra.exe" ]; then
   check "the published lumirra.exe is not the installed bin/lumirra.exe" cmp -s "$published/lumirra.exe" "$bin/lumirra.exe"
 fi
 
-# Both windowed programs start from the installed tree and are still running at the deadline: a program that
-# cannot load a library or its platform plugin ends at once with an error instead. The shell finds no menu
-# beside bin/lumirra and waits on its message, the configurator on its main window.
-# Both run at once, each under its own deadline.
-for program in lumirra menuforge; do
+# Both windowed programs start from the installed tree and answer their user, on an X server of their own with a
+# window manager: the shell finds no menu beside bin/lumirra, says so in its message box and ends with status 1
+# once the box is answered; the configurator shows its main window and ends with status 0 on Ctrl+Q. A program
+# that cannot load a library or its platform plugin, or hangs before its window, fails. Every wait is bounded.
+desktop_up() {
+  command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null || return 1
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+  started+=($!)
+  disown
+  within 10 test -s "$scratch/display" || return 1
+  export DISPLAY=":$(head -n 1 "$scratch/display")"
+  openbox >"$scratch/openbox.log" 2>&1 &
+  started+=($!)
+  disown
+  within 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+}
+window_titled() { # pattern: the visible window whose title matches, printed; fails while there is none
+  local id
+  id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+  [ -n "$id" ] && echo "$id"
+}
+answers() { # program, title pattern, key, expected exit status
+  local program=$1 title=$2 key=$3 expected=$4 id status
   (
-    timeout 15 "$bin/$program" >"$scratch/$program.log" 2>&1
+    QT_QPA_PLATFORM=xcb "$bin/$program" >"$scratch/$program.log" 2>&1
     echo $? >"$scratch/$program.status"
   ) &
-done
-wait
-still_running() { # program: its exit status under timeout was 124 (stopped at the deadline)
-  local status
-  status=$(cat "$scratch/$1.status")
-  if [ "$status" != 124 ]; then
-    echo "$1 ended with status $status before the deadline:" >&2
-    cat "$scratch/$1.log" >&2
+  started+=($!)
+  disown
+  if ! id=$(within 60 window_titled "$title"); then
+    echo "$program showed no window titled $title within a minute:" >&2
+    cat "$scratch/$program.log" >&2
     return 1
   fi
+  xdotool windowactivate --sync "$id" key "$key" 2>/dev/null
+  if ! within 30 test -s "$scratch/$program.status"; then
+    echo "$program did not end within 30 seconds of $key" >&2
+    return 1
+  fi
+  status=$(cat "$scratch/$program.status")
+  [ "$status" = "$expected" ] || { echo "$program ended with status $status, not $expected:" >&2; cat "$scratch/$program.log" >&2; return 1; }
 }
-for program in lumirra menuforge; do
-  check "the installed $program did not keep running" still_running "$program"
-done
+if desktop_up; then
+  check "the installed lumirra did not start and answer" answers lumirra '^lumirra$' Return 1
+  check "the installed menuforge did not start and answer" answers menuforge '^Vexa Config v1\.52 - ' ctrl+q 0
+else
+  fail "no X server with a window manager for the programs (Xvfb, openbox, xdotool; scripts/install-deps installs them)"
+fi
 
 # The installed shell keeps the run path it was linked with, which a published disc relies on.
 if [ -n "$shell_rpath" ]; then

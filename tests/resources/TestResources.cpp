@@ -1,3 +1,4 @@
+#include "common/core/icon_table.h"
 #include "resources/resources.h"
 
 #include <QCryptographicHash>
@@ -7,24 +8,6 @@
 #include <QtTest>
 
 namespace {
-
-// The shell's icon table: icon number an author types -> icon resource number.
-struct TableEntry
-{
-    int number;
-    int resource;
-};
-constexpr TableEntry kIconTable[] = {
-    { 11, 133 },  { 12, 180 },  { 13, 219 },  { 21, 137 },  { 22, 179 },  { 23, 212 },  { 24, 215 },  { 25, 216 },
-    { 31, 135 },  { 32, 176 },  { 33, 178 },  { 34, 213 },  { 35, 218 },  { 36, 220 },  { 41, 143 },  { 42, 157 },
-    { 43, 214 },  { 51, 155 },  { 52, 181 },  { 53, 182 },  { 61, 136 },  { 62, 177 },  { 63, 217 },  { 102, 158 },
-    { 103, 159 }, { 104, 160 }, { 105, 161 }, { 106, 162 }, { 107, 163 }, { 108, 164 }, { 109, 165 }, { 110, 166 },
-    { 111, 167 }, { 112, 168 }, { 113, 169 }, { 114, 170 }, { 115, 171 }, { 116, 172 }, { 117, 173 }, { 118, 174 },
-    { 119, 175 }, { 120, 185 }, { 121, 186 }, { 122, 187 }, { 123, 188 }, { 124, 189 }, { 125, 190 }, { 126, 192 },
-    { 127, 193 }, { 128, 194 }, { 129, 195 }, { 130, 198 }, { 131, 197 }, { 132, 199 }, { 133, 200 }, { 134, 201 },
-    { 135, 202 }, { 136, 203 }, { 151, 204 }, { 152, 205 }, { 153, 206 }, { 154, 207 }, { 155, 208 }, { 156, 209 },
-    { 157, 210 }, { 158, 211 }, { 161, 231 }, { 162, 234 }, { 201, 183 }, { 202, 184 },
-};
 
 constexpr int kConfiguratorIcons[] = { 128, 132, 133, 134, 135, 136, 137, 138 };
 
@@ -84,7 +67,7 @@ void TestResources::shellButtonIcons_data()
 {
     QTest::addColumn<int>("resource");
     QTest::addColumn<int>("size");
-    for (const TableEntry& entry : kIconTable) {
+    for (const icons::IconEntry& entry : icons::IconTable()) {
         // Icon numbers 151..158 are the small marks; every other button icon is 32 x 32.
         const int size = entry.number >= 151 && entry.number <= 158 ? 15 : 32;
         QTest::addRow("%03d->%d", entry.number, entry.resource) << entry.resource << size;
@@ -110,7 +93,7 @@ void TestResources::shellButtonIconsAreAllDifferent()
 {
     // Two resource numbers showing the same picture would make two icon numbers indistinguishable.
     QHash<QByteArray, int> seen;
-    for (const TableEntry& entry : kIconTable) {
+    for (const icons::IconEntry& entry : icons::IconTable()) {
         const QByteArray hash = PixelHash(QImage(ShellIconPath(entry.resource)));
         QVERIFY2(!seen.contains(hash),
                  qPrintable(QStringLiteral("%1 repeats %2").arg(entry.resource).arg(seen.value(hash))));

@@ -53,7 +53,16 @@ TEST(RandomStream, IsTheClassicGeneratorStartingFromOne)
         EXPECT_EQ(stream.Draw(), expected);
     stream.Seed(RandomStream::kStartState);
     EXPECT_EQ(stream.Draw(), 41);
-    EXPECT_EQ(&RandomStream::Program(), &RandomStream::Program());
+}
+
+TEST(RandomStream, TheProgramsStreamIsOneStreamThatEveryDrawAdvances)
+{
+    // The buttons of one layout pass draw in turn: the second caller goes on where the first left the stream.
+    const std::uint32_t before = RandomStream::Program().State();
+    RandomStream::Program().Seed(RandomStream::kStartState);
+    EXPECT_EQ(RandomStream::Program().Draw(), 41);
+    EXPECT_EQ(RandomStream::Program().Draw(), 18467);
+    RandomStream::Program().Seed(before);
 }
 
 TEST(TextureStyle, FourWordsSelectATextureAndEveryOtherWordNone)

@@ -101,8 +101,14 @@ private slots:
         QVERIFY2(qAbs(ms - expectedMs) <= toleranceMs, qPrintable(length.reply));
         QCOMPARE(media.SendString(QStringLiteral("close track")).code, 0);
 
-        // The four commands of the music settings, the device named by the quoted path.
+        // The four commands of the music settings, the device named by the quoted path. The caller's events wait
+        // until the length is known: nothing can close the device or start another measure under it.
+        bool eventsRan = false;
+        QMetaObject::invokeMethod(
+            this, [&eventsRan] { eventsRan = true; }, Qt::QueuedConnection);
         QCOMPARE(platform::media::MeasureTrackLength(media, path), stored);
+        QVERIFY(!eventsRan);
+        QTRY_VERIFY(eventsRan);
     }
 
     void midiCutShortIsRefusedAtOpen()

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -235,6 +236,22 @@ TEST(ShellLoading, HundredProgramsLoadAndHundredAndOneIsFatal)
     EXPECT_FALSE(tooMany.model.buttonSlots[0].visible);
     ASSERT_TRUE(tooMany.model.startPicture);
     EXPECT_EQ(tooMany.model.startPicture->seconds, 5);
+}
+
+// A key added to the table and forgotten by the shell would be silently ignored by it.
+TEST(ShellLoading, ReadsEveryGlobalKeyOnce)
+{
+    std::multiset<const config_keys::Key*> read;
+    for (const shell::ShellKey& bound : shell::ShellKeys()) {
+        read.insert(bound.key);
+        EXPECT_EQ(bound.key->scope, config_keys::Scope::Global) << bound.key->name;
+        EXPECT_EQ(bound.read == nullptr, bound.key == &config_keys::kAmountOfSections) << bound.key->name;
+    }
+    for (const config_keys::Key* key : config_keys::kAllKeys) {
+        if (key->scope == config_keys::Scope::Global) {
+            EXPECT_EQ(read.count(key), 1u) << key->name;
+        }
+    }
 }
 
 TEST(ShellLoading, MissingFileNamesTheFileAndTheProgram)

@@ -1,5 +1,4 @@
 #include "common/core/ini_reader.h"
-#include "shell/core/icon_table.h"
 #include "shell/core/run_action.h"
 #include "shell/core/selection.h"
 #include "shell/core/shell_loader.h"
@@ -156,16 +155,6 @@ TEST(ShellActions, NothingBeforeAProgramIsPicked)
     EXPECT_EQ(shell::PlanAction(model, selection, 1).kind, ActionKind::None);
     shell::SelectProgram(model, selection, 0); // no section listed yet
     EXPECT_EQ(selection.enabledSlots, (std::array<bool, 8>{}));
-}
-
-TEST(ShellIcons, TableAndPassThrough)
-{
-    const std::pair<int, int> cases[]
-        = { { 0, 0 },     { 11, 133 },  { 13, 219 },  { 36, 220 },  { 102, 158 }, { 125, 190 },
-            { 126, 192 }, { 130, 198 }, { 131, 197 }, { 158, 211 }, { 161, 231 }, { 162, 234 },
-            { 201, 183 }, { 202, 184 }, { 14, 14 },   { 133, 200 }, { 999, 999 }, { -5, -5 } };
-    for (const auto& [number, resource] : cases)
-        EXPECT_EQ(shell::IconResourceFor(number), resource) << "number " << number;
 }
 
 } // namespace

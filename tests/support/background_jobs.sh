@@ -23,6 +23,17 @@ end_started() {
   wait 2>/dev/null
 }
 
+# Runs a command again every tenth of a second until it succeeds, at most `seconds` long.
+within() { # seconds command...
+  local seconds=$1 i
+  shift
+  for ((i = 0; i < seconds * 10; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Reads one line from a file that a starting process writes, waiting at most `seconds`.
 read_line_within() { # file seconds
   local file=$1 seconds=$2 i line

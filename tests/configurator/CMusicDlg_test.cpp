@@ -24,25 +24,11 @@ constexpr int kBrowseIds[]
     = { 1188, 1172, 1173, 1174, 1175, 1176, 1177, 1178, 1179, 1180, 1181, 1182, 1183, 1184, 1185, 1186 };
 } // namespace
 
-class TestMusicDlg : public QObject
+class TestMusicDlg : public QObject, protected dialogs_test::DialogFixture<CMusicDlg>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeServices> m_fakes;
-    ProjectModel m_model;
-    std::unique_ptr<CMusicDlg> m_dialog;
-    std::unique_ptr<QTemporaryDir> m_folder;
-
-    void Open()
-    {
-        m_dialog = std::make_unique<CMusicDlg>(m_fakes->All(), m_model);
-        m_dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
-    }
-    QLineEdit* Edit(int id) { return FindControl<QLineEdit>(m_dialog.get(), id); }
-    void Click(int id) { dialogs_test::ClickControl(m_dialog.get(), id); }
-    QString ProjectFolder() const { return m_folder->path() + QLatin1Char('/'); }
     void ReplyLength(const QString& path, const platform::MediaReply& reply)
     {
         m_fakes->media.SetReply(QStringLiteral("status \"%1\" length").arg(path), reply);
@@ -51,18 +37,10 @@ private:
 private slots:
     void init()
     {
-        m_fakes = std::make_unique<FakeServices>();
-        m_model = MakeStartupModel("/tmp/tool/");
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_folder->isValid());
+        Init();
         m_model.ProjectPath = ProjectFolder().toStdString();
     }
-    void cleanup()
-    {
-        m_dialog.reset();
-        QCOMPARE(m_fakes->prompts.UnexpectedCount(), 0);
-        QCOMPARE(m_fakes->prompts.PendingAnswers(), 0);
-    }
+    void cleanup() { Cleanup(); }
 
     void opensWithTheProjectValues()
     {
@@ -242,4 +220,4 @@ private slots:
 };
 
 QTEST_MAIN(TestMusicDlg)
-#include "dialogs_music_test.moc"
+#include "CMusicDlg_test.moc"

@@ -16,25 +16,11 @@
 
 using dialogs_test::TypeInto;
 
-class TestPicturesDlg : public QObject
+class TestPicturesDlg : public QObject, protected dialogs_test::DialogFixture<CPicturesDlg>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeServices> m_fakes;
-    ProjectModel m_model;
-    std::unique_ptr<CPicturesDlg> m_dialog;
-    std::unique_ptr<QTemporaryDir> m_folder;
-
-    void Open()
-    {
-        m_dialog = std::make_unique<CPicturesDlg>(m_fakes->All(), m_model);
-        m_dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
-    }
-    QLineEdit* Edit(int id) { return FindControl<QLineEdit>(m_dialog.get(), id); }
-    void Click(int id) { dialogs_test::ClickControl(m_dialog.get(), id); }
-    QString ProjectFolder() const { return m_folder->path() + QLatin1Char('/'); }
     QString MakePicture(const QString& relative)
     {
         const QString path = m_folder->filePath(relative);
@@ -46,19 +32,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_fakes = std::make_unique<FakeServices>();
-        m_model = MakeStartupModel("/tmp/tool/");
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_folder->isValid());
-    }
-    void cleanup()
-    {
-        m_dialog.reset();
-        QCOMPARE(m_fakes->prompts.UnexpectedCount(), 0);
-        QCOMPARE(m_fakes->prompts.PendingAnswers(), 0);
-    }
+    void init() { Init(); }
+    void cleanup() { Cleanup(); }
 
     void opensWithTheProjectValues()
     {
@@ -240,4 +215,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPicturesDlg)
-#include "dialogs_pictures_test.moc"
+#include "CPicturesDlg_test.moc"

@@ -47,20 +47,29 @@ private:
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? path : QString();
     }
 
-    // Runs the start-up step while drive() acts on the modal window once it is up.
+    // Runs the start-up step, its window modal as in the shell, while drive() acts on it once it is up. A window the
+    // driver does not end is closed after a bounded wait and fails the test instead of hanging it, and so does a
+    // window that never comes up.
     CWelcomeDlg::Outcome RunWith(const QString& path, bool licence, std::function<void(QWidget*)> drive)
     {
         bool driven = false;
+        bool endedByDriver = false;
         QTimer::singleShot(0, this, [&] {
             QWidget* modal = nullptr;
-            QTRY_VERIFY((modal = QApplication::activeModalWidget()) != nullptr);
-            drive(modal);
+            if (!QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }))
+                return;
             driven = true;
+            drive(modal);
+            endedByDriver = QTest::qWaitFor([&] { return !modal->isVisible(); });
+            if (!endedByDriver)
+                modal->close();
         });
         const auto outcome
             = CWelcomeDlg::RunStartupStep(m_fakes->All(), path, QStringLiteral("hello.txt"), Settings(licence));
-        if (!driven)
-            qWarning("the welcome window was never driven");
+        [&] {
+            QVERIFY2(driven, "the welcome window never came up");
+            QVERIFY2(endedByDriver, "the welcome window stayed up after the driver acted");
+        }();
         return outcome;
     }
 
@@ -141,15 +150,17 @@ private slots:
     void unreadableFileIsReportedAndSkipped()
     {
         m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
-        const auto result = CWelcomeDlg::RunStartupStep(m_fakes->All(), m_dir.filePath(QStringLiteral("none.txt")),
-                                                        QStringLiteral("docs\\none.txt"), Settings(true));
+        bool shown = false;
+        const auto result = CWelcomeDlg::RunStartupStep(
+            m_fakes->All(), m_dir.filePath(QStringLiteral("none.txt")), QStringLiteral("docs\\none.txt"),
+            Settings(true), nullptr, [&shown](const CWelcomeDlg::Settings&) { return shown = true; });
         QCOMPARE(result, CWelcomeDlg::Outcome::NoFile);
         QCOMPARE(m_fakes->prompts.Recorded().size(), 1);
         const FakePrompts::Prompt& prompt = m_fakes->prompts.Recorded()[0];
         QCOMPARE(prompt.text, QStringLiteral("Can not open file docs\\none.txt"));
         QCOMPARE(prompt.caption, QStringLiteral("Error"));
         QCOMPARE(prompt.buttons, platform::Prompts::Buttons::Ok);
-        QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
+        QVERIFY2(!shown, "a welcome window without its text was shown");
     }
 
     void textAndCaptionsTakeTheTemplatesFont()
@@ -232,4 +243,4 @@ private slots:
 };
 
 QTEST_MAIN(MediaWelcomeTest)
-#include "media_welcome_test.moc"
+#include "CWelcomeDlg_test.moc"

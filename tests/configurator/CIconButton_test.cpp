@@ -183,4 +183,4 @@ void IconButtonTest::twoQuickClicksAreTwoClicks()
 }
 
 QTEST_MAIN(IconButtonTest)
-#include "configwin_icon_button_test.moc"
+#include "CIconButton_test.moc"

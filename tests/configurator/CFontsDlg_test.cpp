@@ -15,42 +15,16 @@
 
 using dialogs_test::TypeInto;
 
-class TestFontsDlg : public QObject
+class TestFontsDlg : public QObject, protected dialogs_test::DialogFixture<CFontsDlg>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeServices> m_fakes;
-    ProjectModel m_model;
-    std::unique_ptr<CFontsDlg> m_dialog;
-
-    void Open()
-    {
-        m_dialog = std::make_unique<CFontsDlg>(m_fakes->All(), m_model);
-        m_dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
-    }
-    QLineEdit* Edit(int id)
-    {
-        auto* edit = FindControl<QLineEdit>(m_dialog.get(), id);
-        if (edit == nullptr)
-            qWarning("no edit %d", id);
-        return edit;
-    }
     void PressOk() { QTest::mouseClick(FindControl<QPushButton>(m_dialog.get(), 1), Qt::LeftButton); }
 
 private slots:
-    void init()
-    {
-        m_fakes = std::make_unique<FakeServices>();
-        m_model = MakeStartupModel("/tmp/tool/");
-    }
-    void cleanup()
-    {
-        m_dialog.reset();
-        QCOMPARE(m_fakes->prompts.UnexpectedCount(), 0);
-        QCOMPARE(m_fakes->prompts.PendingAnswers(), 0);
-    }
+    void init() { Init(); }
+    void cleanup() { Cleanup(); }
 
     void opensWithTheSixPairs()
     {
@@ -160,4 +134,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFontsDlg)
-#include "dialogs_fonts_test.moc"
+#include "CFontsDlg_test.moc"

@@ -15,24 +15,12 @@
 
 using dialogs_test::TypeInto;
 
-class TestPrimarySettingsDlg : public QObject
+class TestPrimarySettingsDlg : public QObject, protected dialogs_test::DialogFixture<CPrimarySettingsDlg>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeServices> m_fakes;
-    ProjectModel m_model;
-    std::unique_ptr<CPrimarySettingsDlg> m_dialog;
-
-    void Open()
-    {
-        m_dialog = std::make_unique<CPrimarySettingsDlg>(m_fakes->All(), m_model);
-        m_dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
-    }
-    QLineEdit* Edit(int id) { return FindControl<QLineEdit>(m_dialog.get(), id); }
     QAbstractButton* Button(int id) { return FindControl<QAbstractButton>(m_dialog.get(), id); }
-    void Click(int id) { dialogs_test::ClickControl(m_dialog.get(), id); }
     void Replace(int id, const QString& text)
     {
         QLineEdit* edit = Edit(id);
@@ -44,17 +32,8 @@ private:
     void FillSizes() { Replace(1135, QStringLiteral("0120,0030")); }
 
 private slots:
-    void init()
-    {
-        m_fakes = std::make_unique<FakeServices>();
-        m_model = MakeStartupModel("/tmp/tool/");
-    }
-    void cleanup()
-    {
-        m_dialog.reset();
-        QCOMPARE(m_fakes->prompts.UnexpectedCount(), 0);
-        QCOMPARE(m_fakes->prompts.PendingAnswers(), 0);
-    }
+    void init() { Init(); }
+    void cleanup() { Cleanup(); }
 
     void opensWithTheProjectValues()
     {
@@ -412,4 +391,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPrimarySettingsDlg)
-#include "dialogs_primary_test.moc"
+#include "CPrimarySettingsDlg_test.moc"

@@ -49,22 +49,11 @@ config::RgbTriple Distinct(int row)
 
 } // namespace
 
-class TestColorsDlg : public QObject
+class TestColorsDlg : public QObject, protected dialogs_test::DialogFixture<CColorsDlg>
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeServices> m_fakes;
-    ProjectModel m_model;
-    std::unique_ptr<CColorsDlg> m_dialog;
-    std::unique_ptr<QTemporaryDir> m_folder;
-
-    void Open()
-    {
-        m_dialog = std::make_unique<CColorsDlg>(m_fakes->All(), m_model);
-        m_dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
-    }
     QLineEdit* Field(int row, int part) { return FindControl<QLineEdit>(m_dialog.get(), kRows[row].firstField + part); }
     config::RgbTriple Shown(int row)
     {
@@ -72,7 +61,6 @@ private:
                  static_cast<std::uint8_t>(Field(row, 1)->text().toInt()),
                  static_cast<std::uint8_t>(Field(row, 2)->text().toInt()) };
     }
-    void Click(int id) { dialogs_test::ClickControl(m_dialog.get(), id); }
     QColor Swatch(int row)
     {
         auto* swatch = m_dialog->findChild<QLabel*>(QStringLiteral("swatch") + QLatin1String(kRows[row].key));
@@ -80,19 +68,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_fakes = std::make_unique<FakeServices>();
-        m_model = MakeStartupModel("/tmp/tool/");
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_folder->isValid());
-    }
-    void cleanup()
-    {
-        m_dialog.reset();
-        QCOMPARE(m_fakes->prompts.UnexpectedCount(), 0);
-        QCOMPARE(m_fakes->prompts.PendingAnswers(), 0);
-    }
+    void init() { Init(); }
+    void cleanup() { Cleanup(); }
 
     void opensWithTheColoursAndTheirSwatches()
     {
@@ -293,4 +270,4 @@ private slots:
 };
 
 QTEST_MAIN(TestColorsDlg)
-#include "dialogs_colors_test.moc"
+#include "CColorsDlg_test.moc"

@@ -98,4 +98,4 @@ private slots:
 };
 
 QTEST_MAIN(TestIconIdDlg)
-#include "dialogs_icon_id_test.moc"
+#include "CIconIdDlg_test.moc"

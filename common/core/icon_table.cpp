@@ -1,15 +1,14 @@
-#include "shell/core/icon_table.h"
+#include "common/core/icon_table.h"
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
-namespace shell {
+namespace icons {
 
 namespace {
 
-// Sorted by number. 130 -> 198 and 131 -> 197 are not in ascending order on purpose.
-constexpr std::array<std::pair<int, int>, 70> kIconTable = { {
+// Sorted by number. 130 -> 198 and 131 -> 197 are not in ascending order of resources on purpose.
+constexpr std::array<IconEntry, 70> kIconTable = { {
     { 11, 133 },  { 12, 180 },  { 13, 219 },  { 21, 137 },  { 22, 179 },  { 23, 212 },  { 24, 215 },  { 25, 216 },
     { 31, 135 },  { 32, 176 },  { 33, 178 },  { 34, 213 },  { 35, 218 },  { 36, 220 },  { 41, 143 },  { 42, 157 },
     { 43, 214 },  { 51, 155 },  { 52, 181 },  { 53, 182 },  { 61, 136 },  { 62, 177 },  { 63, 217 },  { 102, 158 },
@@ -23,13 +22,18 @@ constexpr std::array<std::pair<int, int>, 70> kIconTable = { {
 
 } // namespace
 
+std::span<const IconEntry> IconTable()
+{
+    return kIconTable;
+}
+
 int IconResourceFor(int iconNumber)
 {
     const auto it = std::lower_bound(kIconTable.begin(), kIconTable.end(), iconNumber,
-                                     [](const std::pair<int, int>& entry, int number) { return entry.first < number; });
-    if (it != kIconTable.end() && it->first == iconNumber)
-        return it->second;
+                                     [](const IconEntry& entry, int number) { return entry.number < number; });
+    if (it != kIconTable.end() && it->number == iconNumber)
+        return it->resource;
     return iconNumber;
 }
 
-} // namespace shell
+} // namespace icons

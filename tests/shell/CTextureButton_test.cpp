@@ -377,4 +377,4 @@ void TestTextureButton::texturesAreBuiltOnlyByGenerateTexture()
 }
 
 QTEST_MAIN(TestTextureButton)
-#include "look_texture_button_test.moc"
+#include "CTextureButton_test.moc"

@@ -552,4 +552,4 @@ void EditorTest::digitBreakAndNoneButtons()
 }
 
 QTEST_MAIN(EditorTest)
-#include "configwin_editor_test.moc"
+#include "CConfigDlgEditing_test.moc"

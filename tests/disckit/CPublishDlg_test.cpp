@@ -10,7 +10,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -40,6 +39,9 @@ private:
         return widget;
     }
     QString Ini() const { return m_project + QStringLiteral("/lumirra.ini"); }
+    // Publishing runs on its own thread: its end comes as an event, within two minutes for the demo disc and its
+    // image on a slow machine.
+    static void WaitForTheEnd(const CPublishDlg& dialog) { QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsPublishing(), 120000); }
 
     std::unique_ptr<QTemporaryDir> m_temp;
     QString m_project;
@@ -85,14 +87,13 @@ void TestPublishDialog::publishesFolderAndImageWithProgress()
     QTest::keyClicks(Find<QLineEdit>(dialog, "labelEdit"), QStringLiteral("Demo 1"));
     QVERIFY(publish->isEnabled());
 
-    // Progress shows while the work runs: record what the bar held whenever the dialog let events through.
+    // Progress shows while the work runs: every value the bar takes is recorded as the reports come in.
     QList<int> seen;
-    QTimer sampler;
-    connect(&sampler, &QTimer::timeout, this, [&] { seen << progress->value(); });
-    sampler.start(0);
+    connect(progress, &QProgressBar::valueChanged, this, [&](int value) { seen << value; });
     QTest::mouseClick(publish, Qt::LeftButton);
-    sampler.stop();
-    QTRY_VERIFY(!dialog.IsPublishing());
+    // The dialog is live while publishing runs: the click came back before the end.
+    QVERIFY(dialog.IsPublishing());
+    WaitForTheEnd(dialog);
     const QString status = Find<QLabel>(dialog, "statusLabel")->text();
     QVERIFY2(status.startsWith(QLatin1String("Published.")), qPrintable(status));
     QCOMPARE(progress->value(), 100);
@@ -111,21 +112,21 @@ void TestPublishDialog::cancelStopsAndLeavesProjectAsItWas()
     QVERIFY(close);
     QCOMPARE(close->text(), QStringLiteral("Close"));
     const QSet<QString> before = TreeOf(m_project);
-    // Cancel is pressed once publishing has begun copying: the button is the Cancel button by then.
+    // Cancel is pressed once publishing has begun copying, as the report of it comes in: the button is the Cancel
+    // button by then.
     bool pressed = false;
-    QTimer presser;
-    connect(&presser, &QTimer::timeout, this, [&] {
-        if (!pressed && dialog.IsPublishing() && Find<QProgressBar>(dialog, "progressBar")->value() > 5) {
-            QCOMPARE(close->text(), QStringLiteral("Cancel"));
+    QString caption;
+    connect(Find<QProgressBar>(dialog, "progressBar"), &QProgressBar::valueChanged, this, [&](int value) {
+        if (!pressed && dialog.IsPublishing() && value > 5) {
+            caption = close->text();
             pressed = true;
             QTest::mouseClick(close, Qt::LeftButton);
         }
     });
-    presser.start(0);
     QTest::mouseClick(Find<QPushButton>(dialog, "publishButton"), Qt::LeftButton);
-    presser.stop();
+    WaitForTheEnd(dialog);
     QVERIFY(pressed);
-    QTRY_VERIFY(!dialog.IsPublishing());
+    QCOMPARE(caption, QStringLiteral("Cancel"));
     // Cancel stopped the work and left the dialog open.
     QVERIFY(dialog.isVisible());
     QCOMPARE(Find<QLabel>(dialog, "statusLabel")->text(), QStringLiteral("Publishing was cancelled."));
@@ -145,14 +146,14 @@ void TestPublishDialog::refusalNamesTheFileUntilReplacingIsAllowed()
     auto* publish = Find<QPushButton>(dialog, "publishButton");
     auto* status = Find<QLabel>(dialog, "statusLabel");
     QTest::mouseClick(publish, Qt::LeftButton);
-    QTRY_VERIFY(!dialog.IsPublishing());
+    WaitForTheEnd(dialog);
     QVERIFY(status->text().startsWith(QLatin1String("Publishing failed.")));
     QVERIFY2(status->text().contains(QLatin1String("autorun.inf")), qPrintable(status->text()));
     QCOMPARE(ReadBytes(m_project + QStringLiteral("/autorun.inf")), own);
 
     QTest::mouseClick(Find<QCheckBox>(dialog, "overwriteCheck"), Qt::LeftButton);
     QTest::mouseClick(publish, Qt::LeftButton);
-    QTRY_VERIFY(!dialog.IsPublishing());
+    WaitForTheEnd(dialog);
     QVERIFY2(status->text().startsWith(QLatin1String("Published.")), qPrintable(status->text()));
     QVERIFY(ReadBytes(m_project + QStringLiteral("/autorun.inf")).startsWith("[autorun]\r\nopen=lumirra.exe"));
 }
@@ -183,7 +184,7 @@ void TestPublishDialog::savesFirstThroughTheCallback()
 
     answer = saved;
     QTest::mouseClick(publish, Qt::LeftButton);
-    QTRY_VERIFY(!dialog.IsPublishing());
+    WaitForTheEnd(dialog);
     QCOMPARE(calls, 2);
     QVERIFY(Find<QLabel>(dialog, "statusLabel")->text().startsWith(QLatin1String("Published.")));
     QCOMPARE(ReadBytes(m_project + QStringLiteral("/lumirra.ini")), ReadBytes(saved));
@@ -202,7 +203,7 @@ void TestPublishDialog::followsTheInterfaceLanguage()
     QCOMPARE(Find<QPushButton>(dialog, "closeButton")->text(), QString::fromUtf8("Закрыть"));
     // Messages of the publishing itself are made in the language in force.
     QTest::mouseClick(Find<QPushButton>(dialog, "publishButton"), Qt::LeftButton);
-    QTRY_VERIFY(!dialog.IsPublishing());
+    WaitForTheEnd(dialog);
     const QString status = Find<QLabel>(dialog, "statusLabel")->text();
     QVERIFY2(status.startsWith(QString::fromUtf8("Публикация не удалась.")), qPrintable(status));
     QVERIFY2(status.contains(QString::fromUtf8("Разрешите замену")), qPrintable(status));
@@ -228,4 +229,4 @@ void TestPublishDialog::everyControlIsNamedInBothLanguages()
 }
 
 QTEST_MAIN(TestPublishDialog)
-#include "publish_dialog_test.moc"
+#include "CPublishDlg_test.moc"

@@ -678,4 +678,4 @@ void CommandsTest::closingTheAboutBoxKeepsTheProgramRunning()
 }
 
 QTEST_MAIN(CommandsTest)
-#include "configwin_commands_test.moc"
+#include "CConfigDlgCommands_test.moc"

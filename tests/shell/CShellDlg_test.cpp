@@ -8,6 +8,7 @@
 #include "shell/CWelcomeDlg.h"
 #include "shell/core/layout_inputs.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/ShownWindows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -242,21 +243,15 @@ void ShellWindowTest::realStartPictureAndWelcomeWindows()
 
     // Close each window as it comes up: the start picture first, then decline the licence.
     QStringList windows;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!window->isVisible())
-                continue;
-            if (auto* splash = qobject_cast<CSplashDlg*>(window)) {
-                windows << QStringLiteral("splash");
-                splash->done(QDialog::Accepted);
-            } else if (auto* licence = qobject_cast<CWelcomeDlg*>(window)) {
-                windows << QStringLiteral("welcome");
-                licence->reject();
-            }
+    const ShownWindows closer([&](QWidget* window) {
+        if (auto* splash = qobject_cast<CSplashDlg*>(window)) {
+            windows << QStringLiteral("splash");
+            splash->done(QDialog::Accepted);
+        } else if (auto* licence = qobject_cast<CWelcomeDlg*>(window)) {
+            windows << QStringLiteral("welcome");
+            licence->reject();
         }
     });
-    closer.start(10);
     QVERIFY(!m_shell->Start());
     QCOMPARE(windows, (QStringList{ "splash", "welcome" }));
     const QStringList commands = m_services->media.Commands();
@@ -1005,4 +1000,4 @@ void ShellWindowTest::hostileConfigurationsNeverCrash()
 } // namespace
 
 QTEST_MAIN(ShellWindowTest)
-#include "shell_window_test.moc"
+#include "CShellDlg_test.moc"

@@ -1,0 +1,51 @@
+#pragma once
+
+// Where the editor's test run and Publish start from, decided without windows.
+//
+// The test run starts the shell that lies in the project folder, with the configurator's own folder as working
+// folder; the shell then reads the configuration beside itself, so the test shows what was last saved there. A
+// project folder without a shell is offered the one that comes with the configurator, copied in first.
+//
+// Publish starts from the document's file when it lies in the project folder (or there is no project folder), and
+// otherwise from the project folder itself, whose lumirra.ini it then takes.
+//
+// Paths are UTF-8 (common/core/atomic_file.h), as the model holds them.
+
+#include "configurator/core/project_model.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The shell's executable name on this system: "lumirra.exe" on Windows, "lumirra" elsewhere.
+std::string ShellExecutableName();
+
+struct TestRunPlan
+{
+    enum class Step {
+        NeedProjectPath, // no project folder yet: the author is asked to enter one
+        Start, // start shell
+        OfferCopy, // the project has no shell: offer copying shell (the configurator's) to copyTo, then start it
+        NoShell, // neither the project nor the configurator has one
+    };
+    Step step = Step::NeedProjectPath;
+    std::string shell;
+    std::string copyTo;
+    std::string workingFolder; // the configurator's folder
+};
+
+// findFile(folder, name): the path of the regular file called name in folder, found as the platform finds the files
+// a disc names (letters in any case on a file system that tells them apart), or empty when there is none.
+using FileFinder = std::function<std::string(const std::string& folder, const std::string& name)>;
+
+TestRunPlan PlanTestRun(const ProjectModel& model, const FileFinder& findFile);
+
+enum class PublishStart {
+    SavedFile, // the document's file
+    ProjectFolder, // the project folder (publishing takes its lumirra.ini)
+    Nothing, // nothing yet: a document never named and no project folder
+};
+
+// savedExists: the document's file (the save target) is a regular file; savedInProject: it lies in the project
+// folder.
+PublishStart PublishStartsFrom(const ProjectModel& model, bool savedExists, bool savedInProject);

@@ -1,0 +1,54 @@
+#include "configurator/message_wording.h"
+
+#include <QCoreApplication>
+
+namespace message_wording {
+
+Wording Of(const Message& message)
+{
+    const QString arg = message.args.empty() ? QString() : QString::fromStdString(message.args.front());
+    switch (message.code) {
+    case MessageCode::TooManyPrograms:
+        return { QStringLiteral("Amount of programs in section > 100\nAmount of programs set to 100"),
+                 QStringLiteral("Oops!") };
+    case MessageCode::TooManySections:
+        return { QStringLiteral("Amount of sections > 100\nAmount of sections set to 100"), QStringLiteral("Oops!") };
+    case MessageCode::AddSectionNoName:
+        return { QCoreApplication::translate("message_wording", "Please enter name of new section first!"),
+                 QCoreApplication::translate("message_wording", "Oops!") };
+    case MessageCode::AddProgramNoName:
+        return { QCoreApplication::translate("message_wording", "Please enter name of new programm first!"),
+                 QCoreApplication::translate("message_wording", "Oops!") };
+    case MessageCode::RenameSectionNoName:
+        return { QCoreApplication::translate("message_wording", "Please enter new section name!"),
+                 QCoreApplication::translate("message_wording", "Oops!") };
+    case MessageCode::RenameProgramNoName:
+        return { QCoreApplication::translate("message_wording", "Please enter new program name!"),
+                 QCoreApplication::translate("message_wording", "Oops!") };
+    case MessageCode::SectionLimit:
+        return { QCoreApplication::translate("message_wording",
+                                             "Can not add section: a menu holds at most 100 sections."),
+                 QCoreApplication::translate("message_wording", "Oops!") };
+    case MessageCode::ProgramLimit:
+        return { QCoreApplication::translate("message_wording",
+                                             "Can not add program: a section holds at most 100 programs."),
+                 QCoreApplication::translate("message_wording", "Oops!") };
+    case MessageCode::AskSaveChanges:
+        return { QCoreApplication::translate("message_wording", "Fail is modified. Save it?"),
+                 QCoreApplication::translate("message_wording", "Ехit"), platform::Prompts::Buttons::YesNoCancel };
+    case MessageCode::WriteFailed:
+        return { QCoreApplication::translate("message_wording", "Can not write file \"%1\". The file was not changed.")
+                     .arg(arg),
+                 QCoreApplication::translate("message_wording", "Error"), platform::Prompts::Buttons::Ok,
+                 platform::Prompts::Icon::Warning };
+    }
+    return {};
+}
+
+platform::Prompts::Answer Show(platform::Prompts& prompts, QWidget* parent, const Message& message)
+{
+    const Wording wording = Of(message);
+    return prompts.Message(parent, wording.text, wording.caption, wording.buttons, wording.icon);
+}
+
+} // namespace message_wording

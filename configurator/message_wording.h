@@ -1,0 +1,40 @@
+#pragma once
+
+// The words of the core's message codes (configurator/core/messages.h), in the interface language of the moment:
+// text, caption, buttons and icon of the message box each one is shown in. Texts are exact, typos included.
+//
+//   TooManyPrograms      "Amount of programs in section > 100\nAmount of programs set to 100", "Oops!" (one text in
+//                        both languages)
+//   TooManySections      "Amount of sections > 100\nAmount of sections set to 100", "Oops!" (one text)
+//   AddSectionNoName     "Please enter name of new section first!", "Oops!"
+//   AddProgramNoName     "Please enter name of new programm first!", "Oops!"
+//   RenameSectionNoName  "Please enter new section name!", "Oops!"
+//   RenameProgramNoName  "Please enter new program name!", "Oops!"
+//   SectionLimit         "Can not add section: a menu holds at most 100 sections.", "Oops!"
+//   ProgramLimit         "Can not add program: a section holds at most 100 programs.", "Oops!"
+//   AskSaveChanges       "Fail is modified. Save it?", "Ехit" (its E and x are the Cyrillic capital Е and small х),
+//                        Russian "Выход"; Yes, No and Cancel
+//   WriteFailed          "Can not write file \"<path>\". The file was not changed.", "Error"; a warning
+// Every box but AskSaveChanges has one OK button; only WriteFailed has an icon.
+
+#include "configurator/core/messages.h"
+#include "platform/services.h"
+
+#include <QString>
+
+namespace message_wording {
+
+struct Wording
+{
+    QString text;
+    QString caption;
+    platform::Prompts::Buttons buttons = platform::Prompts::Buttons::Ok;
+    platform::Prompts::Icon icon = platform::Prompts::Icon::None;
+};
+
+Wording Of(const Message& message);
+
+// Shows the message through prompts, owned by parent; the answer of its box.
+platform::Prompts::Answer Show(platform::Prompts& prompts, QWidget* parent, const Message& message);
+
+} // namespace message_wording

@@ -1,0 +1,47 @@
+#include "shell/shell_fonts.h"
+
+#include "common/text_codec.h"
+
+#include <QFontMetricsF>
+#include <QStringList>
+#include <algorithm>
+
+namespace shell_fonts {
+
+namespace {
+
+// Font heights come from three digits; anything beyond is not a font a screen can show.
+constexpr int kMaxFontHeight = 999;
+
+} // namespace
+
+QFont MenuFont(const config::FontSpec& spec, QFont::Weight weight)
+{
+    QString face = text_codec::Decode(spec.face);
+    if (face.endsWith(QLatin1String(" Cyr")))
+        face.chop(4);
+    QFont font;
+    if (!face.isEmpty())
+        font.setFamilies({ face });
+    font.setWeight(weight);
+    font.setStyleHint(QFont::Serif);
+    if (spec.height > 0) {
+        constexpr int kProbe = 100;
+        font.setPixelSize(kProbe);
+        const qreal cell = QFontMetricsF(font).ascent() + QFontMetricsF(font).descent();
+        const int pixels = cell > 0 ? qRound(spec.height * kProbe / cell) : spec.height;
+        font.setPixelSize(std::clamp(pixels, 1, 4 * kMaxFontHeight));
+    }
+    return font;
+}
+
+QFont ClockTimeFont(const config::FontSpec& spec)
+{
+    QFont font = MenuFont(spec, QFont::DemiBold);
+    const qreal average = QFontMetricsF(font).averageCharWidth();
+    if (average > 0)
+        font.setStretch(std::clamp(qRound(100.0 * kClockTimeCharWidth / average), 1, 4000));
+    return font;
+}
+
+} // namespace shell_fonts
