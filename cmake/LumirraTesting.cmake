@@ -25,7 +25,9 @@ function(lumirra_add_core_test)
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${ARG_NAME} PRIVATE LUMIRRA_FIXTURES_DIR="${LUMIRRA_FIXTURES_DIR}")
-    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60)
+    # Listing runs each test program once at build time; under Wine on a loaded machine its start alone can
+    # take most of a minute, and a listing that times out fails the whole build.
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 300)
 endfunction()
 
 function(lumirra_add_gui_test)

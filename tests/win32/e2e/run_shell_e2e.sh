@@ -62,7 +62,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 # The window manager is ready once it has published its desktops.
-wait_for 20 xdotool get_num_desktops >/dev/null 2>&1 || fail "openbox did not start"
+wait_for 60 xdotool get_num_desktops >/dev/null 2>&1 || fail "openbox did not start"
 
 # The disc: the shell, its configuration (UTF-8, Cyrillic texts), a program in a folder with a blank in its name,
 # and a pipe where the logo should be.
