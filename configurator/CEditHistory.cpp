@@ -55,24 +55,22 @@ void CEditHistory::Record(std::optional<EditStep> step)
 
 void CEditHistory::Undo()
 {
-    if (!m_stack->canUndo())
-        return;
-    const StepKind kind = *UndoKind();
-    m_stack->undo();
-    if (m_stack->isClean())
-        m_model.SaveState = DocState::Saved;
-    emit stepTaken(kind);
+    Take(UndoKind(), &QUndoStack::undo);
 }
 
 void CEditHistory::Redo()
 {
-    if (!m_stack->canRedo())
+    Take(RedoKind(), &QUndoStack::redo);
+}
+
+void CEditHistory::Take(std::optional<StepKind> kind, void (QUndoStack::*move)())
+{
+    if (!kind)
         return;
-    const StepKind kind = *RedoKind();
-    m_stack->redo();
+    (m_stack->*move)();
     if (m_stack->isClean())
         m_model.SaveState = DocState::Saved;
-    emit stepTaken(kind);
+    emit stepTaken(*kind);
 }
 
 void CEditHistory::MarkSaved()

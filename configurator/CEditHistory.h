@@ -54,6 +54,8 @@ signals:
 
 private:
     const EditStep* StepAt(int index) const;
+    // Takes the step of kind (none: nothing to take) by undo or redo of the stack.
+    void Take(std::optional<StepKind> kind, void (QUndoStack::*move)());
 
     ProjectModel& m_model;
     QUndoStack* m_stack;

@@ -2,6 +2,7 @@
 // unmodified state following the history, the selection showing what changed, the keys and the Edit menu's texts.
 
 #include "configwin_editor_fixture.h"
+#include "dialogs_test_support.h"
 
 #include <QAction>
 #include <QDir>
@@ -176,6 +177,23 @@ void EditHistoryTest::everyChangeUndoesToTheSavedBytes_data()
             Click(1064);
         },
         "&Отменить изменение шрифтов", "&Повторить изменение шрифтов");
+    row(
+        "theme loaded in the colors dialog",
+        [this] {
+            const QString theme = Native(QStringLiteral("night.thm"));
+            QFile file(theme);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Colors]\r\nWindowBkg=010,020,030\r\nNameText=200,210,220\r\n");
+            file.close();
+            dialogs_test::WhenModalShown([this, theme](QDialog* dialog) {
+                m_services->prompts.QueueFile(theme);
+                dialogs_test::ClickControl(dialog, 1096);
+                dialogs_test::ClickControl(dialog, 1);
+            });
+            Click(1066);
+            QVERIFY(dialogs_test::AllDriversRan());
+        },
+        "&Отменить изменение цветов", "&Повторить изменение цветов");
 }
 
 // Save, change, undo: the project is unmodified and saves the same bytes. Redo makes the change again, as a Save
