@@ -7,6 +7,7 @@
 #include "common/widgets/unpicked_list.h"
 #include "configurator/CColorsDlg.h"
 #include "configurator/CConfigMenuBar.h"
+#include "configurator/CEditHistory.h"
 #include "configurator/CFontsDlg.h"
 #include "configurator/CIconButton.h"
 #include "configurator/CMusicDlg.h"
@@ -24,6 +25,8 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder, QWidget* parent)
@@ -51,6 +54,12 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
     // 1. The system menu with its About item comes with the menus. 2. to 4. Fonts and icons of the controls.
     SetUpControls();
     m_programEditor = new CProgramEditor(this, m_services, m_model);
+    m_history = new CEditHistory(m_model, this);
+    connect(m_history, &CEditHistory::stepTaken, this, &CConfigDlg::ShowSteppedProject);
+    connect(m_history, &CEditHistory::changed, this, &CConfigDlg::UpdateEditMenu);
+    connect(m_history, &CEditHistory::savedChanged, this,
+            [this](bool atSaved) { m_model.SaveState = atSaved ? DocState::Saved : DocState::NoSave; });
+    connect(m_programEditor, &CProgramEditor::edited, this, &CConfigDlg::UpdateEditMenu);
     // 5. The start-up project; 7. the unnamed document in the configurator's folder.
     StartDocument(m_model, m_reader,
                   core_path::Encode(editor_paths::WithSeparator(QDir::toNativeSeparators(programFolder))));
@@ -163,6 +172,11 @@ void CConfigDlg::ConnectControls()
     });
     m_ui->sectionsList->viewport()->installEventFilter(this);
     m_ui->programsList->viewport()->installEventFilter(this);
+    // Undo and redo keys in a text field: see eventFilter.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->installEventFilter(this);
+    for (QPlainTextEdit* edit : findChildren<QPlainTextEdit*>())
+        edit->installEventFilter(this);
     connect(m_ui->sectionsList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         m_ui->sectionNameEdit->setText(item->text());
         Show();
@@ -244,6 +258,7 @@ void CConfigDlg::Retranslate()
     RetranslateAccessibleNames();
 
     m_menuBar->Retranslate(m_model.UiLanguage);
+    UpdateEditMenu();
 }
 
 void CConfigDlg::RetranslateAccessibleNames()
@@ -336,6 +351,28 @@ bool CConfigDlg::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress
         && (watched == m_ui->sectionsList->viewport() || watched == m_ui->programsList->viewport()))
         m_rowChangedByPress = false;
+    // A text field takes back its own typing with the undo and redo keys; when it has none left, the keys reach the
+    // Edit menu and act on the project.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const QKeyCombination pressed = key->keyCombination();
+        const bool undo = pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_Z);
+        const bool redo = pressed == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)
+            || pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+        bool canUndo = false;
+        bool canRedo = false;
+        if (const auto* edit = qobject_cast<const QLineEdit*>(watched)) {
+            canUndo = !edit->isReadOnly() && edit->isUndoAvailable();
+            canRedo = !edit->isReadOnly() && edit->isRedoAvailable();
+        } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(watched)) {
+            canUndo = !memo->isReadOnly() && memo->document()->isUndoAvailable();
+            canRedo = !memo->isReadOnly() && memo->document()->isRedoAvailable();
+        }
+        if ((undo && !canUndo) || (redo && !canRedo)) {
+            event->ignore();
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/core/ini_reader.h"
 #include "configurator/core/document_commands.h"
+#include "configurator/core/edit_steps.h"
 #include "configurator/core/project_edit.h"
 #include "configurator/core/project_model.h"
 #include "platform/services.h"
@@ -17,6 +18,7 @@ class CConfigDlg;
 }
 class CCheckDlg;
 class CConfigMenuBar;
+class CEditHistory;
 class CProgramEditor;
 class QAction;
 class QMenu;
@@ -40,8 +42,15 @@ class QMenuBar;
 //
 // Off Windows the window's system menu is a context menu on the window body with the same About item.
 //
+// Undo and redo (Edit menu) take back and do again every change of the project: the tree commands, Save this settings
+// (also when a prompt applies the program's fields) and each settings dialog's OK, one step each (CEditHistory). The
+// current program's fields hold no steps while they are typed in: each field takes back its own typing first, and
+// the window's Undo then takes back the fields' unapplied edits as one step, which Redo applies again. Undo and
+// redo show what they changed, selected; a project taken back to where it was saved or opened is unmodified.
+//
 // Keyboard and screen readers: every menu and item has a mnemonic in both languages, and the file commands and
-// help have their usual shortcuts (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+Q, F1). Tab goes through the left
+// help have their usual shortcuts (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+Q, F1; Ctrl+Z, Ctrl+Shift+Z and
+// Ctrl+Y for undo and redo). Tab goes through the left
 // half row by row, then through the current program's group row by row. Enter in a name entry adds the entry;
 // anywhere else Enter does nothing, and Esc never ends the editor. Edits are named by their labels (buddies in the
 // template), icon-only and digit buttons by what they do, with the same text as tooltip, in the interface language of
@@ -63,6 +72,8 @@ public:
         kCmdCheckProject = 32797,
         kCmdPublish = 32798,
         kCmdExit = 32774,
+        kCmdUndo = 57643,
+        kCmdRedo = 57644,
         kCmdPrimarySettings = 32785,
         kCmdFonts = 32787,
         kCmdColors = 32788,
@@ -142,6 +153,15 @@ private:
     void OnProgramSelected(int row);
     bool RunSelectionPrompt();
     void OnApplyProgramSettings();
+    // Copies the current program's fields into the model, as one step of the history when they changed it.
+    void ApplyCurrentFields();
+    // Records a change just made.
+    void Record(std::optional<EditStep> step);
+    void OnUndo();
+    void OnRedo();
+    // After undo or redo: the lists, the current program and the counts as the model now stands.
+    void ShowSteppedProject(StepKind kind);
+    void UpdateEditMenu();
     void OnAddSection();
     void OnAddProgram();
     void OnRenameSection();
@@ -151,7 +171,7 @@ private:
     void DropCurrentProgram();
     void OnMoveSection(int delta);
     void OnMoveProgram(int delta);
-    void FinishEdit(const EditResult& result);
+    void FinishEdit(RecordedEdit recorded);
     void OnBrowseProjectPath();
 
     // Commands (CConfigDlgCommands.cpp).
@@ -193,6 +213,7 @@ private:
 
     CConfigMenuBar* m_menuBar = nullptr; // owned by the window, as is the editor below
     CProgramEditor* m_programEditor = nullptr;
+    CEditHistory* m_history = nullptr;
     std::map<SettingsDialog, SettingsDialogRunner> m_settingsDialogs;
     CCheckDlg* m_checkDlg = nullptr; // a child of the window, made on the first Check project
 

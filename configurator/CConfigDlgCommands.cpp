@@ -5,6 +5,7 @@
 #include "common/widgets/CAboutDlg.h"
 #include "configurator/CCheckDlg.h"
 #include "configurator/CConfigDlg.h"
+#include "configurator/CEditHistory.h"
 #include "configurator/CProgramEditor.h"
 #include "configurator/CPublishDlg.h"
 #include "configurator/core/config_writer.h"
@@ -69,6 +70,12 @@ void CConfigDlg::RunMenuCommand(int command)
     case kCmdExit:
         RunExitFlow();
         break;
+    case kCmdUndo:
+        OnUndo();
+        break;
+    case kCmdRedo:
+        OnRedo();
+        break;
     case kCmdPrimarySettings:
         OnSettings(SettingsDialog::Primary);
         break;
@@ -126,7 +133,7 @@ AfterPrompt CConfigDlg::AskSaveChanges(PromptPurpose purpose)
         }
     };
     steps.applyProgramSettings = [this] {
-        ApplyProgramSettings(m_model, CurrentFields());
+        ApplyCurrentFields();
         RebuildProgramList(m_model.currentProgram);
     };
     steps.save = [this] { return RunSave(); };
@@ -153,6 +160,8 @@ SaveResult CConfigDlg::RunSave()
     };
     std::vector<Message> messages;
     const SaveResult result = SaveDocument(m_model, m_reader, steps, messages);
+    if (result == SaveResult::Written)
+        m_history->MarkSaved();
     ShowMessages(messages);
     if (result == SaveResult::Reloaded)
         AfterDocumentLoaded(m_model.documentFile == DocumentFile::Config);
@@ -170,6 +179,8 @@ SaveResult CConfigDlg::RunSaveAs()
 {
     std::vector<Message> messages;
     const SaveResult result = SaveDocumentAs(m_model, m_reader, ChosenPath(AskSaveAsFile()), messages);
+    if (result == SaveResult::Written)
+        m_history->MarkSaved();
     ShowMessages(messages);
     SetTitle();
     Show();
@@ -232,6 +243,7 @@ void CConfigDlg::OnOpenOld()
 
 void CConfigDlg::AfterDocumentLoaded(bool refreshSlotLabels)
 {
+    m_history->Clear();
     SetTitle();
     if (refreshSlotLabels)
         m_programEditor->SetSlotLabels();
@@ -272,8 +284,18 @@ void CConfigDlg::OnSettings(SettingsDialog which)
         Say(tr("Function is under construction."), QString::fromLatin1(kProgramName));
         return;
     }
-    if (found->second(m_model, m_services, this))
+    static const std::map<SettingsDialog, StepKind> kSteps = {
+        { SettingsDialog::Primary, StepKind::PrimarySettings },
+        { SettingsDialog::Fonts, StepKind::Fonts },
+        { SettingsDialog::Colors, StepKind::Colors },
+        { SettingsDialog::Pictures, StepKind::Pictures },
+        { SettingsDialog::Music, StepKind::Music },
+    };
+    const ProjectSettings before(m_model);
+    if (found->second(m_model, m_services, this)) {
         m_model.SaveState = DocState::NoSave;
+        Record(RecordSettingsChange(kSteps.at(which), before, m_model));
+    }
     if (which == SettingsDialog::Primary)
         m_programEditor->SetSlotLabels();
     Show();

@@ -4,6 +4,8 @@
 #include "common/text_codec.h"
 #include "common/widgets/control_lookup.h"
 #include "configurator/CConfigDlg.h"
+#include "configurator/CConfigMenuBar.h"
+#include "configurator/CEditHistory.h"
 #include "configurator/CProgramEditor.h"
 #include "configurator/editor_paths.h"
 #include "ui_CConfigDlg.h"
@@ -20,6 +22,13 @@ int SelectedRow(const QListWidget* list)
     return selected.isEmpty() ? -1 : list->row(selected.first());
 }
 
+// Empties a name entry after its name went into the menu, with its own undo history: Ctrl+Z there then takes back
+// the change of the menu, not the emptying.
+void ClearNameEntry(QLineEdit* entry)
+{
+    entry->setText(QString());
+}
+
 } // namespace
 
 // ---- selection ----
@@ -31,8 +40,9 @@ bool CConfigDlg::RunSelectionPrompt()
     const auto answer = Say(tr("Parametrs of current programm is modified. Save it?"), tr("Save settings"),
                             platform::Prompts::Buttons::OkCancel);
     if (answer == platform::Prompts::Answer::Ok)
-        ApplyProgramSettings(m_model, CurrentFields());
+        ApplyCurrentFields();
     m_model.ProgramSaveState = DocState::Saved;
+    UpdateEditMenu();
     return answer == platform::Prompts::Answer::Ok;
 }
 
@@ -64,79 +74,149 @@ void CConfigDlg::OnProgramSelected(int row)
 
 void CConfigDlg::OnApplyProgramSettings()
 {
-    ApplyProgramSettings(m_model, CurrentFields());
+    ApplyCurrentFields();
     RebuildProgramList(m_model.currentProgram);
     Show();
+}
+
+void CConfigDlg::ApplyCurrentFields()
+{
+    Record(RecordApplyProgramSettings(m_model, CurrentFields()));
+    UpdateEditMenu();
+}
+
+void CConfigDlg::Record(std::optional<EditStep> step)
+{
+    m_history->Record(std::move(step));
+    UpdateEditMenu();
+}
+
+// ---- undo and redo ----
+
+void CConfigDlg::OnUndo()
+{
+    // Fields typed in but not applied are the latest change: applied as a step of their own, they are what this
+    // undo takes back, and redo brings them back.
+    if (m_model.ProgramSaveState == DocState::NoSave)
+        ApplyCurrentFields();
+    m_history->Undo();
+}
+
+void CConfigDlg::OnRedo()
+{
+    // Fields typed in but not applied are a change after every step: nothing is left to redo before them.
+    if (m_model.ProgramSaveState == DocState::NoSave)
+        return;
+    m_history->Redo();
+}
+
+void CConfigDlg::ShowSteppedProject(StepKind kind)
+{
+    if (m_model.currentSection >= m_model.tree.SectionCount())
+        m_model.currentSection = -1;
+    const int program = m_model.currentProgram;
+    RebuildSectionList(m_model.currentSection);
+    RebuildProgramList(program < m_model.tree.ProgramCount(m_model.currentSection) ? program : -1);
+    if (const std::optional<ProgramFields> fields = SelectProgram(m_model, program)) {
+        m_programEditor->SetEnabled(true);
+        m_programEditor->SetFields(*fields);
+        m_model.ProgramSaveState = DocState::Saved;
+    } else {
+        m_model.currentProgram = -1;
+        DropCurrentProgram();
+    }
+    // The row labels show the button captions once primary settings changed them, as after the dialog.
+    if (kind == StepKind::PrimarySettings)
+        m_programEditor->SetSlotLabels();
+    Show();
+    UpdateEditMenu();
+}
+
+void CConfigDlg::UpdateEditMenu()
+{
+    if (m_history == nullptr)
+        return; // texts set while the window is being made
+    // Unapplied fields make the first undo theirs.
+    const bool fieldsEdited = m_model.ProgramSaveState == DocState::NoSave;
+    const std::optional<StepKind> undo
+        = fieldsEdited ? std::optional(StepKind::ProgramSettings) : m_history->UndoKind();
+    const std::optional<StepKind> redo = fieldsEdited ? std::nullopt : m_history->RedoKind();
+    m_menuBar->SetHistoryItems(CEditHistory::UndoItem(undo), undo.has_value(), CEditHistory::RedoItem(redo),
+                               redo.has_value());
 }
 
 // ---- the tree ----
 
 void CConfigDlg::OnAddSection()
 {
-    const EditResult result = AddSection(m_model, text_codec::Encode(m_ui->sectionNameEdit->text()));
-    if (result.edit == TreeEdit::Done) {
+    // The selection as shown is what undo comes back to.
+    m_model.currentSection = SelectedRow(m_ui->sectionsList);
+    m_model.currentProgram = SelectedRow(m_ui->programsList);
+    RecordedEdit recorded = RecordAddSection(m_model, text_codec::Encode(m_ui->sectionNameEdit->text()));
+    if (recorded.result.edit == TreeEdit::Done) {
         const QSignalBlocker blocker(m_ui->sectionsList);
         m_ui->sectionsList->addItem(m_ui->sectionNameEdit->text());
-        m_ui->sectionNameEdit->clear();
+        ClearNameEntry(m_ui->sectionNameEdit);
     }
-    FinishEdit(result);
+    FinishEdit(std::move(recorded));
 }
 
 void CConfigDlg::OnAddProgram()
 {
     m_model.currentSection = SelectedRow(m_ui->sectionsList);
-    const EditResult result = AddProgram(m_model, text_codec::Encode(m_ui->programNameEdit->text()));
-    if (result.edit == TreeEdit::Done) {
+    m_model.currentProgram = SelectedRow(m_ui->programsList);
+    RecordedEdit recorded = RecordAddProgram(m_model, text_codec::Encode(m_ui->programNameEdit->text()));
+    if (recorded.result.edit == TreeEdit::Done) {
         const QSignalBlocker blocker(m_ui->programsList);
         m_ui->programsList->addItem(m_ui->programNameEdit->text());
-        m_ui->programNameEdit->clear();
+        ClearNameEntry(m_ui->programNameEdit);
     }
-    FinishEdit(result);
+    FinishEdit(std::move(recorded));
 }
 
 void CConfigDlg::OnRenameSection()
 {
     m_model.currentSection = SelectedRow(m_ui->sectionsList);
-    const EditResult result = RenameSection(m_model, text_codec::Encode(m_ui->sectionNameEdit->text()));
-    if (result.edit == TreeEdit::Done) {
-        m_ui->sectionNameEdit->clear();
+    RecordedEdit recorded = RecordRenameSection(m_model, text_codec::Encode(m_ui->sectionNameEdit->text()));
+    if (recorded.result.edit == TreeEdit::Done) {
+        ClearNameEntry(m_ui->sectionNameEdit);
         RebuildSectionList(m_model.currentSection);
     }
-    FinishEdit(result);
+    FinishEdit(std::move(recorded));
 }
 
 void CConfigDlg::OnRenameProgram()
 {
     m_model.currentProgram = SelectedRow(m_ui->programsList);
-    const EditResult result = RenameProgram(m_model, text_codec::Encode(m_ui->programNameEdit->text()));
-    if (result.edit == TreeEdit::Done) {
-        m_ui->programNameEdit->clear();
+    RecordedEdit recorded = RecordRenameProgram(m_model, text_codec::Encode(m_ui->programNameEdit->text()));
+    if (recorded.result.edit == TreeEdit::Done) {
+        ClearNameEntry(m_ui->programNameEdit);
         RebuildProgramList(m_model.currentProgram);
     }
-    FinishEdit(result);
+    FinishEdit(std::move(recorded));
 }
 
 void CConfigDlg::OnDeleteSection()
 {
     m_model.currentSection = SelectedRow(m_ui->sectionsList);
-    const EditResult result = DeleteSection(m_model);
-    if (result.edit == TreeEdit::Done) {
+    RecordedEdit recorded = RecordDeleteSection(m_model);
+    if (recorded.result.edit == TreeEdit::Done) {
         RebuildSectionList(-1);
         RebuildProgramList(-1);
         DropCurrentProgram();
     }
-    FinishEdit(result);
+    FinishEdit(std::move(recorded));
 }
 
 void CConfigDlg::OnDeleteProgram()
 {
     m_model.currentProgram = SelectedRow(m_ui->programsList);
-    const EditResult result = DeleteProgram(m_model);
-    if (result.edit == TreeEdit::Done) {
+    RecordedEdit recorded = RecordDeleteProgram(m_model);
+    if (recorded.result.edit == TreeEdit::Done) {
         RebuildProgramList(-1);
         DropCurrentProgram();
     }
-    FinishEdit(result);
+    FinishEdit(std::move(recorded));
 }
 
 void CConfigDlg::DropCurrentProgram()
@@ -150,23 +230,25 @@ void CConfigDlg::DropCurrentProgram()
 void CConfigDlg::OnMoveSection(int delta)
 {
     m_model.currentSection = SelectedRow(m_ui->sectionsList);
-    const EditResult result = MoveSection(m_model, delta);
-    if (result.edit == TreeEdit::Done)
+    RecordedEdit recorded = RecordMoveSection(m_model, delta);
+    if (recorded.result.edit == TreeEdit::Done)
         RebuildSectionList(m_model.currentSection);
-    FinishEdit(result);
+    FinishEdit(std::move(recorded));
 }
 
 void CConfigDlg::OnMoveProgram(int delta)
 {
     m_model.currentProgram = SelectedRow(m_ui->programsList);
-    const EditResult result = MoveProgram(m_model, delta);
-    if (result.edit == TreeEdit::Done)
+    RecordedEdit recorded = RecordMoveProgram(m_model, delta);
+    if (recorded.result.edit == TreeEdit::Done)
         RebuildProgramList(m_model.currentProgram);
-    FinishEdit(result);
+    FinishEdit(std::move(recorded));
 }
 
-void CConfigDlg::FinishEdit(const EditResult& result)
+void CConfigDlg::FinishEdit(RecordedEdit recorded)
 {
+    Record(std::move(recorded.step));
+    const EditResult& result = recorded.result;
     if (result.message)
         ShowMessages({ *result.message });
     else if (result.edit == TreeEdit::AtEdge || result.edit == TreeEdit::NoSelection)

@@ -24,6 +24,13 @@ CConfigMenuBar::CConfigMenuBar(QWidget* window)
     m_actions[CConfigDlg::kCmdSaveAs]->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     m_actions[CConfigDlg::kCmdExit]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+    QMenu* edit = addMenu(QString());
+    edit->setObjectName(QStringLiteral("editMenu"));
+    Add(edit, CConfigDlg::kCmdUndo)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Add(edit, CConfigDlg::kCmdRedo)
+        ->setShortcuts({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) });
+    SetHistoryItems(QString(), false, QString(), false);
+
     QMenu* settings = addMenu(QString());
     settings->setObjectName(QStringLiteral("settingsMenu"));
     for (int command : { CConfigDlg::kCmdPrimarySettings, CConfigDlg::kCmdFonts, CConfigDlg::kCmdColors,
@@ -60,6 +67,14 @@ QAction* CConfigMenuBar::Add(QMenu* menu, int command)
     return action;
 }
 
+void CConfigMenuBar::SetHistoryItems(const QString& undo, bool canUndo, const QString& redo, bool canRedo)
+{
+    m_actions[CConfigDlg::kCmdUndo]->setText(undo);
+    m_actions[CConfigDlg::kCmdUndo]->setEnabled(canUndo);
+    m_actions[CConfigDlg::kCmdRedo]->setText(redo);
+    m_actions[CConfigDlg::kCmdRedo]->setEnabled(canRedo);
+}
+
 QAction* CConfigMenuBar::Action(int command) const
 {
     for (const auto& [id, action] : m_actions) {
@@ -75,6 +90,8 @@ void CConfigMenuBar::Retranslate(InterfaceLanguage language)
     for (QMenu* menu : menus) {
         if (menu->objectName() == QLatin1String("fileMenu"))
             menu->setTitle(tr("&File"));
+        else if (menu->objectName() == QLatin1String("editMenu"))
+            menu->setTitle(tr("&Edit"));
         else if (menu->objectName() == QLatin1String("settingsMenu"))
             menu->setTitle(tr("&Settings"));
         else if (menu->objectName() == QLatin1String("languageMenu"))

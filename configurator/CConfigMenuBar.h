@@ -8,11 +8,12 @@
 class QAction;
 class QMenu;
 
-// The editor window's menus: the menu bar (File, Settings, Language, Help) and the window's system menu, which off
+// The editor window's menus: the menu bar (File, Edit, Settings, Language, Help) and the window's system menu, which off
 // Windows is a context menu on the window body with its one About item. Every item carries its command number
 // (CConfigDlg::Command) as the property "commandId" and reports it through commandChosen; the item of the language
 // in use is greyed and carries the number of that language's menu. Texts follow the installed translator
-// (Retranslate), with the usual mnemonics and the shortcuts Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+Q and F1.
+// (Retranslate), with the usual mnemonics and the shortcuts Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+Q, F1, Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y.
+// The window names the undo and redo items after their steps (SetHistoryItems).
 class CConfigMenuBar : public QMenuBar
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
 
     // Sets every text in the installed language; language decides which command the greyed item stands for.
     void Retranslate(InterfaceLanguage language);
+    // The texts and states of the Undo and Redo items.
+    void SetHistoryItems(const QString& undo, bool canUndo, const QString& redo, bool canRedo);
 
 signals:
     void commandChosen(int command);

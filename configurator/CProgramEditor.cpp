@@ -205,6 +205,7 @@ void CProgramEditor::MarkModified()
         return;
     m_model.ProgramSaveState = DocState::NoSave;
     m_model.SaveState = DocState::NoSave;
+    emit edited();
 }
 
 void CProgramEditor::Say(const QString& text, const QString& caption)

@@ -43,6 +43,10 @@ public:
     // Names and tooltips set in code, in the installed language.
     void Retranslate();
 
+signals:
+    // The author changed a field (the program and the project are now marked modified).
+    void edited();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -254,6 +254,10 @@ Open it in a web browser.</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
+        <source>&amp;Edit</source>
+        <translation>П&amp;равка</translation>
+    </message>
+    <message>
         <source>&amp;Settings</source>
         <translation>&amp;Настройки</translation>
     </message>
@@ -346,6 +350,81 @@ Open it in a web browser.</source>
     <message>
         <source>&amp;About Menuforge...</source>
         <translation>&amp;О программе Menuforge...</translation>
+    </message>
+</context>
+<context>
+    <name>CEditHistory</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторить %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>add section</source>
+        <translation>добавление раздела</translation>
+    </message>
+    <message>
+        <source>add program</source>
+        <translation>добавление программы</translation>
+    </message>
+    <message>
+        <source>rename section</source>
+        <translation>переименование раздела</translation>
+    </message>
+    <message>
+        <source>rename program</source>
+        <translation>переименование программы</translation>
+    </message>
+    <message>
+        <source>delete section</source>
+        <translation>удаление раздела</translation>
+    </message>
+    <message>
+        <source>delete program</source>
+        <translation>удаление программы</translation>
+    </message>
+    <message>
+        <source>move section</source>
+        <translation>перемещение раздела</translation>
+    </message>
+    <message>
+        <source>move program</source>
+        <translation>перемещение программы</translation>
+    </message>
+    <message>
+        <source>program settings</source>
+        <translation>изменение настроек программы</translation>
+    </message>
+    <message>
+        <source>primary settings</source>
+        <translation>изменение главных настроек</translation>
+    </message>
+    <message>
+        <source>fonts</source>
+        <translation>изменение шрифтов</translation>
+    </message>
+    <message>
+        <source>colors</source>
+        <translation>изменение цветов</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>изменение картинок</translation>
+    </message>
+    <message>
+        <source>music</source>
+        <translation>изменение музыки</translation>
     </message>
 </context>
 <context>

@@ -133,7 +133,8 @@ void LayoutTextsFitTest::everyTextFits_data()
           } },
         { "publish",
           [](platform::Services services, QTemporaryDir&) -> QWidget* {
-              return new CPublishDlg(services.prompts, kDemoFolder + QStringLiteral("/lumirra.ini"));
+              // A path of a fixed length: the checkout's own would make the fit depend on where it lies.
+              return new CPublishDlg(services.prompts, QStringLiteral("/media/disc/lumirra.ini"));
           } },
     };
     for (const auto& [name, make] : windows) {
