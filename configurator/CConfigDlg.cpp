@@ -17,6 +17,7 @@
 #include "configurator/core/project_launch.h"
 #include "configurator/editor_paths.h"
 #include "configurator/interface_language.h"
+#include "configurator/recent_files.h"
 #include "resources/resources.h"
 #include "ui_CConfigDlg.h"
 
@@ -40,6 +41,8 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
     m_menuBar = new CConfigMenuBar(this);
     connect(m_menuBar, &CConfigMenuBar::commandChosen, this, &CConfigDlg::RunMenuCommand);
     connect(m_menuBar, &CConfigMenuBar::systemCommandChosen, this, &CConfigDlg::RunSystemCommand);
+    connect(m_menuBar, &CConfigMenuBar::recentFileChosen, this, &CConfigDlg::OnOpenRecent);
+    m_menuBar->SetRecentFiles(recent_files::Load());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -51,6 +54,7 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
     // 1. The system menu with its About item comes with the menus. 2. to 4. Fonts and icons of the controls.
     SetUpControls();
     m_programEditor = new CProgramEditor(this, m_services, m_model);
+    connect(m_programEditor, &CProgramEditor::edited, this, &CConfigDlg::UpdateModifiedMark);
     // 5. The start-up project; 7. the unnamed document in the configurator's folder.
     StartDocument(m_model, m_reader,
                   core_path::Encode(editor_paths::WithSeparator(QDir::toNativeSeparators(programFolder))));
@@ -132,6 +136,16 @@ void CConfigDlg::SetUpControls()
     // Rows added to the empty lists must not turn current when the lists are merely tabbed into.
     SettleUnpicked(m_ui->sectionsList);
     SettleUnpicked(m_ui->programsList);
+
+    // Entries are dragged to a new place in their list; files and folders are dropped on the programs list. The
+    // window handles the drops itself (eventFilter), so the lists only start the drags.
+    for (QListWidget* list : { m_ui->sectionsList, m_ui->programsList }) {
+        list->setDragEnabled(true);
+        list->setAcceptDrops(true);
+        list->viewport()->setAcceptDrops(true);
+        list->setDragDropMode(QAbstractItemView::DragDrop);
+        list->setDefaultDropAction(Qt::CopyAction);
+    }
 }
 
 void CConfigDlg::ConnectControls()
@@ -141,7 +155,10 @@ void CConfigDlg::ConnectControls()
     };
 
     connect(m_ui->projectPathEdit, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_model.ProjectPath = core_path::Encode(text); });
+            [this](const QString& text) {
+                m_model.ProjectPath = core_path::Encode(text);
+                UpdateModifiedMark();
+            });
     click(1036, [this] { OnBrowseProjectPath(); });
 
     connect(m_ui->sectionsList, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -278,7 +295,15 @@ void CConfigDlg::RetranslateAccessibleNames()
 
 void CConfigDlg::SetTitle()
 {
-    setWindowTitle(QString::fromLatin1(kWindowTitlePrefix) + core_path::Decode(m_model.CurrentFile));
+    // "[*]" is where the desktop shows its unsaved-changes mark; it is not part of the title itself.
+    setWindowTitle(QString::fromLatin1(kWindowTitlePrefix) + core_path::Decode(m_model.CurrentFile)
+                   + QStringLiteral("[*]"));
+    UpdateModifiedMark();
+}
+
+void CConfigDlg::UpdateModifiedMark()
+{
+    setWindowModified(m_model.SaveState == DocState::NoSave);
 }
 
 // ---- showing ----
@@ -291,6 +316,7 @@ void CConfigDlg::Show()
     m_ui->sectionCount->setText(QString::number(m_model.tree.SectionCount()));
     m_ui->programCount->setText(QString::number(m_model.tree.ProgramCount(m_model.currentSection)));
     m_programEditor->Show();
+    UpdateModifiedMark();
 }
 
 void CConfigDlg::RebuildSectionList(int select)
@@ -333,6 +359,18 @@ void CConfigDlg::keyPressEvent(QKeyEvent* event)
 
 bool CConfigDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (watched == m_ui->sectionsList->viewport())
+            return HandleDrag(m_ui->sectionsList, event);
+        if (watched == m_ui->programsList->viewport())
+            return HandleDrag(m_ui->programsList, event);
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::MouseButtonPress
         && (watched == m_ui->sectionsList->viewport() || watched == m_ui->programsList->viewport()))
         m_rowChangedByPress = false;

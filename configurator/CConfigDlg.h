@@ -19,6 +19,8 @@ class CCheckDlg;
 class CConfigMenuBar;
 class CProgramEditor;
 class QAction;
+class QDropEvent;
+class QListWidget;
 class QMenu;
 class QMenuBar;
 
@@ -110,6 +112,10 @@ public:
     // The edit buffers of the current program, as shown.
     ProgramFields CurrentFields() const;
 
+    // Opens file as Open does, without asking for it; for a file named on the command line. A file that is missing
+    // or cannot be read is not opened: a message says so and the window keeps its new document. True when opened.
+    bool OpenAtStart(const QString& file);
+
     // The shell's executable name on this platform: "lumirra.exe" on Windows, "lumirra" elsewhere.
     static QString ShellExecutableName();
 
@@ -136,6 +142,8 @@ private:
     void RebuildSectionList(int select);
     void RebuildProgramList(int select);
     void SetTitle();
+    // The title's unsaved-changes mark follows SaveState.
+    void UpdateModifiedMark();
 
     // Editing.
     void OnSectionSelected(int row);
@@ -144,6 +152,8 @@ private:
     void OnApplyProgramSettings();
     void OnAddSection();
     void OnAddProgram();
+    // Adds a program of this name to the selected section, as the Add button does; true when it was added.
+    bool AddProgramNamed(const QString& name);
     void OnRenameSection();
     void OnRenameProgram();
     void OnDeleteSection();
@@ -154,6 +164,14 @@ private:
     void FinishEdit(const EditResult& result);
     void OnBrowseProjectPath();
 
+    // Drag and drop on the two lists: an entry dragged within its list moves there through the arrow buttons'
+    // move; files and folders dropped on the programs list become programs of the selected section.
+    bool HandleDrag(QListWidget* list, QEvent* event);
+    // The row of the list an entry of it is dragged from, or -1 for a drag of anything else.
+    int DraggedRow(QListWidget* list, const QDropEvent& event) const;
+    void MoveEntry(QListWidget* list, int from, int to);
+    void AddDroppedPaths(const QStringList& paths);
+
     // Commands (CConfigDlgCommands.cpp).
     AfterPrompt AskSaveChanges(PromptPurpose purpose);
     // Save: Save As for a never-named document, a question when another program changed the file.
@@ -162,6 +180,11 @@ private:
     // The Save As file dialog; empty when cancelled.
     QString AskSaveAsFile();
     void OnOpen();
+    // Open with a chosen file (empty: cancelled): reads it, shows what the reading says, remembers it as recent.
+    void OpenChosen(const QString& chosen);
+    void OnOpenRecent(const QString& file);
+    // Puts the document's file at the front of the recent files.
+    void RememberDocumentFile();
     // After Open: one message naming the values of the file that read otherwise than they are written.
     void ShowMisreadValues();
     void OnOpenOld();

@@ -5,6 +5,7 @@
 #include "common/widgets/CAboutDlg.h"
 #include "configurator/CCheckDlg.h"
 #include "configurator/CConfigDlg.h"
+#include "configurator/CConfigMenuBar.h"
 #include "configurator/CProgramEditor.h"
 #include "configurator/CPublishDlg.h"
 #include "configurator/core/config_writer.h"
@@ -13,6 +14,7 @@
 #include "configurator/help_page.h"
 #include "configurator/interface_language.h"
 #include "configurator/message_wording.h"
+#include "configurator/recent_files.h"
 #include "disckit/disc_check.h"
 #include "platform/durable_files.h"
 #include "platform/paths.h"
@@ -20,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -32,6 +35,13 @@ std::optional<std::string> ChosenPath(const QString& chosen)
     if (chosen.isEmpty())
         return std::nullopt;
     return core_path::Encode(QDir::toNativeSeparators(chosen));
+}
+
+// A file that Open can read now: a regular file that opens for reading.
+bool Readable(const QString& path)
+{
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
 }
 
 } // namespace
@@ -156,6 +166,8 @@ SaveResult CConfigDlg::RunSave()
     ShowMessages(messages);
     if (result == SaveResult::Reloaded)
         AfterDocumentLoaded(m_model.documentFile == DocumentFile::Config);
+    if (result == SaveResult::Written)
+        RememberDocumentFile();
     SetTitle();
     Show();
     return result;
@@ -171,6 +183,8 @@ SaveResult CConfigDlg::RunSaveAs()
     std::vector<Message> messages;
     const SaveResult result = SaveDocumentAs(m_model, m_reader, ChosenPath(AskSaveAsFile()), messages);
     ShowMessages(messages);
+    if (result == SaveResult::Written)
+        RememberDocumentFile();
     SetTitle();
     Show();
     return result;
@@ -183,15 +197,52 @@ void CConfigDlg::OnOpen()
     if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
         return;
     // A name that does not exist yet is taken too: the document is then named after it and Save creates it.
-    const QString chosen
-        = m_services.prompts.OpenFileAnyName(this, tr("Open"), core_path::Decode(m_model.ProjectPath),
-                                             tr("Autorun-config file (*.ini);;All files (*.*)"));
+    OpenChosen(m_services.prompts.OpenFileAnyName(this, tr("Open"), core_path::Decode(m_model.ProjectPath),
+                                                  tr("Autorun-config file (*.ini);;All files (*.*)")));
+}
+
+void CConfigDlg::OpenChosen(const QString& chosen)
+{
     std::vector<Message> messages;
     if (!OpenDocument(m_model, m_reader, ChosenPath(chosen), messages))
         return;
     ShowMessages(messages);
     AfterDocumentLoaded(true);
+    // A name that does not exist yet becomes recent once Save has made the file.
+    if (QFileInfo(chosen).isFile())
+        RememberDocumentFile();
     ShowMisreadValues();
+}
+
+void CConfigDlg::OnOpenRecent(const QString& file)
+{
+    if (!Readable(file)) {
+        Say(tr("The file \"%1\" is missing or cannot be read.\nIt is taken off the list of recent files.").arg(file),
+            tr("Recent files"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
+        m_menuBar->SetRecentFiles(recent_files::Remove(file));
+        return;
+    }
+    if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
+        return;
+    OpenChosen(file);
+}
+
+bool CConfigDlg::OpenAtStart(const QString& file)
+{
+    const QString path = QFileInfo(file).absoluteFilePath();
+    if (!Readable(path)) {
+        Say(tr("The file \"%1\" is missing or cannot be read.\nThe editor starts with a new document.")
+                .arg(QDir::toNativeSeparators(path)),
+            QString::fromLatin1(kProgramName), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
+        return false;
+    }
+    OpenChosen(path);
+    return true;
+}
+
+void CConfigDlg::RememberDocumentFile()
+{
+    m_menuBar->SetRecentFiles(recent_files::Add(core_path::Decode(m_model.CurrentFile)));
 }
 
 void CConfigDlg::ShowMisreadValues()

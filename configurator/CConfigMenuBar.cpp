@@ -10,8 +10,11 @@ CConfigMenuBar::CConfigMenuBar(QWidget* window)
 {
     QMenu* file = addMenu(QString());
     file->setObjectName(QStringLiteral("fileMenu"));
-    for (int command : { CConfigDlg::kCmdNew, CConfigDlg::kCmdWizard, CConfigDlg::kCmdOpen, CConfigDlg::kCmdOpenOld,
-                         CConfigDlg::kCmdSave, CConfigDlg::kCmdSaveAs, CConfigDlg::kCmdView,
+    for (int command : { CConfigDlg::kCmdNew, CConfigDlg::kCmdWizard, CConfigDlg::kCmdOpen, CConfigDlg::kCmdOpenOld })
+        Add(file, command);
+    m_recentMenu = file->addMenu(QString());
+    m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
+    for (int command : { CConfigDlg::kCmdSave, CConfigDlg::kCmdSaveAs, CConfigDlg::kCmdView,
                          CConfigDlg::kCmdCheckProject, CConfigDlg::kCmdPublish })
         Add(file, command);
     m_actions[CConfigDlg::kCmdWizard]->setEnabled(false);
@@ -58,6 +61,32 @@ QAction* CConfigMenuBar::Add(QMenu* menu, int command)
     connect(action, &QAction::triggered, this, [this, command] { emit commandChosen(command); });
     m_actions[command] = action;
     return action;
+}
+
+void CConfigMenuBar::SetRecentFiles(const QStringList& files)
+{
+    m_recentFiles = files;
+    FillRecentMenu();
+}
+
+void CConfigMenuBar::FillRecentMenu()
+{
+    m_recentMenu->clear();
+    if (m_recentFiles.isEmpty()) {
+        m_recentMenu->addAction(tr("(none)"))->setEnabled(false);
+        return;
+    }
+    int number = 0;
+    for (const QString& file : m_recentFiles) {
+        ++number;
+        // "&&" keeps an ampersand of the path from turning into a mnemonic.
+        QString text = QString(file).replace(QLatin1Char('&'), QLatin1String("&&"));
+        if (number < 10)
+            text = QStringLiteral("&%1 %2").arg(number).arg(text);
+        QAction* action = m_recentMenu->addAction(text);
+        action->setData(file);
+        connect(action, &QAction::triggered, this, [this, file] { emit recentFileChosen(file); });
+    }
 }
 
 QAction* CConfigMenuBar::Action(int command) const
@@ -110,4 +139,6 @@ void CConfigMenuBar::Retranslate(InterfaceLanguage language)
         "commandId",
         int(language == InterfaceLanguage::English ? CConfigDlg::kCmdEnglishCurrent : CConfigDlg::kCmdRussianCurrent));
     m_systemMenu->actions().last()->setText(tr("&About Menuforge..."));
+    m_recentMenu->setTitle(tr("&Recent files"));
+    FillRecentMenu();
 }

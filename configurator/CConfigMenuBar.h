@@ -3,6 +3,7 @@
 #include "configurator/core/project_model.h"
 
 #include <QMenuBar>
+#include <QStringList>
 #include <map>
 
 class QAction;
@@ -13,6 +14,8 @@ class QMenu;
 // (CConfigDlg::Command) as the property "commandId" and reports it through commandChosen; the item of the language
 // in use is greyed and carries the number of that language's menu. Texts follow the installed translator
 // (Retranslate), with the usual mnemonics and the shortcuts Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+Q and F1.
+// The File menu's "Recent files" submenu lists the files it is given, numbered 1 to 8, and reports the one chosen
+// through recentFileChosen.
 class CConfigMenuBar : public QMenuBar
 {
     Q_OBJECT
@@ -24,6 +27,10 @@ public:
     // The action of a command as the menus stand, or nullptr.
     QAction* Action(int command) const;
     QMenu* SystemMenu() const { return m_systemMenu; }
+    QMenu* RecentMenu() const { return m_recentMenu; }
+
+    // The files of the "Recent files" submenu, newest first.
+    void SetRecentFiles(const QStringList& files);
 
     // Sets every text in the installed language; language decides which command the greyed item stands for.
     void Retranslate(InterfaceLanguage language);
@@ -31,10 +38,15 @@ public:
 signals:
     void commandChosen(int command);
     void systemCommandChosen(int command);
+    void recentFileChosen(const QString& file);
 
 private:
     QAction* Add(QMenu* menu, int command);
 
+    void FillRecentMenu();
+
     QMenu* m_systemMenu = nullptr;
+    QMenu* m_recentMenu = nullptr;
+    QStringList m_recentFiles;
     std::map<int, QAction*> m_actions; // by the number each item was made with
 };
