@@ -22,6 +22,7 @@
 #include "text_fit.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -132,8 +133,12 @@ void LayoutTextsFitTest::everyTextFits_data()
               return dialog;
           } },
         { "publish",
-          [](platform::Services services, QTemporaryDir&) -> QWidget* {
-              return new CPublishDlg(services.prompts, kDemoFolder + QStringLiteral("/lumirra.ini"));
+          [](platform::Services services, QTemporaryDir& folder) -> QWidget* {
+              // A copy in the temporary folder: the field shows the path, whose length must not depend on where the
+              // sources were checked out.
+              const QString copy = folder.filePath(QStringLiteral("lumirra.ini"));
+              QFile::copy(kDemoFolder + QStringLiteral("/lumirra.ini"), copy);
+              return new CPublishDlg(services.prompts, QDir::toNativeSeparators(copy));
           } },
     };
     for (const auto& [name, make] : windows) {
