@@ -11,6 +11,7 @@
 #include "configurator/CIconButton.h"
 #include "configurator/CMusicDlg.h"
 #include "configurator/CPicturesDlg.h"
+#include "configurator/CPreviewDock.h"
 #include "configurator/CPrimarySettingsDlg.h"
 #include "configurator/CProgramEditor.h"
 #include "configurator/core/document_commands.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder, QWidget* parent)
@@ -48,13 +50,30 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
     layout->setSpacing(0);
     layout->setMenuBar(m_menuBar);
     m_ui->clientArea->setFixedSize(m_ui->clientArea->size());
-    layout->addWidget(m_ui->clientArea);
+    // The live preview docks to the right of the editor's controls, and floats as a window of its own.
+    auto* panes = new QHBoxLayout;
+    panes->setContentsMargins(0, 0, 0, 0);
+    panes->setSpacing(0);
+    panes->addWidget(m_ui->clientArea, 0, Qt::AlignTop);
+    m_previewDock = new CPreviewDock([this] { return PreviewRequest(); }, this);
+    m_previewDock->setMinimumWidth(m_previewDock->sizeHint().width());
+    m_previewDock->hide();
+    panes->addWidget(m_previewDock);
+    layout->addLayout(panes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_menuBar->ViewMenu()->addAction(m_previewDock->toggleViewAction());
+    connect(m_previewDock, &CPreviewDock::sectionClicked, this, [this](int row) { SelectMenuEntry(row, -1); });
+    connect(m_previewDock, &CPreviewDock::programClicked, this,
+            [this](int row) { SelectMenuEntry(m_model.currentSection, row); });
+    connect(m_previewDock, &CPreviewDock::slotClicked, this, &CConfigDlg::OnPreviewSlotClicked);
 
     // 1. The system menu with its About item comes with the menus. 2. to 4. Fonts and icons of the controls.
     SetUpControls();
     m_programEditor = new CProgramEditor(this, m_services, m_model);
-    connect(m_programEditor, &CProgramEditor::edited, this, &CConfigDlg::UpdateModifiedMark);
+    connect(m_programEditor, &CProgramEditor::edited, this, [this] {
+        UpdateModifiedMark();
+        m_previewDock->Schedule();
+    });
     // 5. The start-up project; 7. the unnamed document in the configurator's folder.
     StartDocument(m_model, m_reader,
                   core_path::Encode(editor_paths::WithSeparator(QDir::toNativeSeparators(programFolder))));
@@ -64,8 +83,8 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
     Retranslate();
     SetTitle();
     ConnectControls();
-    m_settingsDialogs[SettingsDialog::Primary] = [](ProjectModel& model, platform::Services s, QWidget* parent) {
-        return CPrimarySettingsDlg::Run(s, model, parent);
+    m_settingsDialogs[SettingsDialog::Primary] = [this](ProjectModel& model, platform::Services s, QWidget* parent) {
+        return CPrimarySettingsDlg::Run(s, model, parent, m_primaryFocusSlot);
     };
     m_settingsDialogs[SettingsDialog::Fonts]
         = [](ProjectModel& model, platform::Services s, QWidget* parent) { return CFontsDlg::Run(s, model, parent); };
@@ -95,6 +114,14 @@ QString CConfigDlg::ShellExecutableName()
 ProgramFields CConfigDlg::CurrentFields() const
 {
     return m_programEditor->Fields();
+}
+
+ProjectModel CConfigDlg::ModelAsSaved() const
+{
+    ProjectModel saved = m_model;
+    if (saved.ProgramSaveState == DocState::NoSave)
+        ApplyProgramSettings(saved, CurrentFields());
+    return saved;
 }
 
 // ---- set-up ----
@@ -158,6 +185,7 @@ void CConfigDlg::ConnectControls()
             [this](const QString& text) {
                 m_model.ProjectPath = core_path::Encode(text);
                 UpdateModifiedMark();
+                m_previewDock->Schedule();
             });
     click(1036, [this] { OnBrowseProjectPath(); });
 
@@ -261,6 +289,8 @@ void CConfigDlg::Retranslate()
     RetranslateAccessibleNames();
 
     m_menuBar->Retranslate(m_model.UiLanguage);
+    if (m_previewDock != nullptr)
+        m_previewDock->Retranslate();
 }
 
 void CConfigDlg::RetranslateAccessibleNames()
@@ -317,6 +347,8 @@ void CConfigDlg::Show()
     m_ui->programCount->setText(QString::number(m_model.tree.ProgramCount(m_model.currentSection)));
     m_programEditor->Show();
     UpdateModifiedMark();
+    if (m_previewDock != nullptr)
+        m_previewDock->Schedule();
 }
 
 void CConfigDlg::RebuildSectionList(int select)

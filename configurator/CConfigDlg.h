@@ -17,12 +17,16 @@ class CConfigDlg;
 }
 class CCheckDlg;
 class CConfigMenuBar;
+class CPreviewDock;
 class CProgramEditor;
 class QAction;
 class QDropEvent;
 class QListWidget;
 class QMenu;
 class QMenuBar;
+namespace menu_preview {
+struct Request;
+}
 
 // The configurator's one window: the menu tree (sections and their programs), the current program's folder,
 // eight button targets and two comments, and every command of the tool through its menu bar and buttons.
@@ -111,6 +115,11 @@ public:
 
     // The edit buffers of the current program, as shown.
     ProgramFields CurrentFields() const;
+    // The project as Save would write it now: the model with the current program's pending edits applied.
+    ProjectModel ModelAsSaved() const;
+
+    // The live preview pane (View menu); hidden until chosen there.
+    CPreviewDock* PreviewDock() const { return m_previewDock; }
 
     // Opens file as Open does, without asking for it; for a file named on the command line. A file that is missing
     // or cannot be read is not opened: a message says so and the window keeps its new document. True when opened.
@@ -195,6 +204,8 @@ private:
     void OnSwitchLanguage();
     void OnTestRun();
     void OnView();
+    // The disc of the project: its project folder, or without one the folder of the document's file (native).
+    QString DiscFolder() const;
     // Checks the project as it would be saved, against its disc folder, in the check dialog (made once, modeless).
     void OnCheckProject();
     void OnPublish();
@@ -203,6 +214,10 @@ private:
     // Selects section and program (0-based; program -1: the section alone) as clicks in the two lists do.
     void SelectMenuEntry(int section, int program);
     void OnHelp();
+    // What the live preview draws: the project as Save would write it, in its project folder, with the current
+    // section and program selected.
+    menu_preview::Request PreviewRequest() const;
+    void OnPreviewSlotClicked(int slot);
     void OnAbout(bool hideWhileOpen);
     void ShowMessages(const std::vector<Message>& messages);
     platform::Prompts::Answer Say(const QString& text, const QString& caption,
@@ -218,6 +233,8 @@ private:
     CProgramEditor* m_programEditor = nullptr;
     std::map<SettingsDialog, SettingsDialogRunner> m_settingsDialogs;
     CCheckDlg* m_checkDlg = nullptr; // a child of the window, made on the first Check project
+    CPreviewDock* m_previewDock = nullptr; // a child of the window
+    int m_primaryFocusSlot = -1; // the slot Primary settings opens at, when a preview button opens it
 
     bool m_closing = false; // the exit flow has let the window go
     bool m_rowChangedByPress = false; // the mouse press being handled changed a list's selection

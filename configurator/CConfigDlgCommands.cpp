@@ -7,6 +7,7 @@
 #include "configurator/CConfigDlg.h"
 #include "configurator/CConfigMenuBar.h"
 #include "configurator/CProgramEditor.h"
+#include "configurator/CPreviewDock.h"
 #include "configurator/CPublishDlg.h"
 #include "configurator/core/config_writer.h"
 #include "configurator/core/project_launch.h"
@@ -402,16 +403,11 @@ void CConfigDlg::OnCheckProject()
 {
     // The disc is the project folder, where the test run starts the shell; a project without one is checked
     // beside the document's file, which Save writes, as Publish takes it.
-    QString root = core_path::Decode(m_model.ProjectPath);
-    if (root.isEmpty())
-        root = core_path::Decode(FolderOf(m_reader.Path().empty() ? m_model.CurrentFile : m_reader.Path()));
-    root = QDir::toNativeSeparators(platform::paths::ToNative(root));
+    const QString root = DiscFolder();
     const QString shown = QFileInfo(core_path::Decode(m_model.CurrentFile)).fileName();
     auto runner = [this, root, shown] {
         // What Save would write, the current program's pending edits included, as the shell would read it.
-        ProjectModel saved = m_model;
-        if (saved.ProgramSaveState == DocState::NoSave)
-            ApplyProgramSettings(saved, CurrentFields());
+        ProjectModel saved = ModelAsSaved();
         const std::string text = ConfigFileText(saved, WriteOrder::Save);
         disc_check::Options options;
         options.media = &m_services.media;
@@ -444,6 +440,33 @@ void CConfigDlg::OnCheckProject()
     m_checkDlg->show();
     m_checkDlg->raise();
     m_checkDlg->activateWindow();
+}
+
+QString CConfigDlg::DiscFolder() const
+{
+    QString root = core_path::Decode(m_model.ProjectPath);
+    if (root.isEmpty())
+        root = core_path::Decode(FolderOf(m_reader.Path().empty() ? m_model.CurrentFile : m_reader.Path()));
+    return QDir::toNativeSeparators(platform::paths::ToNative(root));
+}
+
+menu_preview::Request CConfigDlg::PreviewRequest() const
+{
+    menu_preview::Request request;
+    request.shellFolder = editor_paths::WithSeparator(DiscFolder());
+    request.configName = QFileInfo(core_path::Decode(m_model.CurrentFile)).fileName();
+    ProjectModel saved = ModelAsSaved();
+    request.configText = ConfigFileText(saved, WriteOrder::Save);
+    request.section = m_model.currentSection;
+    request.program = request.section >= 0 ? m_model.currentProgram : -1;
+    return request;
+}
+
+void CConfigDlg::OnPreviewSlotClicked(int slot)
+{
+    m_primaryFocusSlot = slot;
+    OnSettings(SettingsDialog::Primary);
+    m_primaryFocusSlot = -1;
 }
 
 void CConfigDlg::OnPublish()

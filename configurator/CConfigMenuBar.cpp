@@ -33,6 +33,9 @@ CConfigMenuBar::CConfigMenuBar(QWidget* window)
                          CConfigDlg::kCmdPictures, CConfigDlg::kCmdMusic })
         Add(settings, command);
 
+    m_viewMenu = addMenu(QString());
+    m_viewMenu->setObjectName(QStringLiteral("viewMenu"));
+
     QMenu* language = addMenu(QString());
     language->setObjectName(QStringLiteral("languageMenu"));
     Add(language, CConfigDlg::kCmdSwitchLanguage);
@@ -106,6 +109,8 @@ void CConfigMenuBar::Retranslate(InterfaceLanguage language)
             menu->setTitle(tr("&File"));
         else if (menu->objectName() == QLatin1String("settingsMenu"))
             menu->setTitle(tr("&Settings"));
+        else if (menu->objectName() == QLatin1String("viewMenu"))
+            menu->setTitle(tr("&View", "menu"));
         else if (menu->objectName() == QLatin1String("languageMenu"))
             menu->setTitle(tr("&Language"));
         else if (menu->objectName() == QLatin1String("helpMenu"))

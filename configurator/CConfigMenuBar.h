@@ -9,7 +9,7 @@
 class QAction;
 class QMenu;
 
-// The editor window's menus: the menu bar (File, Settings, Language, Help) and the window's system menu, which off
+// The editor window's menus: the menu bar (File, Settings, View, Language, Help) and the window's system menu, which off
 // Windows is a context menu on the window body with its one About item. Every item carries its command number
 // (CConfigDlg::Command) as the property "commandId" and reports it through commandChosen; the item of the language
 // in use is greyed and carries the number of that language's menu. Texts follow the installed translator
@@ -28,6 +28,8 @@ public:
     QAction* Action(int command) const;
     QMenu* SystemMenu() const { return m_systemMenu; }
     QMenu* RecentMenu() const { return m_recentMenu; }
+    // The View menu, for the window's panes.
+    QMenu* ViewMenu() const { return m_viewMenu; }
 
     // The files of the "Recent files" submenu, newest first.
     void SetRecentFiles(const QStringList& files);
@@ -47,6 +49,7 @@ private:
 
     QMenu* m_systemMenu = nullptr;
     QMenu* m_recentMenu = nullptr;
+    QMenu* m_viewMenu = nullptr;
     QStringList m_recentFiles;
     std::map<int, QAction*> m_actions; // by the number each item was made with
 };

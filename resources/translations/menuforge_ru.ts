@@ -264,7 +264,41 @@ Open it in a web browser.</source>
     </message>
 </context>
 <context>
+    <name>CPreviewDock</name>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>&amp;Screen:</source>
+        <translation>&amp;Экран:</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Полный экран</translation>
+    </message>
+    <message>
+        <source>Picture of the menu</source>
+        <translation>Изображение меню</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Предпросмотр</translation>
+    </message>
+    <message>
+        <source>The menu cannot be shown:
+%1</source>
+        <translation>Меню не может быть показано:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>CConfigMenuBar</name>
+    <message>
+        <source>&amp;View</source>
+        <comment>menu</comment>
+        <translation>&amp;Вид</translation>
+    </message>
     <message>
         <source>&amp;Recent files</source>
         <translation>Последние &amp;файлы</translation>
