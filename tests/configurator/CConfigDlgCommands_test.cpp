@@ -41,13 +41,6 @@ const std::pair<int, const char*> kEnglishTexts[] = {
     { 1065, "Start \"Lumirra\"" },
 };
 
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
 } // namespace
 
 class CommandsTest : public EditorFixture

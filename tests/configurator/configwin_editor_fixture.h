@@ -5,6 +5,9 @@
 #include "configurator/CIconButton.h"
 #include "tests/support/FakeServices.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +45,18 @@ protected:
             QCOMPARE(m_services->prompts.PendingAnswers(), 0);
         m_services.reset();
         m_folder.reset();
+    }
+
+    // Writes a file (and the folders it lies in), executable when asked.
+    static void WriteFile(const QString& path, const QByteArray& content, bool executable = false)
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        if (executable)
+            QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
     }
 
     template <typename T = QWidget> T* Control(int id)

@@ -15,13 +15,6 @@ namespace {
 
 const QByteArray kMenu = "[Settings]\r\nAmountOfSections=1\r\n[Section_1]\r\nSecName=Tools\r\nAmountOfProgs=0\r\n";
 
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
 } // namespace
 
 class DocumentFilesTest : public EditorFixture

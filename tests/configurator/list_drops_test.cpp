@@ -17,17 +17,6 @@ constexpr int kSections = 1003;
 constexpr int kPrograms = 1004;
 constexpr int kProjectPath = 1035;
 
-void WriteFile(const QString& path, const QByteArray& content, bool executable = false)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
-    if (executable)
-        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
-}
-
 // Sends the drop a drag from a file manager or from the list itself ends with, at a point of the list.
 void Drop(QListWidget* list, QMimeData* data, QPoint at)
 {
