@@ -26,8 +26,11 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder, QWidget* parent)
     : QDialog(parent)
@@ -64,8 +67,13 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
     m_menuBar->ViewMenu()->addAction(m_previewDock->toggleViewAction());
     connect(m_previewDock, &CPreviewDock::sectionClicked, this, [this](int row) { SelectMenuEntry(row, -1); });
     connect(m_previewDock, &CPreviewDock::programClicked, this,
-            [this](int row) { SelectMenuEntry(m_model.currentSection, row); });
+            [this](int section, int row) { SelectMenuEntry(section, row); });
     connect(m_previewDock, &CPreviewDock::slotClicked, this, &CConfigDlg::OnPreviewSlotClicked);
+    // Docked, the pane widens the window: it is moved back inside the screen when it no longer fits there.
+    connect(m_previewDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible && !m_previewDock->isFloating())
+            QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
+    });
 
     // 1. The system menu with its About item comes with the menus. 2. to 4. Fonts and icons of the controls.
     SetUpControls();
@@ -426,6 +434,22 @@ void CConfigDlg::closeEvent(QCloseEvent* event)
 void CConfigDlg::contextMenuEvent(QContextMenuEvent* event)
 {
     m_menuBar->SystemMenu()->popup(event->globalPos());
+}
+
+void CConfigDlg::KeepOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint at = frame.topLeft();
+    if (frame.right() > room.right())
+        at.setX(std::max(room.left(), room.right() - frame.width() + 1));
+    if (frame.bottom() > room.bottom())
+        at.setY(std::max(room.top(), room.bottom() - frame.height() + 1));
+    if (at != frame.topLeft())
+        move(at);
 }
 
 void CConfigDlg::RunSystemCommand(int command)

@@ -218,6 +218,8 @@ private:
     // section and program selected.
     menu_preview::Request PreviewRequest() const;
     void OnPreviewSlotClicked(int slot);
+    // Moves the window back inside its screen where it sticks out.
+    void KeepOnScreen();
     void OnAbout(bool hideWhileOpen);
     void ShowMessages(const std::vector<Message>& messages);
     platform::Prompts::Answer Say(const QString& text, const QString& caption,

@@ -80,7 +80,7 @@ void CPreviewDock::OnImageClicked(QPoint point)
         emit sectionClicked(spot->index);
         break;
     case menu_preview::Spot::Kind::Program:
-        emit programClicked(spot->index);
+        emit programClicked(spot->section, spot->index);
         break;
     case menu_preview::Spot::Kind::ActionButton:
         emit slotClicked(spot->index);

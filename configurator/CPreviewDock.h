@@ -48,7 +48,7 @@ public:
 
 signals:
     void sectionClicked(int section);
-    void programClicked(int program);
+    void programClicked(int section, int program);
     void slotClicked(int slot);
     // A new picture is shown.
     void refreshed();

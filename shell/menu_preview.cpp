@@ -209,14 +209,16 @@ Picture Renderer::Draw(const Request& request)
     auto inPicture = [&](QWidget* widget, const QRect& rect) {
         return QRect(widget->mapTo(&shell, rect.topLeft()) + client.topLeft(), rect.size());
     };
+    const int shownSection = sections != nullptr ? sections->currentRow() : -1;
     auto addRows = [&](QListWidget* list, Spot::Kind kind) {
         if (list == nullptr || !list->isVisible())
             return;
+        const int section = kind == Spot::Kind::Program ? shownSection : -1;
         const QRect shown = list->viewport()->rect();
         for (int row = 0; row < list->count(); ++row) {
             const QRect rect = list->visualItemRect(list->item(row)).intersected(shown);
             if (!rect.isEmpty())
-                picture.spots.push_back({ kind, row, inPicture(list->viewport(), rect) });
+                picture.spots.push_back({ kind, row, section, inPicture(list->viewport(), rect) });
         }
     };
     addRows(sections, Spot::Kind::Section);
@@ -224,7 +226,7 @@ Picture Renderer::Draw(const Request& request)
     for (int slot = 0; slot < 8; ++slot) {
         QWidget* button = shell.Control(kSlotControls[slot]);
         if (button != nullptr && button->isVisible() && !button->rect().isEmpty())
-            picture.spots.push_back({ Spot::Kind::ActionButton, slot, inPicture(button, button->rect()) });
+            picture.spots.push_back({ Spot::Kind::ActionButton, slot, -1, inPicture(button, button->rect()) });
     }
     shell.done(QDialog::Rejected);
     return picture;

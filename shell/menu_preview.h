@@ -47,6 +47,7 @@ struct Spot
     enum class Kind { Section, Program, ActionButton };
     Kind kind = Kind::Section;
     int index = 0; // the row of the list, or the slot (0-based) of the action button
+    int section = -1; // of a program's row: the section whose programs the list shows
     QRect rect; // in the picture
 };
 

@@ -209,19 +209,20 @@ void LivePreviewTest::clicksSelectWhatTheControlEdits()
     ClickRow(kSections, 1);
     dock->Refresh();
 
-    // A program's row selects that program in the editor, with its fields.
-    ClickSpot(dock, menu_preview::Spot::Kind::Program, 2);
-    QCOMPARE(Control<QListWidget>(kPrograms)->currentRow(), 2);
-    QCOMPARE(m_dlg->Model().currentProgram, 2);
-    QCOMPARE(Text(kComment1), QStringLiteral("About 2.3"));
-    // The picture follows the selection.
-    QTRY_COMPARE_WITH_TIMEOUT(dock->Picture().image, Expected(dock), 5000);
-
-    // A section's row selects the section.
+    // A section's row selects the section, and no program of it.
     ClickSpot(dock, menu_preview::Spot::Kind::Section, 0);
     QCOMPARE(Control<QListWidget>(kSections)->currentRow(), 0);
     QCOMPARE(m_dlg->Model().currentSection, 0);
     QCOMPARE(m_dlg->Model().currentProgram, -1);
+    // The picture follows the selection.
+    QTRY_COMPARE_WITH_TIMEOUT(dock->Picture().image, Expected(dock), 5000);
+
+    // A program's row selects that program of the section the picture shows, with its fields.
+    ClickSpot(dock, menu_preview::Spot::Kind::Program, 1);
+    QCOMPARE(Control<QListWidget>(kPrograms)->currentRow(), 1);
+    QCOMPARE(m_dlg->Model().currentSection, 0);
+    QCOMPARE(m_dlg->Model().currentProgram, 1);
+    QCOMPARE(Text(kComment1), QStringLiteral("About 1.2"));
     QTRY_COMPARE_WITH_TIMEOUT(dock->Picture().image, Expected(dock), 5000);
 
     // An action button opens the primary settings with that button's caption in focus.
