@@ -5,10 +5,22 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QStringList>
 
 CConfigApp::CConfigApp(platform::Services services)
     : m_services(services)
 {
+}
+
+QString CConfigApp::FileArgument(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--"))
+            return i + 1 < arguments.size() ? arguments[i + 1] : QString();
+        if (!arguments[i].startsWith(QLatin1Char('-')))
+            return arguments[i];
+    }
+    return QString();
 }
 
 int CConfigApp::Run()
@@ -22,6 +34,9 @@ int CConfigApp::Run()
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&window, &QDialog::finished, qApp, [] { QCoreApplication::exit(0); });
     window.show();
+    const QString file = FileArgument(QCoreApplication::arguments());
+    if (!file.isEmpty())
+        window.OpenAtStart(file);
     QCoreApplication::exec();
     return 0;
 }

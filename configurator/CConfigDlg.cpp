@@ -12,12 +12,14 @@
 #include "configurator/CIconButton.h"
 #include "configurator/CMusicDlg.h"
 #include "configurator/CPicturesDlg.h"
+#include "configurator/CPreviewDock.h"
 #include "configurator/CPrimarySettingsDlg.h"
 #include "configurator/CProgramEditor.h"
 #include "configurator/core/document_commands.h"
 #include "configurator/core/project_launch.h"
 #include "configurator/editor_paths.h"
 #include "configurator/interface_language.h"
+#include "configurator/recent_files.h"
 #include "resources/resources.h"
 #include "ui_CConfigDlg.h"
 
@@ -27,7 +29,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QScreen>
+#include <QTimer>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder, QWidget* parent)
     : QDialog(parent)
@@ -43,13 +49,34 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
     m_menuBar = new CConfigMenuBar(this);
     connect(m_menuBar, &CConfigMenuBar::commandChosen, this, &CConfigDlg::RunMenuCommand);
     connect(m_menuBar, &CConfigMenuBar::systemCommandChosen, this, &CConfigDlg::RunSystemCommand);
+    connect(m_menuBar, &CConfigMenuBar::recentFileChosen, this, &CConfigDlg::OnOpenRecent);
+    m_menuBar->SetRecentFiles(recent_files::Load());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(m_menuBar);
     m_ui->clientArea->setFixedSize(m_ui->clientArea->size());
-    layout->addWidget(m_ui->clientArea);
+    // The live preview docks to the right of the editor's controls, and floats as a window of its own.
+    auto* panes = new QHBoxLayout;
+    panes->setContentsMargins(0, 0, 0, 0);
+    panes->setSpacing(0);
+    panes->addWidget(m_ui->clientArea, 0, Qt::AlignTop);
+    m_previewDock = new CPreviewDock([this] { return PreviewRequest(); }, this);
+    m_previewDock->setMinimumWidth(m_previewDock->sizeHint().width());
+    m_previewDock->hide();
+    panes->addWidget(m_previewDock);
+    layout->addLayout(panes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_menuBar->ViewMenu()->addAction(m_previewDock->toggleViewAction());
+    connect(m_previewDock, &CPreviewDock::sectionClicked, this, [this](int row) { SelectMenuEntry(row, -1); });
+    connect(m_previewDock, &CPreviewDock::programClicked, this,
+            [this](int section, int row) { SelectMenuEntry(section, row); });
+    connect(m_previewDock, &CPreviewDock::slotClicked, this, &CConfigDlg::OnPreviewSlotClicked);
+    // Docked, the pane widens the window: it is moved back inside the screen when it no longer fits there.
+    connect(m_previewDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible && !m_previewDock->isFloating())
+            QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
+    });
 
     // 1. The system menu with its About item comes with the menus. 2. to 4. Fonts and icons of the controls.
     SetUpControls();
@@ -57,9 +84,15 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
     m_history = new CEditHistory(m_model, this);
     connect(m_history, &CEditHistory::stepTaken, this, &CConfigDlg::ShowSteppedProject);
     connect(m_history, &CEditHistory::changed, this, &CConfigDlg::UpdateEditMenu);
-    connect(m_history, &CEditHistory::savedChanged, this,
-            [this](bool atSaved) { m_model.SaveState = atSaved ? DocState::Saved : DocState::NoSave; });
-    connect(m_programEditor, &CProgramEditor::edited, this, &CConfigDlg::UpdateEditMenu);
+    connect(m_history, &CEditHistory::savedChanged, this, [this](bool atSaved) {
+        m_model.SaveState = atSaved ? DocState::Saved : DocState::NoSave;
+        UpdateModifiedMark();
+    });
+    connect(m_programEditor, &CProgramEditor::edited, this, [this] {
+        UpdateEditMenu();
+        UpdateModifiedMark();
+        m_previewDock->Schedule();
+    });
     // 5. The start-up project; 7. the unnamed document in the configurator's folder.
     StartDocument(m_model, m_reader,
                   core_path::Encode(editor_paths::WithSeparator(QDir::toNativeSeparators(programFolder))));
@@ -69,8 +102,8 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
     Retranslate();
     SetTitle();
     ConnectControls();
-    m_settingsDialogs[SettingsDialog::Primary] = [](ProjectModel& model, platform::Services s, QWidget* parent) {
-        return CPrimarySettingsDlg::Run(s, model, parent);
+    m_settingsDialogs[SettingsDialog::Primary] = [this](ProjectModel& model, platform::Services s, QWidget* parent) {
+        return CPrimarySettingsDlg::Run(s, model, parent, m_primaryFocusSlot);
     };
     m_settingsDialogs[SettingsDialog::Fonts]
         = [](ProjectModel& model, platform::Services s, QWidget* parent) { return CFontsDlg::Run(s, model, parent); };
@@ -100,6 +133,14 @@ QString CConfigDlg::ShellExecutableName()
 ProgramFields CConfigDlg::CurrentFields() const
 {
     return m_programEditor->Fields();
+}
+
+ProjectModel CConfigDlg::ModelAsSaved() const
+{
+    ProjectModel saved = m_model;
+    if (saved.ProgramSaveState == DocState::NoSave)
+        ApplyProgramSettings(saved, CurrentFields());
+    return saved;
 }
 
 // ---- set-up ----
@@ -141,6 +182,16 @@ void CConfigDlg::SetUpControls()
     // Rows added to the empty lists must not turn current when the lists are merely tabbed into.
     SettleUnpicked(m_ui->sectionsList);
     SettleUnpicked(m_ui->programsList);
+
+    // Entries are dragged to a new place in their list; files and folders are dropped on the programs list. The
+    // window handles the drops itself (eventFilter), so the lists only start the drags.
+    for (QListWidget* list : { m_ui->sectionsList, m_ui->programsList }) {
+        list->setDragEnabled(true);
+        list->setAcceptDrops(true);
+        list->viewport()->setAcceptDrops(true);
+        list->setDragDropMode(QAbstractItemView::DragDrop);
+        list->setDefaultDropAction(Qt::CopyAction);
+    }
 }
 
 void CConfigDlg::ConnectControls()
@@ -150,7 +201,11 @@ void CConfigDlg::ConnectControls()
     };
 
     connect(m_ui->projectPathEdit, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_model.ProjectPath = core_path::Encode(text); });
+            [this](const QString& text) {
+                m_model.ProjectPath = core_path::Encode(text);
+                UpdateModifiedMark();
+                m_previewDock->Schedule();
+            });
     click(1036, [this] { OnBrowseProjectPath(); });
 
     connect(m_ui->sectionsList, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -259,6 +314,8 @@ void CConfigDlg::Retranslate()
 
     m_menuBar->Retranslate(m_model.UiLanguage);
     UpdateEditMenu();
+    if (m_previewDock != nullptr)
+        m_previewDock->Retranslate();
 }
 
 void CConfigDlg::RetranslateAccessibleNames()
@@ -293,7 +350,15 @@ void CConfigDlg::RetranslateAccessibleNames()
 
 void CConfigDlg::SetTitle()
 {
-    setWindowTitle(QString::fromLatin1(kWindowTitlePrefix) + core_path::Decode(m_model.CurrentFile));
+    // "[*]" is where the desktop shows its unsaved-changes mark; it is not part of the title itself.
+    setWindowTitle(QString::fromLatin1(kWindowTitlePrefix) + core_path::Decode(m_model.CurrentFile)
+                   + QStringLiteral("[*]"));
+    UpdateModifiedMark();
+}
+
+void CConfigDlg::UpdateModifiedMark()
+{
+    setWindowModified(m_model.SaveState == DocState::NoSave);
 }
 
 // ---- showing ----
@@ -306,6 +371,9 @@ void CConfigDlg::Show()
     m_ui->sectionCount->setText(QString::number(m_model.tree.SectionCount()));
     m_ui->programCount->setText(QString::number(m_model.tree.ProgramCount(m_model.currentSection)));
     m_programEditor->Show();
+    UpdateModifiedMark();
+    if (m_previewDock != nullptr)
+        m_previewDock->Schedule();
 }
 
 void CConfigDlg::RebuildSectionList(int select)
@@ -348,6 +416,18 @@ void CConfigDlg::keyPressEvent(QKeyEvent* event)
 
 bool CConfigDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (watched == m_ui->sectionsList->viewport())
+            return HandleDrag(m_ui->sectionsList, event);
+        if (watched == m_ui->programsList->viewport())
+            return HandleDrag(m_ui->programsList, event);
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::MouseButtonPress
         && (watched == m_ui->sectionsList->viewport() || watched == m_ui->programsList->viewport()))
         m_rowChangedByPress = false;
@@ -393,6 +473,22 @@ void CConfigDlg::closeEvent(QCloseEvent* event)
 void CConfigDlg::contextMenuEvent(QContextMenuEvent* event)
 {
     m_menuBar->SystemMenu()->popup(event->globalPos());
+}
+
+void CConfigDlg::KeepOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint at = frame.topLeft();
+    if (frame.right() > room.right())
+        at.setX(std::max(room.left(), room.right() - frame.width() + 1));
+    if (frame.bottom() > room.bottom())
+        at.setY(std::max(room.top(), room.bottom() - frame.height() + 1));
+    if (at != frame.topLeft())
+        move(at);
 }
 
 void CConfigDlg::RunSystemCommand(int command)

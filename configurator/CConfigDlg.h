@@ -19,10 +19,16 @@ class CConfigDlg;
 class CCheckDlg;
 class CConfigMenuBar;
 class CEditHistory;
+class CPreviewDock;
 class CProgramEditor;
 class QAction;
+class QDropEvent;
+class QListWidget;
 class QMenu;
 class QMenuBar;
+namespace menu_preview {
+struct Request;
+}
 
 // The configurator's one window: the menu tree (sections and their programs), the current program's folder,
 // eight button targets and two comments, and every command of the tool through its menu bar and buttons.
@@ -120,6 +126,15 @@ public:
 
     // The edit buffers of the current program, as shown.
     ProgramFields CurrentFields() const;
+    // The project as Save would write it now: the model with the current program's pending edits applied.
+    ProjectModel ModelAsSaved() const;
+
+    // The live preview pane (View menu); hidden until chosen there.
+    CPreviewDock* PreviewDock() const { return m_previewDock; }
+
+    // Opens file as Open does, without asking for it; for a file named on the command line. A file that is missing
+    // or cannot be read is not opened: a message says so and the window keeps its new document. True when opened.
+    bool OpenAtStart(const QString& file);
 
     // The shell's executable name on this platform: "lumirra.exe" on Windows, "lumirra" elsewhere.
     static QString ShellExecutableName();
@@ -147,6 +162,8 @@ private:
     void RebuildSectionList(int select);
     void RebuildProgramList(int select);
     void SetTitle();
+    // The title's unsaved-changes mark follows SaveState.
+    void UpdateModifiedMark();
 
     // Editing.
     void OnSectionSelected(int row);
@@ -164,6 +181,8 @@ private:
     void UpdateEditMenu();
     void OnAddSection();
     void OnAddProgram();
+    // Adds a program of this name to the selected section, as the Add button does; true when it was added.
+    bool AddProgramNamed(const QString& name);
     void OnRenameSection();
     void OnRenameProgram();
     void OnDeleteSection();
@@ -174,6 +193,14 @@ private:
     void FinishEdit(RecordedEdit recorded);
     void OnBrowseProjectPath();
 
+    // Drag and drop on the two lists: an entry dragged within its list moves there through the arrow buttons'
+    // move; files and folders dropped on the programs list become programs of the selected section.
+    bool HandleDrag(QListWidget* list, QEvent* event);
+    // The row of the list an entry of it is dragged from, or -1 for a drag of anything else.
+    int DraggedRow(QListWidget* list, const QDropEvent& event) const;
+    void MoveEntry(QListWidget* list, int from, int to);
+    void AddDroppedPaths(const QStringList& paths);
+
     // Commands (CConfigDlgCommands.cpp).
     AfterPrompt AskSaveChanges(PromptPurpose purpose);
     // Save: Save As for a never-named document, a question when another program changed the file.
@@ -182,6 +209,11 @@ private:
     // The Save As file dialog; empty when cancelled.
     QString AskSaveAsFile();
     void OnOpen();
+    // Open with a chosen file (empty: cancelled): reads it, shows what the reading says, remembers it as recent.
+    void OpenChosen(const QString& chosen);
+    void OnOpenRecent(const QString& file);
+    // Puts the document's file at the front of the recent files.
+    void RememberDocumentFile();
     // After Open: one message naming the values of the file that read otherwise than they are written.
     void ShowMisreadValues();
     void OnOpenOld();
@@ -192,6 +224,8 @@ private:
     void OnSwitchLanguage();
     void OnTestRun();
     void OnView();
+    // The disc of the project: its project folder, or without one the folder of the document's file (native).
+    QString DiscFolder() const;
     // Checks the project as it would be saved, against its disc folder, in the check dialog (made once, modeless).
     void OnCheckProject();
     void OnPublish();
@@ -200,6 +234,12 @@ private:
     // Selects section and program (0-based; program -1: the section alone) as clicks in the two lists do.
     void SelectMenuEntry(int section, int program);
     void OnHelp();
+    // What the live preview draws: the project as Save would write it, in its project folder, with the current
+    // section and program selected.
+    menu_preview::Request PreviewRequest() const;
+    void OnPreviewSlotClicked(int slot);
+    // Moves the window back inside its screen where it sticks out.
+    void KeepOnScreen();
     void OnAbout(bool hideWhileOpen);
     void ShowMessages(const std::vector<Message>& messages);
     platform::Prompts::Answer Say(const QString& text, const QString& caption,
@@ -216,6 +256,8 @@ private:
     CEditHistory* m_history = nullptr;
     std::map<SettingsDialog, SettingsDialogRunner> m_settingsDialogs;
     CCheckDlg* m_checkDlg = nullptr; // a child of the window, made on the first Check project
+    CPreviewDock* m_previewDock = nullptr; // a child of the window
+    int m_primaryFocusSlot = -1; // the slot Primary settings opens at, when a preview button opens it
 
     bool m_closing = false; // the exit flow has let the window go
     bool m_rowChangedByPress = false; // the mouse press being handled changed a list's selection

@@ -6,7 +6,9 @@
 #include "configurator/CCheckDlg.h"
 #include "configurator/CConfigDlg.h"
 #include "configurator/CEditHistory.h"
+#include "configurator/CConfigMenuBar.h"
 #include "configurator/CProgramEditor.h"
+#include "configurator/CPreviewDock.h"
 #include "configurator/CPublishDlg.h"
 #include "configurator/core/config_writer.h"
 #include "configurator/core/project_launch.h"
@@ -14,6 +16,7 @@
 #include "configurator/help_page.h"
 #include "configurator/interface_language.h"
 #include "configurator/message_wording.h"
+#include "configurator/recent_files.h"
 #include "disckit/disc_check.h"
 #include "platform/durable_files.h"
 #include "platform/paths.h"
@@ -21,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -33,6 +37,13 @@ std::optional<std::string> ChosenPath(const QString& chosen)
     if (chosen.isEmpty())
         return std::nullopt;
     return core_path::Encode(QDir::toNativeSeparators(chosen));
+}
+
+// A file that Open can read now: a regular file that opens for reading.
+bool Readable(const QString& path)
+{
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
 }
 
 } // namespace
@@ -165,6 +176,8 @@ SaveResult CConfigDlg::RunSave()
     ShowMessages(messages);
     if (result == SaveResult::Reloaded)
         AfterDocumentLoaded(m_model.documentFile == DocumentFile::Config);
+    if (result == SaveResult::Written)
+        RememberDocumentFile();
     SetTitle();
     Show();
     return result;
@@ -182,6 +195,8 @@ SaveResult CConfigDlg::RunSaveAs()
     if (result == SaveResult::Written)
         m_history->MarkSaved();
     ShowMessages(messages);
+    if (result == SaveResult::Written)
+        RememberDocumentFile();
     SetTitle();
     Show();
     return result;
@@ -194,15 +209,52 @@ void CConfigDlg::OnOpen()
     if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
         return;
     // A name that does not exist yet is taken too: the document is then named after it and Save creates it.
-    const QString chosen
-        = m_services.prompts.OpenFileAnyName(this, tr("Open"), core_path::Decode(m_model.ProjectPath),
-                                             tr("Autorun-config file (*.ini);;All files (*.*)"));
+    OpenChosen(m_services.prompts.OpenFileAnyName(this, tr("Open"), core_path::Decode(m_model.ProjectPath),
+                                                  tr("Autorun-config file (*.ini);;All files (*.*)")));
+}
+
+void CConfigDlg::OpenChosen(const QString& chosen)
+{
     std::vector<Message> messages;
     if (!OpenDocument(m_model, m_reader, ChosenPath(chosen), messages))
         return;
     ShowMessages(messages);
     AfterDocumentLoaded(true);
+    // A name that does not exist yet becomes recent once Save has made the file.
+    if (QFileInfo(chosen).isFile())
+        RememberDocumentFile();
     ShowMisreadValues();
+}
+
+void CConfigDlg::OnOpenRecent(const QString& file)
+{
+    if (!Readable(file)) {
+        Say(tr("The file \"%1\" is missing or cannot be read.\nIt is taken off the list of recent files.").arg(file),
+            tr("Recent files"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
+        m_menuBar->SetRecentFiles(recent_files::Remove(file));
+        return;
+    }
+    if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
+        return;
+    OpenChosen(file);
+}
+
+bool CConfigDlg::OpenAtStart(const QString& file)
+{
+    const QString path = QFileInfo(file).absoluteFilePath();
+    if (!Readable(path)) {
+        Say(tr("The file \"%1\" is missing or cannot be read.\nThe editor starts with a new document.")
+                .arg(QDir::toNativeSeparators(path)),
+            QString::fromLatin1(kProgramName), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
+        return false;
+    }
+    OpenChosen(path);
+    return true;
+}
+
+void CConfigDlg::RememberDocumentFile()
+{
+    m_menuBar->SetRecentFiles(recent_files::Add(core_path::Decode(m_model.CurrentFile)));
 }
 
 void CConfigDlg::ShowMisreadValues()
@@ -373,16 +425,11 @@ void CConfigDlg::OnCheckProject()
 {
     // The disc is the project folder, where the test run starts the shell; a project without one is checked
     // beside the document's file, which Save writes, as Publish takes it.
-    QString root = core_path::Decode(m_model.ProjectPath);
-    if (root.isEmpty())
-        root = core_path::Decode(FolderOf(m_reader.Path().empty() ? m_model.CurrentFile : m_reader.Path()));
-    root = QDir::toNativeSeparators(platform::paths::ToNative(root));
+    const QString root = DiscFolder();
     const QString shown = QFileInfo(core_path::Decode(m_model.CurrentFile)).fileName();
     auto runner = [this, root, shown] {
         // What Save would write, the current program's pending edits included, as the shell would read it.
-        ProjectModel saved = m_model;
-        if (saved.ProgramSaveState == DocState::NoSave)
-            ApplyProgramSettings(saved, CurrentFields());
+        ProjectModel saved = ModelAsSaved();
         const std::string text = ConfigFileText(saved, WriteOrder::Save);
         disc_check::Options options;
         options.media = &m_services.media;
@@ -415,6 +462,33 @@ void CConfigDlg::OnCheckProject()
     m_checkDlg->show();
     m_checkDlg->raise();
     m_checkDlg->activateWindow();
+}
+
+QString CConfigDlg::DiscFolder() const
+{
+    QString root = core_path::Decode(m_model.ProjectPath);
+    if (root.isEmpty())
+        root = core_path::Decode(FolderOf(m_reader.Path().empty() ? m_model.CurrentFile : m_reader.Path()));
+    return QDir::toNativeSeparators(platform::paths::ToNative(root));
+}
+
+menu_preview::Request CConfigDlg::PreviewRequest() const
+{
+    menu_preview::Request request;
+    request.shellFolder = editor_paths::WithSeparator(DiscFolder());
+    request.configName = QFileInfo(core_path::Decode(m_model.CurrentFile)).fileName();
+    ProjectModel saved = ModelAsSaved();
+    request.configText = ConfigFileText(saved, WriteOrder::Save);
+    request.section = m_model.currentSection;
+    request.program = request.section >= 0 ? m_model.currentProgram : -1;
+    return request;
+}
+
+void CConfigDlg::OnPreviewSlotClicked(int slot)
+{
+    m_primaryFocusSlot = slot;
+    OnSettings(SettingsDialog::Primary);
+    m_primaryFocusSlot = -1;
 }
 
 void CConfigDlg::OnPublish()

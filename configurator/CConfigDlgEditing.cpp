@@ -11,7 +11,12 @@
 #include "ui_CConfigDlg.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 
 namespace {
 
@@ -163,15 +168,22 @@ void CConfigDlg::OnAddSection()
 
 void CConfigDlg::OnAddProgram()
 {
+    if (AddProgramNamed(m_ui->programNameEdit->text()))
+        ClearNameEntry(m_ui->programNameEdit);
+}
+
+bool CConfigDlg::AddProgramNamed(const QString& name)
+{
     m_model.currentSection = SelectedRow(m_ui->sectionsList);
     m_model.currentProgram = SelectedRow(m_ui->programsList);
-    RecordedEdit recorded = RecordAddProgram(m_model, text_codec::Encode(m_ui->programNameEdit->text()));
-    if (recorded.result.edit == TreeEdit::Done) {
+    RecordedEdit recorded = RecordAddProgram(m_model, text_codec::Encode(name));
+    const bool added = recorded.result.edit == TreeEdit::Done;
+    if (added) {
         const QSignalBlocker blocker(m_ui->programsList);
-        m_ui->programsList->addItem(m_ui->programNameEdit->text());
-        ClearNameEntry(m_ui->programNameEdit);
+        m_ui->programsList->addItem(name);
     }
     FinishEdit(std::move(recorded));
+    return added;
 }
 
 void CConfigDlg::OnRenameSection()
@@ -267,4 +279,100 @@ void CConfigDlg::OnBrowseProjectPath()
     // A drive root already ends in its separator; any other folder gets one.
     m_model.ProjectPath = core_path::Encode(editor_paths::WithSeparator(QDir::toNativeSeparators(chosen)));
     Show();
+}
+
+// ---- drag and drop ----
+
+int CConfigDlg::DraggedRow(QListWidget* list, const QDropEvent& event) const
+{
+    // An entry of this list, in the item views' own format; a drag that comes from another list or window is not.
+    static const QString kItems = QStringLiteral("application/x-qabstractitemmodeldatalist");
+    const QMimeData* data = event.mimeData();
+    if (data == nullptr || !data->hasFormat(kItems) || (event.source() != nullptr && event.source() != list))
+        return -1;
+    QByteArray bytes = data->data(kItems);
+    QDataStream stream(&bytes, QIODevice::ReadOnly);
+    int row = -1;
+    int column = -1;
+    QMap<int, QVariant> roles;
+    stream >> row >> column >> roles;
+    if (stream.status() != QDataStream::Ok || row < 0 || row >= list->count())
+        return -1;
+    return row;
+}
+
+bool CConfigDlg::HandleDrag(QListWidget* list, QEvent* event)
+{
+    auto* drag = static_cast<QDropEvent*>(event);
+    const int from = DraggedRow(list, *drag);
+    const bool files = list == m_ui->programsList && from < 0 && drag->mimeData() != nullptr
+        && drag->mimeData()->hasUrls() && SelectedRow(m_ui->sectionsList) >= 0;
+    if (from < 0 && !files) {
+        event->ignore();
+        return true;
+    }
+    // Copy, never Move: the list itself must not take the dragged entry away; the rows are rebuilt from the model.
+    drag->setDropAction(Qt::CopyAction);
+    drag->accept();
+    if (event->type() != QEvent::Drop)
+        return true;
+    if (files) {
+        QStringList paths;
+        for (const QUrl& url : drag->mimeData()->urls())
+            // An address that is no local file lies outside the project folder and is refused as such.
+            paths << (url.isLocalFile() ? QDir::toNativeSeparators(QDir::cleanPath(url.toLocalFile())) : url.toString());
+        AddDroppedPaths(paths);
+        return true;
+    }
+    // Dropped on the upper half of an entry: before it; on the lower half: after it; below the last: at the end.
+    const QPoint at = drag->position().toPoint();
+    const QModelIndex index = list->indexAt(at);
+    int before = list->count();
+    if (index.isValid())
+        before = index.row() + (at.y() > list->visualRect(index).center().y() ? 1 : 0);
+    MoveEntry(list, from, before > from ? before - 1 : before);
+    return true;
+}
+
+void CConfigDlg::MoveEntry(QListWidget* list, int from, int to)
+{
+    if (from == to)
+        return;
+    // The arrow buttons' move, one place at a time, with the dragged entry selected as a click selects it.
+    list->setCurrentRow(from);
+    const int step = to > from ? 1 : -1;
+    for (int row = from; row != to; row += step) {
+        if (list == m_ui->sectionsList)
+            OnMoveSection(step);
+        else
+            OnMoveProgram(step);
+    }
+}
+
+void CConfigDlg::AddDroppedPaths(const QStringList& paths)
+{
+    // Every path is checked before anything is added: a drop either adds all its programs or none.
+    std::vector<std::pair<QString, ProgramFields>> programs;
+    for (const QString& path : paths) {
+        const std::optional<ProgramFields> fields = m_programEditor->FieldsForDroppedPath(path);
+        if (!fields)
+            return;
+        const QFileInfo info(path);
+        programs.emplace_back(info.isDir() ? info.fileName() : info.completeBaseName(), *fields);
+    }
+    // Edits of the current program are asked about once, as choosing another program asks.
+    RunSelectionPrompt();
+    for (const auto& [name, fields] : programs) {
+        if (!AddProgramNamed(name))
+            return;
+        // The new program is chosen, given its fields and saved, as the author would with its row and button 1019.
+        const int row = m_ui->programsList->count() - 1;
+        {
+            const QSignalBlocker blocker(m_ui->programsList);
+            m_ui->programsList->setCurrentRow(row);
+        }
+        OnProgramSelected(row);
+        m_programEditor->SetFields(fields);
+        OnApplyProgramSettings();
+    }
 }

@@ -10,8 +10,11 @@ CConfigMenuBar::CConfigMenuBar(QWidget* window)
 {
     QMenu* file = addMenu(QString());
     file->setObjectName(QStringLiteral("fileMenu"));
-    for (int command : { CConfigDlg::kCmdNew, CConfigDlg::kCmdWizard, CConfigDlg::kCmdOpen, CConfigDlg::kCmdOpenOld,
-                         CConfigDlg::kCmdSave, CConfigDlg::kCmdSaveAs, CConfigDlg::kCmdView,
+    for (int command : { CConfigDlg::kCmdNew, CConfigDlg::kCmdWizard, CConfigDlg::kCmdOpen, CConfigDlg::kCmdOpenOld })
+        Add(file, command);
+    m_recentMenu = file->addMenu(QString());
+    m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
+    for (int command : { CConfigDlg::kCmdSave, CConfigDlg::kCmdSaveAs, CConfigDlg::kCmdView,
                          CConfigDlg::kCmdCheckProject, CConfigDlg::kCmdPublish })
         Add(file, command);
     m_actions[CConfigDlg::kCmdWizard]->setEnabled(false);
@@ -36,6 +39,9 @@ CConfigMenuBar::CConfigMenuBar(QWidget* window)
     for (int command : { CConfigDlg::kCmdPrimarySettings, CConfigDlg::kCmdFonts, CConfigDlg::kCmdColors,
                          CConfigDlg::kCmdPictures, CConfigDlg::kCmdMusic })
         Add(settings, command);
+
+    m_viewMenu = addMenu(QString());
+    m_viewMenu->setObjectName(QStringLiteral("viewMenu"));
 
     QMenu* language = addMenu(QString());
     language->setObjectName(QStringLiteral("languageMenu"));
@@ -75,6 +81,32 @@ void CConfigMenuBar::SetHistoryItems(const QString& undo, bool canUndo, const QS
     m_actions[CConfigDlg::kCmdRedo]->setEnabled(canRedo);
 }
 
+void CConfigMenuBar::SetRecentFiles(const QStringList& files)
+{
+    m_recentFiles = files;
+    FillRecentMenu();
+}
+
+void CConfigMenuBar::FillRecentMenu()
+{
+    m_recentMenu->clear();
+    if (m_recentFiles.isEmpty()) {
+        m_recentMenu->addAction(tr("(none)"))->setEnabled(false);
+        return;
+    }
+    int number = 0;
+    for (const QString& file : m_recentFiles) {
+        ++number;
+        // "&&" keeps an ampersand of the path from turning into a mnemonic.
+        QString text = QString(file).replace(QLatin1Char('&'), QLatin1String("&&"));
+        if (number < 10)
+            text = QStringLiteral("&%1 %2").arg(number).arg(text);
+        QAction* action = m_recentMenu->addAction(text);
+        action->setData(file);
+        connect(action, &QAction::triggered, this, [this, file] { emit recentFileChosen(file); });
+    }
+}
+
 QAction* CConfigMenuBar::Action(int command) const
 {
     for (const auto& [id, action] : m_actions) {
@@ -94,6 +126,8 @@ void CConfigMenuBar::Retranslate(InterfaceLanguage language)
             menu->setTitle(tr("&Edit"));
         else if (menu->objectName() == QLatin1String("settingsMenu"))
             menu->setTitle(tr("&Settings"));
+        else if (menu->objectName() == QLatin1String("viewMenu"))
+            menu->setTitle(tr("&View", "menu"));
         else if (menu->objectName() == QLatin1String("languageMenu"))
             menu->setTitle(tr("&Language"));
         else if (menu->objectName() == QLatin1String("helpMenu"))
@@ -127,4 +161,6 @@ void CConfigMenuBar::Retranslate(InterfaceLanguage language)
         "commandId",
         int(language == InterfaceLanguage::English ? CConfigDlg::kCmdEnglishCurrent : CConfigDlg::kCmdRussianCurrent));
     m_systemMenu->actions().last()->setText(tr("&About Menuforge..."));
+    m_recentMenu->setTitle(tr("&Recent files"));
+    FillRecentMenu();
 }

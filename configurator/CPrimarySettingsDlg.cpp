@@ -136,9 +136,13 @@ void CPrimarySettingsDlg::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
 }
 
-bool CPrimarySettingsDlg::Run(platform::Services services, ProjectModel& model, QWidget* parent)
+bool CPrimarySettingsDlg::Run(platform::Services services, ProjectModel& model, QWidget* parent, int focusSlot)
 {
     CPrimarySettingsDlg dialog(services, model, parent);
+    if (focusSlot >= 0 && focusSlot < ProjectModel::kButtonSlots) {
+        dialog.m_captions[focusSlot]->setFocus();
+        dialog.m_captions[focusSlot]->selectAll();
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
     dialog.ApplyTo(model);

@@ -34,8 +34,8 @@ public:
     ~CPrimarySettingsDlg() override;
 
     // Runs the dialog modally on a copy of model's values; on OK copies them back and marks the project
-    // modified. True on OK.
-    static bool Run(platform::Services services, ProjectModel& model, QWidget* parent);
+    // modified. True on OK. focusSlot (0-based): the dialog opens with the caption of that action button in focus.
+    static bool Run(platform::Services services, ProjectModel& model, QWidget* parent, int focusSlot = -1);
 
     // Writes the dialog's values into model (SaveState untouched). Values the author did not change keep their
     // bytes exactly.

@@ -3,11 +3,13 @@
 #include "common/core_path.h"
 #include "common/text_codec.h"
 #include "common/widgets/control_lookup.h"
+#include "configurator/dropped_files.h"
 #include "configurator/editor_paths.h"
 #include "platform/paths.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -256,6 +258,39 @@ void CProgramEditor::BrowseTarget(int slot)
     m_targets[slot] = ToBackslashes(*below);
     MarkModified();
     Show();
+}
+
+std::optional<ProgramFields> CProgramEditor::FieldsForDroppedPath(const QString& path)
+{
+    const QString projectPath = core_path::Decode(m_model.ProjectPath);
+    if (projectPath.isEmpty()) {
+        Say(tr("Please enter \"Proect path to disk folders\" first!"), tr("Oops!"));
+        return std::nullopt;
+    }
+    const std::optional<QString> below = BelowFolder(projectPath, path);
+    if (!below || below->isEmpty()) {
+        Say(tr("Please choose a file inside the folder \"%1\".").arg(projectPath), tr("Oops!"));
+        return std::nullopt;
+    }
+    const char letter = dropped_files::ActionLetterOf(path);
+    const std::optional<int> slot = dropped_files::SlotFor(m_model, letter);
+    if (!slot) {
+        Say(tr("No button of the menu has the action letter %1 that \"%2\" needs.\nGive one in the Primary "
+               "settings, then drop it again.")
+                .arg(QString(QLatin1Char(letter)), QDir::toNativeSeparators(path)),
+            tr("Oops!"));
+        return std::nullopt;
+    }
+    ProgramFields fields;
+    fields.targets.fill("N");
+    if (letter == 'O') {
+        fields.dir = text_codec::Encode(ToBackslashes(*below) + QLatin1Char('\\'));
+        fields.targets[*slot].clear();
+    } else {
+        fields.dir = text_codec::Encode(editor_paths::DirectoryValue(*below));
+        fields.targets[*slot] = text_codec::Encode(QFileInfo(path).fileName());
+    }
+    return fields;
 }
 
 void CProgramEditor::NoTarget(int slot)

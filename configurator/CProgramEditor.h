@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <optional>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -43,8 +44,15 @@ public:
     // Names and tooltips set in code, in the installed language.
     void Retranslate();
 
+    // The fields of a program made from a file or folder dropped on the programs list: its folder relative to the
+    // project (a folder: the folder itself), and its target in the first button in use whose action letter fits
+    // its kind (dropped_files.h), every other target "N"; a folder's target is empty. nullopt after the message
+    // the browse buttons give (no project folder yet, or the path outside it), or one saying that no button of the
+    // menu takes a file of that kind.
+    std::optional<ProgramFields> FieldsForDroppedPath(const QString& path);
+
 signals:
-    // The author changed a field (the program and the project are now marked modified).
+    // The author changed a field (typing, browsing, the "N", message and line-break buttons).
     void edited();
 
 protected:

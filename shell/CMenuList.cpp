@@ -38,9 +38,15 @@ QModelIndex CMenuList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifie
     return QListWidget::moveCursor(cursorAction, modifiers);
 }
 
+void CMenuList::SetDrawnAsFocused(bool focused)
+{
+    m_drawnAsFocused = focused;
+    viewport()->update();
+}
+
 QRect CMenuList::CaretRect() const
 {
-    if (!hasFocus())
+    if (!hasFocus() && !m_drawnAsFocused)
         return {};
     if (currentItem() != nullptr)
         return visualItemRect(currentItem()).adjusted(0, 0, -1, -1);

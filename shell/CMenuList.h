@@ -22,6 +22,8 @@ public:
 
     // Where the frame is drawn in viewport coordinates, or an empty rectangle when none is.
     QRect CaretRect() const;
+    // For pictures of a window that never takes the keyboard (previews): the frame is drawn as if this list had it.
+    void SetDrawnAsFocused(bool focused);
 
     // Called by Qt when the rows are replaced (clear() included); leaves the list settled on no current row.
     void reset() override;
@@ -36,4 +38,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool m_drawnAsFocused = false;
 };

@@ -11,10 +11,15 @@ void CShellApp::SetProgramPalette()
     InstallFontSubstitutes();
     // Message boxes and every window without a font of its own take the templates' face.
     QApplication::setFont(TemplateDialogFont());
+    QApplication::setPalette(ProgramPalette());
+}
+
+QPalette CShellApp::ProgramPalette()
+{
     QPalette grey = QApplication::palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     grey.setColor(QPalette::WindowText, Qt::black);
-    QApplication::setPalette(grey);
+    return grey;
 }
 
 int CShellApp::Run()

@@ -160,8 +160,10 @@ void CShellDlg::ShowMessage(const std::string& utf8Text, const std::string& utf8
 bool CShellDlg::Start()
 {
     const QString path = platform::paths::Resolve(m_location.shellFolder, m_location.configName);
-    shell::LoadResult loaded = shell::LoadShellConfig(core_path::Encode(path), m_location.configName.toStdString(),
-                                                      m_location.programName.toStdString());
+    shell::LoadResult loaded = m_configText
+        ? shell::LoadShellConfigText(*m_configText)
+        : shell::LoadShellConfig(core_path::Encode(path), m_location.configName.toStdString(),
+                                 m_location.programName.toStdString());
     m_model = std::move(loaded.model);
     if (loaded.fatal && loaded.fatal->kind == shell::FatalOutcome::Kind::MissingFile) {
         ShowMessage(loaded.fatal->text, loaded.fatal->title);

@@ -14,6 +14,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CLogoView;
 class CPicture;
@@ -96,6 +97,9 @@ public:
     void SwitchMode() { LayoutPass(); }
     // For previews: the window is placed as if the window system framed it with frame (see WindowPlacement).
     void SetFrameOverride(const QMargins& frame);
+    // For previews of a menu not saved yet: Start reads this text in place of the configuration file; the files it
+    // names still lie in the shell folder.
+    void SetConfigText(std::string text) { m_configText = std::move(text); }
 
     // Enter never ends the shell: only the exit button (clicked or pressed with Space), Esc and the close box do.
     // A focused action or full-screen button takes Enter as a press; the exit button does not, so a stray Enter
@@ -145,6 +149,7 @@ private:
     std::unique_ptr<Ui::CShellDlg> m_ui;
     platform::Services m_services;
     ShellLocation m_location;
+    std::optional<std::string> m_configText;
     shell::ShellModel m_model;
     shell::Selection m_selection;
     shell::MusicPlaylist m_playlist;

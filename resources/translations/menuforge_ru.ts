@@ -4,6 +4,22 @@
 <context>
     <name>CConfigDlg</name>
     <message>
+        <source>The file &quot;%1&quot; is missing or cannot be read.
+It is taken off the list of recent files.</source>
+        <translation>Файл &quot;%1&quot; отсутствует или не читается.
+Он убран из списка последних файлов.</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Последние файлы</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is missing or cannot be read.
+The editor starts with a new document.</source>
+        <translation>Файл &quot;%1&quot; отсутствует или не читается.
+Редактор начинает работу с новым документом.</translation>
+    </message>
+    <message>
         <source>Sections</source>
         <translation>Разделы</translation>
     </message>
@@ -248,7 +264,49 @@ Open it in a web browser.</source>
     </message>
 </context>
 <context>
+    <name>CPreviewDock</name>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>&amp;Screen:</source>
+        <translation>&amp;Экран:</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Полный экран</translation>
+    </message>
+    <message>
+        <source>Picture of the menu</source>
+        <translation>Изображение меню</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Предпросмотр</translation>
+    </message>
+    <message>
+        <source>The menu cannot be shown:
+%1</source>
+        <translation>Меню не может быть показано:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>CConfigMenuBar</name>
+    <message>
+        <source>&amp;View</source>
+        <comment>menu</comment>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Recent files</source>
+        <translation>Последние &amp;файлы</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
@@ -429,6 +487,12 @@ Open it in a web browser.</source>
 </context>
 <context>
     <name>CProgramEditor</name>
+    <message>
+        <source>No button of the menu has the action letter %1 that &quot;%2&quot; needs.
+Give one in the Primary settings, then drop it again.</source>
+        <translation>Ни у одной кнопки меню нет буквы действия %1, нужной для &quot;%2&quot;.
+Задайте её в главных настройках и перетащите файл снова.</translation>
+    </message>
     <message>
         <source>Browse for the folder</source>
         <translation>Выбрать каталог программы</translation>

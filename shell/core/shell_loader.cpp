@@ -167,4 +167,11 @@ LoadResult LoadShellConfig(const std::string& path, std::string_view configName,
     return BuildModel(reader, true);
 }
 
+LoadResult LoadShellConfigText(std::string_view text)
+{
+    IniReader reader;
+    reader.LoadFromText(text);
+    return BuildModel(reader, true);
+}
+
 } // namespace shell

@@ -44,4 +44,8 @@ LoadResult BuildShellModel(IniReader& reader);
 // or cannot be read gives the MissingFile outcome for configName and programName.
 LoadResult LoadShellConfig(const std::string& path, std::string_view configName, std::string_view programName);
 
+// Builds the model from the text of a configuration file, read as Load reads the file (a preview of a menu that
+// is not saved yet).
+LoadResult LoadShellConfigText(std::string_view text);
+
 } // namespace shell

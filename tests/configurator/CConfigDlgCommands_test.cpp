@@ -41,13 +41,6 @@ const std::pair<int, const char*> kEnglishTexts[] = {
     { 1065, "Start \"Lumirra\"" },
 };
 
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
 } // namespace
 
 class CommandsTest : public EditorFixture
@@ -249,7 +242,7 @@ void CommandsTest::newAsksFirstThenStartsASecondInstance()
 void CommandsTest::saveNamesTheDocumentAndOpenRenamesIt()
 {
     const QString unnamed = Native(QStringLiteral("unnamed.ini"));
-    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + unnamed);
+    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + unnamed + "[*]");
     AddSection(QStringLiteral("Office"));
     // A document that was never named is saved through Save As, never beside the program.
     const QString first = Native(QStringLiteral("first.ini"));
@@ -258,14 +251,14 @@ void CommandsTest::saveNamesTheDocumentAndOpenRenamesIt()
     QCOMPARE(m_services->prompts.Recorded().last().kind, QStringLiteral("SaveFile"));
     QVERIFY(QFile::exists(first));
     QVERIFY(!QFile::exists(unnamed));
-    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + first);
+    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + first + "[*]");
     QCOMPARE(m_dlg->Model().SaveState, DocState::Saved);
 
     // Save As makes the new file the document's file: the title and later Saves follow it.
     const QString second = Native(QStringLiteral("second.ini"));
     m_services->prompts.QueueFile(second);
     m_dlg->RunMenuCommand(CConfigDlg::kCmdSaveAs);
-    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + second);
+    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + second + "[*]");
     AddSection(QStringLiteral("Games"));
 
     // Open: the document takes the file's name and folder; the captions label the target rows. Yes in the
@@ -284,7 +277,7 @@ void CommandsTest::saveNamesTheDocumentAndOpenRenamesIt()
     QFile firstFile(first);
     QVERIFY(firstFile.open(QIODevice::ReadOnly));
     QVERIFY(!firstFile.readAll().contains("SecName=Games"));
-    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + otherPath);
+    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + otherPath + "[*]");
     QVERIFY(m_services->prompts.Recorded().last().anyName);
     QCOMPARE(Text(1035), QDir::toNativeSeparators(m_folder->path()) + QDir::separator());
     QCOMPARE(Items(1003), QStringList{ "Tools" });
@@ -298,7 +291,7 @@ void CommandsTest::saveNamesTheDocumentAndOpenRenamesIt()
     // Cancel in the Open dialog changes nothing.
     m_services->prompts.QueueFile(QString());
     m_dlg->RunMenuCommand(CConfigDlg::kCmdOpen);
-    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + otherPath);
+    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + otherPath + "[*]");
 }
 
 void CommandsTest::cancelledOpenKeepsTheChanges()
@@ -407,7 +400,7 @@ void CommandsTest::openOldConfigImportsIntoTheWindow()
     m_dlg->RunMenuCommand(CConfigDlg::kCmdOpenOld);
     QCOMPARE(m_services->prompts.Recorded().last().filter,
              QStringLiteral("Autorun-config file (*.ini);;All files (*.*)"));
-    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + old);
+    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + old + "[*]");
     QCOMPARE(Items(1003), QStringList{ "Tools" });
     QCOMPARE(Text(1007), QStringLiteral("1"));
     ClickRow(1003, 0);

@@ -83,7 +83,7 @@ void EditorTest::startUpState()
     const QString unnamed = QDir::toNativeSeparators(m_folder->path()) + QDir::separator() + "unnamed.ini";
     QCOMPARE(QString::fromStdString(model.CurrentFile), unnamed);
     QCOMPARE(QString::fromStdString(m_dlg->Reader().Path()), unnamed);
-    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + unnamed);
+    QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + unnamed + "[*]");
 
     QCOMPARE(Text(1122), QStringLiteral("Разделы"));
     QCOMPARE(Text(1065), QStringLiteral("Запустить\n\"Lumirra\""));

@@ -341,7 +341,7 @@ void AccessConfigWinTest::menuMnemonicsInBothLanguages()
                 QCOMPARE(QKeySequence::mnemonic(item->text()), QKeySequence(Qt::ALT | itemKey.unicode()));
             }
         }
-        QCOMPARE(menuKeys.size(), 5);
+        QCOMPARE(menuKeys.size(), 6); // File, Edit, Settings, View, Language, Help
         const QChar aboutKey = Mnemonic(m_dlg->SystemMenu()->actions().last()->text());
         QVERIFY(!aboutKey.isNull());
     }

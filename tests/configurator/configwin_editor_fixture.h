@@ -5,18 +5,22 @@
 #include "configurator/CIconButton.h"
 #include "tests/support/FakeServices.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 // A fresh editor window over fake services for every test function, with its program folder in a temporary
-// folder. Helpers drive the real controls by control number.
+// folder, and the user's settings beside it. Helpers drive the real controls by control number.
 class EditorFixture : public QObject
 {
 protected:
@@ -27,6 +31,8 @@ protected:
         m_services = std::make_unique<FakeServices>();
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folder->isValid());
+        // The user's settings (recent files) of every window under test live in its temporary folder.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_folder->filePath(QStringLiteral("settings")));
         m_dlg = std::make_unique<CConfigDlg>(m_services->All(), m_folder->path());
         m_dlg->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
@@ -39,6 +45,18 @@ protected:
             QCOMPARE(m_services->prompts.PendingAnswers(), 0);
         m_services.reset();
         m_folder.reset();
+    }
+
+    // Writes a file (and the folders it lies in), executable when asked.
+    static void WriteFile(const QString& path, const QByteArray& content, bool executable = false)
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        if (executable)
+            QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
     }
 
     template <typename T = QWidget> T* Control(int id)

@@ -22,6 +22,7 @@
 #include "text_fit.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>

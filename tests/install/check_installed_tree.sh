@@ -155,6 +155,8 @@ if [ -f "$entry" ]; then
   fi
   exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
   check "the entry starts '$exec_name', which is not an installed program" test -x "$bin/$exec_name"
+  check "the entry's Exec line does not hand the program the file opened with it (%f)" \
+    grep -qx 'Exec=[^ ]* %f' "$entry"
   icon_name=$(sed -n 's/^Icon=//p' "$entry")
   hicolor=$prefix/share/icons/hicolor
   check "the entry's icon '$icon_name' has no scalable picture" test -s "$hicolor/scalable/apps/$icon_name.svg"
