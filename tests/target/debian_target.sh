@@ -5,9 +5,22 @@
 # downloaded packages are kept there too (debootstrap-debs/, apt-debs/), for every test that installs into a copy.
 # The tests that share a STATE_DIR take its lock while one of them makes or checks the target, so it is made once.
 #
-# The sourcing script defines say, fail and skip, and sets namespaces (non-empty where mount namespaces are allowed).
+# The sourcing script sets name (the test's, which starts each message) before it sources this, and namespaces
+# (non-empty where mount namespaces are allowed) before it calls ensure_debian_target.
 # ensure_debian_target STATE_DIR README sets debian_root, debian_mirror, debian_suite and debian_user_id; where
 # the target has to be made and Debian's package registry cannot be reached, it skips (exit 77) and says so.
+
+# Messages on standard error; skip ends the test as skipped (exit 77), saying why.
+: "${name:?the test sets name before it sources debian_target.sh}"
+say() { echo "$name: $*" >&2; }
+fail() {
+  say "$*"
+  exit 1
+}
+skip() {
+  say "SKIPPED: $*"
+  exit 77
+}
 
 debian_mirror=${LUMIRRA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 debian_suite=bookworm
@@ -60,7 +73,8 @@ ensure_debian_target() { # state readme
   local state=$1 readme=$2 packages stamp_text started
   packages=$(debian_target_packages "$readme")
   [ -n "$packages" ] || fail "the README's list of what the disc leaves to the target was not found in $readme"
-  mkdir -p "$state" && state=$(cd "$state" && pwd) || fail "no folder $1 for the Debian 12 target"
+  mkdir -p "$state" || fail "no folder $1 for the Debian 12 target"
+  state=$(cd "$state" && pwd)
   debian_root=$state/debian12
   stamp_text="$debian_suite $debian_mirror $packages"
   exec {debian_lock}>"$state/lock"

@@ -38,15 +38,8 @@ readme=$4
 state=$5
 name=published_disc_on_debian
 
-say() { echo "$name: $*" >&2; }
-fail() {
-  say "$*"
-  exit 1
-}
-skip() {
-  say "SKIPPED: $*"
-  exit 77
-}
+# shellcheck source=debian_target.sh
+. "$(dirname "$0")/debian_target.sh"
 
 [ "$(id -u)" -eq 0 ] || skip "making and entering a Debian target needs root (debootstrap, chroot, mounts)"
 for tool in debootstrap chroot unshare mount flock wget Xvfb openbox xdotool sha256sum pulseaudio parec od; do
@@ -58,8 +51,6 @@ namespaces=yes
 unshare -m --propagation private true 2>/dev/null || namespaces=
 
 # 1. The target
-# shellcheck source=debian_target.sh
-. "$(dirname "$0")/debian_target.sh"
 ensure_debian_target "$state" "$readme"
 root=$debian_root
 user_id=$debian_user_id

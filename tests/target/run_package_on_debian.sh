@@ -26,16 +26,8 @@ demo=$2
 readme=$3
 mkdir -p "$4" && state=$(cd "$4" && pwd) || exit 1
 name=package_on_debian
-
-say() { echo "$name: $*" >&2; }
-fail() {
-  say "$*"
-  exit 1
-}
-skip() {
-  say "SKIPPED: $*"
-  exit 77
-}
+# shellcheck source=debian_target.sh
+. "$(dirname "$0")/debian_target.sh"
 
 [ "$(id -u)" -eq 0 ] || skip "making and entering a Debian target needs root (debootstrap, chroot, mounts)"
 for tool in debootstrap chroot unshare mount flock wget dpkg-deb Xvfb openbox xdotool xprop; do
@@ -50,24 +42,14 @@ unshare -m --propagation private true 2>/dev/null ||
   skip "mount namespaces are not allowed here, so no package can be installed into the target"
 namespaces=yes
 
-# shellcheck source=debian_target.sh
-. "$(dirname "$0")/debian_target.sh"
 debian_registry_reachable ||
   skip "Debian's package registry ($debian_mirror) cannot be reached, so what the package depends on cannot be installed"
 ensure_debian_target "$state" "$readme"
 
 # Everything below is ended by the trap, whatever happens.
-# shellcheck source=../support/background_jobs.sh
-. "$(dirname "$0")/../support/background_jobs.sh"
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/lumirra-package.XXXXXX")
+# shellcheck source=../support/process_groups.sh
+. "$(dirname "$0")/../support/process_groups.sh" package
 chmod 755 "$scratch"
-cleanup() {
-  end_started
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
 
 # 1. The copy, and what is in it before the package (every path, but the mount points' contents).
 root=$scratch/root
@@ -163,10 +145,12 @@ say "menuforge-cli $version checked and published the demo disc, with its image"
 # 4. The authoring tool's window
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 started+=($!)
+disown
 display=$(read_line_within "$scratch/display" 10) || fail "Xvfb did not start"
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 openbox >"$scratch/openbox.log" 2>&1 &
 started+=($!)
+disown
 # A window mapped while the window manager is still taking over the screen may never be shown: wait for it first.
 for ((i = 0; i < 100; i++)); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
@@ -177,6 +161,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
 in_target --user menuforge >"$scratch/menuforge.log" 2>&1 &
 tool=$!
 started+=("$tool")
+disown
 # Its window: a visible one whose process runs the target's /usr/bin/menuforge.
 tool_window() {
   local candidate pid
