@@ -152,7 +152,7 @@ openbox >"$scratch/openbox.log" 2>&1 &
 started+=($!)
 disown
 # A window mapped while the window manager is still taking over the screen may never be shown: wait for it first.
-for ((i = 0; i < 100; i++)); do
+for ((i = 0; i < 300; i++)); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
