@@ -36,85 +36,24 @@ shell_binary=$2
 demo=$3
 readme=$4
 state=$5
-mirror=${LUMIRRA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
-suite=bookworm
-user_id=1000
 name=published_disc_on_debian
 
-say() { echo "$name: $*" >&2; }
-fail() {
-  say "$*"
-  exit 1
-}
-skip() {
-  say "SKIPPED: $*"
-  exit 77
-}
+# shellcheck source=debian_target.sh
+. "$(dirname "$0")/debian_target.sh"
 
 [ "$(id -u)" -eq 0 ] || skip "making and entering a Debian target needs root (debootstrap, chroot, mounts)"
-for tool in debootstrap chroot unshare mount wget Xvfb openbox xdotool sha256sum pulseaudio parec od; do
+for tool in debootstrap chroot unshare mount flock wget Xvfb openbox xdotool sha256sum pulseaudio parec od; do
   command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps installs what this test needs"
 done
 [ -x "$cli" ] && [ -x "$shell_binary" ] || fail "no built CLI or shell at $cli, $shell_binary"
 
-# The README's list: the Debian packages in the second column of the table between its two markers.
-packages=$(sed -n '/<!-- target-libraries:begin -->/,/<!-- target-libraries:end -->/p' "$readme" |
-  awk -F'|' 'NF > 3 { print $3 }' | grep -o '`[^`]*`' | tr -d '`' | sort -u | tr '\n' ' ')
-[ -n "$packages" ] || fail "the README's list of what the disc leaves to the target was not found in $readme"
-
 namespaces=yes
 unshare -m --propagation private true 2>/dev/null || namespaces=
 
-mkdir -p "$state"
-root=$state/debian12
-stamp_text="$suite $mirror $packages"
-# ------------------------------------------------------------------------------------------------------------
 # 1. The target
-make_target() { # new_root
-  local new=$1
-  # debootstrap and apt mount /proc and the like inside the target: in a namespace of their own, none of those
-  # mounts can outlive them, so removing an old target never reaches through one.
-  local wrap=()
-  [ -n "$namespaces" ] && wrap=(unshare -m --propagation private)
-  mkdir -p "$state/debootstrap-debs" "$state/apt-debs/partial"
-  "${wrap[@]}" debootstrap --variant=minbase --cache-dir="$state/debootstrap-debs" "$suite" "$new" "$mirror" \
-    >"$state/debootstrap.log" 2>&1 || {
-    tail -n 20 "$state/debootstrap.log" >&2
-    return 1
-  }
-  # apt resolves what the listed packages need (debootstrap's own resolver stops at virtual packages).
-  # shellcheck disable=SC2016
-  "${wrap[@]}" bash -c '
-    set -e
-    new=$1 debs=$2 contained=$3
-    shift 3
-    if [ -n "$contained" ]; then
-      mount -t proc proc "$new/proc"
-      mount --bind "$debs" "$new/var/cache/apt/archives"
-    fi
-    chroot "$new" env DEBIAN_FRONTEND=noninteractive apt-get -q -y -o Dpkg::Use-Pty=0 install \
-      --no-install-recommends "$@"
-    chroot "$new" useradd --uid '"$user_id"' --no-create-home --home-dir /home/disc-user --shell /bin/sh disc-user
-  ' make-target "$new" "$state/apt-debs" "$namespaces" $packages >"$state/apt.log" 2>&1 || {
-    tail -n 20 "$state/apt.log" >&2
-    return 1
-  }
-  mkdir -p "$new/media/disc" "$new/home/disc-user"
-}
-
-if [ -f "$state/debian12.stamp" ] && [ "$(cat "$state/debian12.stamp")" = "$stamp_text" ] && [ -x "$root/bin/sh" ]; then
-  say "the Debian 12 target in $root is current"
-else
-  wget -q -T 20 -t 1 -O /dev/null "$mirror/dists/$suite/Release" ||
-    skip "Debian's package registry ($mirror) cannot be reached, so the Debian 12 target cannot be made"
-  say "making the Debian 12 target (minbase and: $packages)"
-  started=$SECONDS
-  rm -rf "$root" "$root.new" "$state/debian12.stamp"
-  make_target "$root.new" || fail "the Debian 12 target could not be made (logs in $state)"
-  mv "$root.new" "$root"
-  printf '%s' "$stamp_text" >"$state/debian12.stamp"
-  say "the target was made in $((SECONDS - started)) s"
-fi
+ensure_debian_target "$state" "$readme"
+root=$debian_root
+user_id=$debian_user_id
 qt=$(find -L "$root/usr/lib" -name 'libQt*.so*' -print -quit 2>/dev/null)
 [ -z "$qt" ] || fail "the target holds ${qt#"$root"}, but it must have no Qt"
 # What the disc's MIDI music plays with must be the disc's own.
