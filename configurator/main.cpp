@@ -1,3 +1,4 @@
+#include "common/widgets/first_frame_exit.h"
 #include "configurator/CConfigApp.h"
 #include "platform/QtEnvironment.h"
 #include "platform/QtPrompts.h"
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    InstallFirstFrameExit();
     InitResources();
 
     platform::QtSystemShell shell;

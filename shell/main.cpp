@@ -1,3 +1,4 @@
+#include "common/widgets/first_frame_exit.h"
 #include "platform/QtEnvironment.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtSystemShell.h"
@@ -11,6 +12,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    InstallFirstFrameExit();
     InitResources();
 
     platform::QtSystemShell shell;
