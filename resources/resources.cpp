@@ -1,6 +1,9 @@
 #include "resources/resources.h"
 
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <mutex>
 
 // Q_INIT_RESOURCE must be used outside any namespace; resources_init.inc is written by CMake with
@@ -27,9 +30,20 @@ QString IconPath(const char* set, int resourceNumber)
     return QFile::exists(path) ? path : QString();
 }
 
+// The icons are PNG files, read by the toolkit's built-in PNG reader. Without autodetection the reader does not
+// ask every image format plugin installed whether it knows the file, which loads each of them.
 QIcon IconAt(const QString& path)
 {
-    return path.isEmpty() ? QIcon() : QIcon(path);
+    if (path.isEmpty())
+        return QIcon();
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return QIcon();
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
 }
 
 } // namespace
