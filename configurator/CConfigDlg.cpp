@@ -21,6 +21,7 @@
 #include "ui_CConfigDlg.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
@@ -32,6 +33,11 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
     , m_services(services)
 {
     InitResources();
+    // The window starts in Russian (6. below). Its translators go in before the controls are made, so that they
+    // are made with their Russian texts; the LanguageChange that installing them posts to this window would only
+    // word everything a second time before the first frame.
+    ApplyInterfaceLanguage(InterfaceLanguage::Russian);
+    QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
     m_ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
