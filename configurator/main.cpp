@@ -1,4 +1,5 @@
 #include "common/widgets/first_frame_exit.h"
+#include "common/widgets/png_reader.h"
 #include "configurator/CConfigApp.h"
 #include "platform/QtEnvironment.h"
 #include "platform/QtPrompts.h"
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     InstallFirstFrameExit();
+    InstallPngReader();
     InitResources();
 
     platform::QtSystemShell shell;
