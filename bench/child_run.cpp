@@ -31,6 +31,18 @@ void Drain(int fd, std::string& out)
 
 } // namespace
 
+bool InForkedChild(const std::function<bool()>& work)
+{
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0)
+        _exit(work() ? 0 : 1);
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 ChildRun RunChild(const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& setEnv,
                   int limitMs)
 {

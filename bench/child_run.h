@@ -5,6 +5,7 @@
 // child, from wait4) and its major and minor page faults. The wait is bounded: a child still running after the
 // limit is killed and the run reported as failed.
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,11 @@ struct ChildRun
     long majorFaults = 0;
     std::string out; // what it printed on standard output (its first 64 KB)
 };
+
+// Peak memory of a child counts its parent's resident size at the fork (the pages it shares until exec), so a
+// benchmark that measures it keeps its own process small: it makes its large inputs in a child through this,
+// which runs work in a forked process and tells whether it returned true.
+bool InForkedChild(const std::function<bool()>& work);
 
 // program with arguments (argv[0] included), in the current environment with setEnv added (name, value).
 // Standard error goes where ours goes; standard input is /dev/null.

@@ -11,6 +11,10 @@
 //   window off (the files they name do not exist), so the first frame is the menu's;
 // - menuforge: the configurator with an empty document, in Russian as it starts.
 //
+// With "--before TREE", the lumirra and menuforge of another build tree (TREE/shell/lumirra,
+// TREE/configurator/menuforge: the code before a change, built the same way) take their turns too, as the same four
+// contenders with "_before" appended, so that both are measured on the same machine in the same run.
+//
 // Prints one line each for the first frame, peak memory and page faults: medians and ratios to the floor.
 
 #include "bench/bench_stats.h"
@@ -66,7 +70,7 @@ std::string WithKey(std::string text, const std::string& key, const std::string&
 }
 
 // A disc folder holding the shell beside the configuration, as a published disc does.
-bool MakeDisc(const fs::path& disc, const fs::path& from, const std::string& config)
+bool MakeDisc(const fs::path& disc, const fs::path& from, const std::string& config, const fs::path& shell)
 {
     std::error_code ec;
     if (!from.empty())
@@ -75,25 +79,41 @@ bool MakeDisc(const fs::path& disc, const fs::path& from, const std::string& con
         fs::create_directories(disc, ec);
     if (ec)
         return false;
-    fs::copy_file(LUMIRRA_SHELL, disc / "lumirra", fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(shell, disc / "lumirra", fs::copy_options::overwrite_existing, ec);
     return !ec && WriteFile(disc / "lumirra.ini", config);
 }
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    fs::path before;
+    if (argc == 3 && std::string(argv[1]) == "--before")
+        before = fs::absolute(argv[2]);
+    else if (argc != 1) {
+        std::fprintf(stderr, "usage: shell_startup_bench [--before BUILD_TREE]\n");
+        return 2;
+    }
     const fs::path root = fs::temp_directory_path() / ("shell_startup_bench_" + std::to_string(std::random_device{}()));
     std::error_code ec;
     fs::create_directories(root / "config", ec);
     const fs::path demo(LUMIRRA_DEMO_DISC);
-    const std::string demoText = ReadFile(demo / "lumirra.ini");
-    std::string largest = MakeMaxConfig();
-    for (const char* key : { "StartPic", "Logotip", "WelcomeWindow" })
-        largest = WithKey(largest, key, "N");
-    if (ec || demoText.empty() || !MakeDisc(root / "demo", demo, demoText)
-        || !MakeDisc(root / "demo_menu", demo, WithKey(WithKey(demoText, "StartPic", "N"), "WelcomeWindow", "N"))
-        || !MakeDisc(root / "largest", {}, largest)) {
+    // The discs are made in a child, so that this process stays small (see InForkedChild).
+    const bool made = !ec && bench::InForkedChild([&] {
+        const std::string demoText = ReadFile(demo / "lumirra.ini");
+        std::string largest = MakeMaxConfig();
+        for (const char* key : { "StartPic", "Logotip", "WelcomeWindow" })
+            largest = WithKey(largest, key, "N");
+        const std::string demoMenu = WithKey(WithKey(demoText, "StartPic", "N"), "WelcomeWindow", "N");
+        const auto discs = [&](const std::string& suffix, const fs::path& shell) {
+            return MakeDisc(root / ("demo" + suffix), demo, demoText, shell)
+                && MakeDisc(root / ("demo_menu" + suffix), demo, demoMenu, shell)
+                && MakeDisc(root / ("largest" + suffix), {}, largest, shell);
+        };
+        return !demoText.empty() && discs("", LUMIRRA_SHELL)
+            && (before.empty() || discs("_before", before / "shell" / "lumirra"));
+    });
+    if (!made) {
         std::fprintf(stderr, "shell_startup_bench: cannot set up the discs in %s\n", root.string().c_str());
         fs::remove_all(root, ec);
         return 1;
@@ -106,6 +126,15 @@ int main()
         { "largest", (root / "largest" / "lumirra").string(), "CShellDlg", {}, {}, {} },
         { "menuforge", LUMIRRA_CONFIGURATOR, "CConfigDlg", {}, {}, {} },
     };
+    if (!before.empty()) {
+        contenders.push_back({ "demo_before", (root / "demo_before" / "lumirra").string(), "CSplashDlg", {}, {}, {} });
+        contenders.push_back(
+            { "demo_menu_before", (root / "demo_menu_before" / "lumirra").string(), "CShellDlg", {}, {}, {} });
+        contenders.push_back(
+            { "largest_before", (root / "largest_before" / "lumirra").string(), "CShellDlg", {}, {}, {} });
+        contenders.push_back(
+            { "menuforge_before", (before / "configurator" / "menuforge").string(), "CConfigDlg", {}, {}, {} });
+    }
     // A machine of its own: no settings from earlier runs, the probe on.
     const std::vector<std::pair<std::string, std::string>> environment = {
         { "LUMIRRA_EXIT_AFTER_FIRST_FRAME", "1" },
