@@ -4,6 +4,8 @@
 #include <QList>
 #include <QVariant>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 namespace control_lookup_detail {
 
@@ -40,3 +42,41 @@ template <typename T = QWidget> T* FindControl(QWidget* root, int controlId)
     }
     return nullptr;
 }
+
+// The controls of a window with their numbers, read once: for code that looks up many controls of one window in a
+// row (a set-up, a retranslation), where each FindControl would read the number of every widget before its match
+// again. Find answers as FindControl would have when the table was made.
+class ControlTable
+{
+public:
+    explicit ControlTable(QWidget* root)
+    {
+        if (root == nullptr)
+            return;
+        const auto add = [this](QWidget* widget) {
+            static const QByteArray kName = QByteArrayLiteral("controlId");
+            if (!widget->dynamicPropertyNames().contains(kName))
+                return;
+            const QVariant id = widget->property(kName.constData());
+            if (id.isValid())
+                m_controls.emplace_back(id.toInt(), widget);
+        };
+        add(root);
+        for (QWidget* child : root->findChildren<QWidget*>())
+            add(child);
+    }
+
+    template <typename T = QWidget> T* Find(int controlId) const
+    {
+        for (const auto& [id, widget] : m_controls) {
+            if (id != controlId)
+                continue;
+            if (auto* match = qobject_cast<T*>(widget))
+                return match;
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<std::pair<int, QWidget*>> m_controls; // root first, then in the order of findChildren
+};
