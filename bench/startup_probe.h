@@ -1,6 +1,6 @@
 #pragma once
 
-// What the start-up benchmarks share: services that do nothing, a filter that reports a window's first frame and
+// What the in-process start-up benchmarks share (media_startup_bench): services that do nothing, a filter that reports a window's first frame and
 // ends the process, and the parent's side, which times a child process of this executable until it reports.
 
 #include "bench/bench_stats.h"

@@ -24,6 +24,7 @@
 #include "ui_CConfigDlg.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
@@ -41,6 +42,11 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
     , m_services(services)
 {
     InitResources();
+    // The window starts in Russian (6. below). Its translators go in before the controls are made, so that they
+    // are made with their Russian texts; the LanguageChange that installing them posts to this window would only
+    // word everything a second time before the first frame.
+    ApplyInterfaceLanguage(InterfaceLanguage::Russian);
+    QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
     m_ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -167,8 +173,9 @@ void CConfigDlg::SetUpControls()
     bold.setPixelSize(12);
     bold.setWeight(QFont::DemiBold);
     bold.setStyleHint(QFont::Serif, QFont::PreferQuality);
+    const ControlTable controls(this);
     for (int id : { 1062, 1007, 1039 })
-        FindControl(this, id)->setFont(bold);
+        controls.Find(id)->setFont(bold);
 
     // 4. Icons of the icon buttons; the "N" buttons keep their caption.
     const std::array<std::pair<int, int>, 21> icons{
@@ -177,7 +184,7 @@ void CConfigDlg::SetUpControls()
           { 1027, 135 }, { 1018, 136 }, { 1028, 136 }, { 1031, 137 }, { 1033, 137 }, { 1032, 138 }, { 1034, 138 } }
     };
     for (const auto& [id, icon] : icons)
-        FindControl<CIconButton>(this, id)->LoadIcons(icon);
+        controls.Find<CIconButton>(id)->LoadIcons(icon);
 
     // Rows added to the empty lists must not turn current when the lists are merely tabbed into.
     SettleUnpicked(m_ui->sectionsList);
@@ -196,8 +203,9 @@ void CConfigDlg::SetUpControls()
 
 void CConfigDlg::ConnectControls()
 {
-    auto click = [this](int id, auto handler) {
-        connect(FindControl<QPushButton>(this, id), &QPushButton::clicked, this, handler);
+    const ControlTable controls(this);
+    auto click = [this, &controls](int id, auto handler) {
+        connect(controls.Find<QPushButton>(id), &QPushButton::clicked, this, handler);
     };
 
     connect(m_ui->projectPathEdit, &QLineEdit::textEdited, this,
@@ -301,8 +309,9 @@ void CConfigDlg::Retranslate()
         { 1189, tr("Separator") },
         { 1065, tr("Start \"Lumirra\"") },
     };
+    const ControlTable controls(this);
     for (const auto& [id, text] : texts) {
-        QWidget* control = FindControl(this, id);
+        QWidget* control = controls.Find(id);
         if (auto* label = qobject_cast<QLabel*>(control))
             label->setText(text);
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -322,8 +331,9 @@ void CConfigDlg::RetranslateAccessibleNames()
 {
     // A button that shows only an icon (or a bare "N" or digit) says what it does, in its tooltip and to a
     // screen reader alike.
-    auto describe = [this](int id, const QString& text) {
-        QWidget* control = FindControl(this, id);
+    const ControlTable controls(this);
+    auto describe = [&controls](int id, const QString& text) {
+        QWidget* control = controls.Find(id);
         control->setToolTip(text);
         control->setAccessibleName(text);
     };
@@ -340,8 +350,8 @@ void CConfigDlg::RetranslateAccessibleNames()
     describe(1034, tr("Move program down"));
     // The two "Separator" buttons keep their caption as name; their tooltips, which readers speak as the
     // description, tell them apart.
-    FindControl(this, 1188)->setToolTip(tr("Make the section name a separator"));
-    FindControl(this, 1189)->setToolTip(tr("Make the program name a separator"));
+    controls.Find(1188)->setToolTip(tr("Make the section name a separator"));
+    controls.Find(1189)->setToolTip(tr("Make the program name a separator"));
     // List views take no name from a buddy label: they are named as their labels read.
     m_ui->sectionsList->setAccessibleName(m_ui->sectionsLabel->text());
     m_ui->programsList->setAccessibleName(m_ui->programsLabel->text());

@@ -58,8 +58,9 @@ CProgramEditor::CProgramEditor(QWidget* window, platform::Services services, Pro
     , m_comment1Edit(FindControl<QPlainTextEdit>(window, kComment1Edit))
     , m_comment2Edit(FindControl<QPlainTextEdit>(window, kComment2Edit))
 {
-    auto click = [this](int id, auto handler) {
-        connect(FindControl<QPushButton>(m_window, id), &QPushButton::clicked, this, handler);
+    const ControlTable controls(m_window);
+    auto click = [this, &controls](int id, auto handler) {
+        connect(controls.Find<QPushButton>(id), &QPushButton::clicked, this, handler);
     };
     connect(m_directory, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_dir = text;
@@ -67,7 +68,7 @@ CProgramEditor::CProgramEditor(QWidget* window, platform::Services services, Pro
     });
     click(kDirectoryBrowse, [this] { BrowseDirectory(); });
     for (int k = 0; k < 8; ++k) {
-        m_targetEdits[k] = FindControl<QLineEdit>(m_window, kTargetRows[k].edit);
+        m_targetEdits[k] = controls.Find<QLineEdit>(kTargetRows[k].edit);
         connect(m_targetEdits[k], &QLineEdit::textEdited, this, [this, k](const QString& text) {
             m_targets[k] = text;
             MarkModified();
@@ -142,36 +143,40 @@ void CProgramEditor::Show()
 
 void CProgramEditor::SetEnabled(bool enabled)
 {
+    const ControlTable controls(m_window);
     for (int id : { kDirectoryEdit, kDirectoryBrowse, kComment1Edit, kComment2Edit, kApplyProgram })
-        FindControl(m_window, id)->setEnabled(enabled);
+        controls.Find(id)->setEnabled(enabled);
     for (int k = 0; k < 8; ++k) {
         // A slot whose caption is "N" is not in use: its row is left as it is.
         if (enabled && m_model.Btn[k].caption == "N")
             continue;
         for (int id : { kTargetRows[k].label, kTargetRows[k].edit, kTargetRows[k].browse, kTargetRows[k].none })
-            FindControl(m_window, id)->setEnabled(enabled);
+            controls.Find(id)->setEnabled(enabled);
     }
 }
 
 void CProgramEditor::SetSlotLabels()
 {
+    const ControlTable controls(m_window);
     for (int k = 0; k < 8; ++k)
-        FindControl<QLabel>(m_window, kTargetRows[k].label)->setText(text_codec::Decode(m_model.Btn[k].caption));
+        controls.Find<QLabel>(kTargetRows[k].label)->setText(text_codec::Decode(m_model.Btn[k].caption));
     SetSlotDescriptions();
 }
 
 void CProgramEditor::SetSlotDescriptions()
 {
+    const ControlTable controls(m_window);
     for (int k = 0; k < 8; ++k)
-        m_targetEdits[k]->setAccessibleDescription(FindControl<QLabel>(m_window, kTargetRows[k].label)->text());
+        m_targetEdits[k]->setAccessibleDescription(controls.Find<QLabel>(kTargetRows[k].label)->text());
 }
 
 void CProgramEditor::Retranslate()
 {
     // A button that shows only an icon (or a bare "N" or digit) says what it does, in its tooltip and to a
     // screen reader alike.
-    auto describe = [this](int id, const QString& text) {
-        QWidget* control = FindControl(m_window, id);
+    const ControlTable controls(m_window);
+    auto describe = [&controls](int id, const QString& text) {
+        QWidget* control = controls.Find(id);
         control->setToolTip(text);
         control->setAccessibleName(text);
     };

@@ -1,3 +1,5 @@
+#include "common/widgets/first_frame_exit.h"
+#include "common/widgets/png_reader.h"
 #include "configurator/CConfigApp.h"
 #include "platform/QtEnvironment.h"
 #include "platform/QtPrompts.h"
@@ -10,6 +12,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    InstallFirstFrameExit();
+    InstallPngReader();
     InitResources();
 
     platform::QtSystemShell shell;

@@ -1,3 +1,5 @@
+#include "common/widgets/first_frame_exit.h"
+#include "common/widgets/png_reader.h"
 #include "platform/QtEnvironment.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtSystemShell.h"
@@ -11,6 +13,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    InstallFirstFrameExit();
+    InstallPngReader();
     InitResources();
 
     platform::QtSystemShell shell;

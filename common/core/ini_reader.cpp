@@ -1,83 +1,29 @@
 #include "ini_reader.h"
 
 #include "atomic_file.h"
+#include "ini_lines.h"
 
 #include <cstring>
 #include <new>
 
-// Cuts a stream of text into the reader's lines and files each one into the reader. Text may come in pieces of
-// any size: a line that is not complete at the end of a piece waits in m_pending for the rest.
-class IniReader::LineSplitter
+// Files the lines of IniLineSplitter into the reader. A header only names the section; it comes into being with
+// its first key, found once per header and not on every line. Sections are never removed during a load, so the
+// found index stays good.
+class IniReader::LineSink
 {
 public:
-    explicit LineSplitter(IniReader& reader)
+    explicit LineSink(IniReader& reader)
         : m_reader(reader)
     {
     }
 
-    void Feed(std::string_view text)
+    void Header(std::string_view name)
     {
-        std::size_t pos = 0;
-        while (pos < text.size()) {
-            const std::size_t end = text.find('\n', pos);
-            if (end == std::string_view::npos) {
-                m_pending.append(text.substr(pos));
-                return;
-            }
-            std::string_view segment = text.substr(pos, end - pos);
-            if (!m_pending.empty()) {
-                m_pending.append(segment);
-                segment = m_pending;
-            }
-            pos = end + 1;
-            // Text-mode reading: a CR right before the LF is not part of the line.
-            if (!segment.empty() && segment.back() == '\r')
-                segment.remove_suffix(1);
-            Segment(segment);
-            m_pending.clear();
-        }
+        m_section.assign(name);
+        m_sectionIndex = -1;
     }
 
-    // The text has ended: a last line without LF keeps all its characters, a final CR included.
-    void Finish()
-    {
-        Segment(m_pending);
-        m_pending.clear();
-    }
-
-private:
-    // An over-long line is read as several lines of at most kMaxLineLength characters.
-    void Segment(std::string_view segment)
-    {
-        while (!segment.empty()) {
-            const std::string_view line = segment.substr(0, kMaxLineLength);
-            segment.remove_prefix(line.size());
-            Line(line);
-        }
-    }
-
-    void Line(std::string_view line)
-    {
-        if (line.front() == '[' && line.back() == ']') {
-            const std::size_t first = line.find_first_not_of('[');
-            const std::size_t last = line.find_last_not_of(']');
-            if (first == std::string_view::npos || first > last)
-                m_section.clear();
-            else
-                m_section.assign(line.substr(first, last - first + 1));
-            m_sectionIndex = -1;
-            return;
-        }
-        const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos)
-            Put(std::string_view(), line.substr(1));
-        else
-            Put(line.substr(0, eq), line.substr(eq + 1));
-    }
-
-    // A header only names the section; it comes into being with its first key, found once per header and not
-    // on every line. Sections are never removed during a load, so the found index stays good.
-    void Put(std::string_view key, std::string_view value)
+    void Key(std::string_view key, std::string_view value)
     {
         if (m_sectionIndex < 0) {
             const std::uint32_t hash = HashName(m_section);
@@ -88,10 +34,10 @@ private:
         m_reader.Store(m_sectionIndex, key, value);
     }
 
+private:
     IniReader& m_reader;
     std::string m_section; // lines before any header belong to the empty name
     int m_sectionIndex = -1; // of m_section, or -1 while not looked up yet
-    std::string m_pending;
 };
 
 template <typename NameAt>
@@ -191,7 +137,8 @@ bool IniReader::Load()
         return false;
 
     // A read that fails part way is a file that could not be read: the part read is not the configuration.
-    LineSplitter splitter(*this);
+    LineSink sink(*this);
+    IniLineSplitter<LineSink> splitter(sink, kMaxLineLength);
     try {
         if (!ReadFileInPieces(m_path, kReadChunkSize, [&splitter](std::string_view piece) { splitter.Feed(piece); })) {
             m_lastError = kErrorOpen;
@@ -208,7 +155,8 @@ bool IniReader::Load()
 
 void IniReader::LoadFromText(std::string_view text)
 {
-    LineSplitter splitter(*this);
+    LineSink sink(*this);
+    IniLineSplitter<LineSink> splitter(sink, kMaxLineLength);
     splitter.Feed(text);
     splitter.Finish();
 }

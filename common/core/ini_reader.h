@@ -17,7 +17,7 @@
 // linear in its size; the observable behaviour (order, first-equal-wins, indexes) is that of a plain scan.
 // Load streams the file in pieces of kReadChunkSize bytes, so the file's text is never held whole.
 //
-// Line syntax read by Load: a line of "[" ... "]" is a section header (every leading "[" and trailing "]" is
+// Line syntax read by Load (common/core/ini_lines.h): a line of "[" ... "]" is a section header (every leading "[" and trailing "]" is
 // removed); any other non-empty line is a key line split at its first "=" (a line without "=" goes under the
 // empty key, its value being the line without its first character); lines are at most kMaxLineLength
 // characters, a longer one continues as the next line; a CR right before an LF is dropped.
@@ -83,18 +83,8 @@ public:
         return m_sections[sectionIndex].entries[keyIndex].value;
     }
 
-    // Moves the value of key number keyIndex in section number sectionIndex out, leaving "" in its place: for a
-    // reader that hands its content over and is dropped after.
-    std::string TakeValue(int sectionIndex, int keyIndex)
-    {
-        std::string& value = m_sections[sectionIndex].entries[keyIndex].value;
-        std::string taken = std::move(value);
-        value.clear(); // a moved-from string is only "valid"; the contract says ""
-        return taken;
-    }
-
 private:
-    class LineSplitter;
+    class LineSink;
 
     // Open addressing over positions in an ordered list: each slot holds a name's hash and its position + 1 (0 is
     // a free slot). The names stay in the list only, so an index costs 8 bytes a slot and no allocation per name.

@@ -36,12 +36,16 @@ struct ProgramEntry
     std::array<std::string, kSlotCount> targets;
     std::string comment1;
     std::string comment2;
+
+    bool operator==(const ProgramEntry&) const = default;
 };
 
 struct Section
 {
     std::string title; // as the sections list shows it (a separator already replaced)
     std::vector<ProgramEntry> programs;
+
+    bool operator==(const Section&) const = default;
 };
 
 // One of the eight action buttons, defined once for the disc.
@@ -52,6 +56,8 @@ struct ButtonSlot
     int iconNumber = 0; // as written
     int iconResource = 0; // after the icon table; 0 = no icon
     std::string action; // "S", "O", "T", "P", "N" (unused slot), another letter, or "" (no letter)
+
+    bool operator==(const ButtonSlot&) const = default;
 };
 
 // The full-screen, windowed and exit buttons.
@@ -61,18 +67,24 @@ struct WindowButton
     std::string caption;
     int iconNumber = 0;
     int iconResource = 0;
+
+    bool operator==(const WindowButton&) const = default;
 };
 
 struct Track
 {
     std::string file; // relative to the shell's folder; empty for an unused slot
     int length = 0; // seconds
+
+    bool operator==(const Track&) const = default;
 };
 
 struct StartPicture
 {
     std::string file;
     int seconds = 0;
+
+    bool operator==(const StartPicture&) const = default;
 };
 
 struct WelcomeSettings
@@ -82,6 +94,8 @@ struct WelcomeSettings
     std::string ok;
     std::string cancel;
     bool licence = false;
+
+    bool operator==(const WelcomeSettings&) const = default;
 };
 
 // Fonts and colours in the order of the file (config_keys::kFontKeys and kColorKeys).
@@ -169,6 +183,8 @@ struct ShellModel
     int ProgramCount(int sectionNumber) const;
     // Entry (sectionNumber, programNumber), both 1-based; nullptr outside what the file declared.
     const ProgramEntry* Program(int sectionNumber, int programNumber) const;
+
+    bool operator==(const ShellModel&) const = default;
 };
 
 // How the shell holds one key of a global section: read stores the value (the key's shell default already put in

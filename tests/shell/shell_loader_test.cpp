@@ -263,41 +263,95 @@ TEST(ShellLoading, MissingFileNamesTheFileAndTheProgram)
     EXPECT_EQ(result.fatal->title, "menu");
 }
 
-// Loading from a file hands the reader's values over instead of copying them; the model must be the one
-// BuildShellModel makes of the same text, long comments, separators and missing keys included.
-TEST(ShellLoading, FileLoadHoldsWhatTheReaderHolds)
+LoadResult LoadFile(const std::string& text)
 {
-    const std::string comment(300, 'c');
-    const std::string text = "[Settings]\r\nAmountOfSections=2\r\nSeparator=----\r\n"
-                             "[Section_1]\r\nSecName=One\r\nAmountOfProgs=3\r\nName_1=First\r\nDir_1=soft\\a\\\r\n"
-                             "Btn1_1=setup.exe\r\nBtn8_1=N\r\nComment1_1="
-        + comment + "\r\nComment2_1=" + comment + "2\r\nName_2=<SEP>\r\nComment1_2=hidden\r\nName_3=Third\r\n"
-        + "[Section_2]\r\nSecName=<SEP>\r\nAmountOfProgs=1\r\nName_1=Only\r\nComment2_1=" + comment + "\r\n";
     const std::string path
         = (std::filesystem::temp_directory_path()
            / ("shell_loader_test_" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) + ".ini"))
               .string();
     std::ofstream(path, std::ios::binary) << text;
-    const LoadResult loaded = shell::LoadShellConfig(path, "menu.ini", "menu");
+    LoadResult loaded = shell::LoadShellConfig(path, "menu.ini", "menu");
     std::filesystem::remove(path);
-    const LoadResult built = Build(text);
+    return loaded;
+}
 
-    ASSERT_FALSE(loaded.fatal);
-    ASSERT_EQ(loaded.model.SectionCount(), 2);
-    EXPECT_EQ(loaded.model.sections[1].title, "----");
-    EXPECT_EQ(loaded.model.Program(1, 1)->comment1, comment);
-    EXPECT_EQ(loaded.model.Program(1, 2)->comment1, "");
-    for (int s = 1; s <= 2; ++s) {
-        EXPECT_EQ(loaded.model.sections[s - 1].title, built.model.sections[s - 1].title);
-        ASSERT_EQ(loaded.model.ProgramCount(s), built.model.ProgramCount(s));
-        for (int p = 1; p <= loaded.model.ProgramCount(s); ++p) {
-            const shell::ProgramEntry& a = *loaded.model.Program(s, p);
-            const shell::ProgramEntry& b = *built.model.Program(s, p);
-            SCOPED_TRACE(testing::Message() << "program " << s << "." << p);
-            EXPECT_EQ(std::tie(a.name, a.folder, a.targets, a.comment1, a.comment2),
-                      std::tie(b.name, b.folder, b.targets, b.comment1, b.comment2));
+std::string Junk(int size)
+{
+    std::string junk;
+    unsigned state = 12345;
+    const char alphabet[] = "[]=_\r\n0123456789SectionNameDirBtnCommentAmountOfProgsSecName<SEP>";
+    for (int i = 0; i < size; ++i) {
+        state = state * 1103515245u + 12345u;
+        junk.push_back(alphabet[(state >> 16) % (sizeof alphabet - 1)]);
+    }
+    return junk;
+}
+
+// The shell reads its file on its own, line by line into the model; what it makes of any text must be exactly
+// what BuildShellModel makes of an IniReader holding the same text.
+TEST(ShellLoading, FileLoadHoldsWhatTheReaderHolds)
+{
+    const std::string comment(300, 'c');
+    std::string full = "[Settings]\r\nAmountOfSections=100\r\n";
+    for (int s = 1; s <= 100; ++s) {
+        full += "[Section_" + std::to_string(s) + "]\r\nSecName=S" + std::to_string(s) + "\r\nAmountOfProgs=100\r\n";
+        for (int p = 1; p <= 100; ++p) {
+            const std::string n = std::to_string(p);
+            full += "Name_" + n + "=P" + n + "\r\nDir_" + n + "=d\\\r\nBtn1_" + n + "=a.exe\r\nBtn8_" + n
+                + "=N\r\nComment1_" + n + "=" + comment + "\r\nComment2_" + n + "=x\r\n";
         }
     }
+    const std::pair<const char*, std::string> cases[] = {
+        { "comments, separators and missing keys",
+          "[Settings]\r\nAmountOfSections=2\r\nSeparator=----\r\n[Section_1]\r\nSecName=One\r\nAmountOfProgs=3\r\n"
+          "Name_1=First\r\nDir_1=soft\\a\\\r\nBtn1_1=setup.exe\r\nBtn8_1=N\r\nComment1_1="
+              + comment + "\r\nComment2_1=" + comment + "2\r\nName_2=<SEP>\r\nComment1_2=hidden\r\nName_3=Third\r\n"
+              + "[Section_2]\r\nSecName=<SEP>\r\nAmountOfProgs=1\r\nName_1=Only\r\nComment2_1=" + comment + "\r\n" },
+        { "repeated sections merge, the last of equal keys wins",
+          "[Section_1]\nName_1=a\nAmountOfProgs=1\n[Settings]\nAmountOfSections=1\nNameBig=first\n[Section_1]\n"
+          "Name_1=b\n[Settings]\nNameBig=second\n" },
+        { "numbers only as the shell writes them",
+          "[Settings]\nAmountOfSections=2\n[Section_01]\nSecName=zero\n[Section_1]\nAmountOfProgs=3\nName_01=a\n"
+          "Name_+2=b\nName_2 =c\nName_3=d\nName_101=e\nName_=f\nBtn1_3x=g\nbtn1_3=h\nComment1_3=i\n"
+          "[Section_2]\nAmountOfProgs= 2\nName_2=j\n[Section_101]\nName_1=k\n" },
+        { "headers, keys before them and lines without =",
+          "AmountOfSections=4\n[[Settings]]\nAmountOfSections=1\n[]\nAmountOfSections=5\n[Settings\nx\n"
+          "[Section_1]]\nSecName\n=value\nSecName=title=with=equals\n[ Section_1]\nSecName=spaced\n" },
+        { "line ends", "[Settings]\r\nAmountOfSections=1\r\r\n[Section_1]\rSecName=cr\r\n[Section_1]\r\n"
+                       "AmountOfProgs=1\r\nName_1=last\r" },
+        { "an over-long line goes on as the next line",
+          "[Settings]\nAmountOfSections=1\n[Section_1]\nAmountOfProgs=1\nComment1_1=" + std::string(2047 - 11, 'a')
+              + "Name_1=tail\n" },
+        { "global keys in other sections",
+          "[Window]\nAmountOfSections=3\n[Settings]\nWindowXY=0100,0100\nAmountOfSections=1\n[Section_1]\n"
+          "Style=METAL\n" },
+        { "too many programs", "[Settings]\nAmountOfSections=3\n[Section_1]\nAmountOfProgs=1\nName_1=a\n"
+                               "[Section_2]\nAmountOfProgs=101\nSecName=two\n[Buttons]\nBtn1=A,000,S\n"
+                               "[Pictures]\nStartPic=p.png,05\n" },
+        { "more sections than the shell holds",
+          "[Settings]\nAmountOfSections=150\n[Section_100]\nSecName=last\nAmountOfProgs=100\nName_100=p\n" },
+        { "the largest menu", full },
+        { "random bytes", "[Settings]\nAmountOfSections=100\n" + Junk(50000) },
+        { "empty", "" },
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        const LoadResult loaded = LoadFile(text);
+        const LoadResult built = Build(text);
+        EXPECT_TRUE(loaded.model == built.model);
+        ASSERT_EQ(loaded.fatal.has_value(), built.fatal.has_value());
+        if (loaded.fatal) {
+            EXPECT_EQ(std::tie(loaded.fatal->kind, loaded.fatal->text, loaded.fatal->title),
+                      std::tie(built.fatal->kind, built.fatal->text, built.fatal->title));
+        }
+    }
+    // The reading itself, on the first case.
+    const LoadResult first = LoadFile(cases[0].second);
+    ASSERT_EQ(first.model.SectionCount(), 2);
+    EXPECT_EQ(first.model.sections[1].title, "----");
+    EXPECT_EQ(first.model.Program(1, 1)->comment1, comment);
+    EXPECT_EQ(first.model.Program(1, 2)->comment1, "");
+    EXPECT_EQ(first.model.Program(1, 2)->name, "----");
 }
 
 TEST(ShellLoading, BytesStayAsWritten)
