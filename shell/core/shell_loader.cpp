@@ -342,9 +342,11 @@ LoadResult LoadShellConfig(const std::string& path, std::string_view configName,
 
 LoadResult LoadShellConfigText(std::string_view text)
 {
-    IniReader reader;
-    reader.LoadFromText(text);
-    return BuildModel(reader, true);
+    MenuFileSink sink;
+    IniLineSplitter<MenuFileSink> splitter(sink, IniReader::kMaxLineLength);
+    splitter.Feed(text);
+    splitter.Finish();
+    return sink.Finish();
 }
 
 } // namespace shell

@@ -287,8 +287,9 @@ std::string Junk(int size)
     return junk;
 }
 
-// The shell reads its file on its own, line by line into the model; what it makes of any text must be exactly
-// what BuildShellModel makes of an IniReader holding the same text.
+// The shell reads its file on its own, line by line into the model; what it makes of any text, from the file or
+// from a text in memory (the editor's preview), must be exactly what BuildShellModel makes of an IniReader holding
+// the same text.
 TEST(ShellLoading, FileLoadHoldsWhatTheReaderHolds)
 {
     const std::string comment(300, 'c');
@@ -339,6 +340,9 @@ TEST(ShellLoading, FileLoadHoldsWhatTheReaderHolds)
         const LoadResult loaded = LoadFile(text);
         const LoadResult built = Build(text);
         EXPECT_TRUE(loaded.model == built.model);
+        const LoadResult fromText = shell::LoadShellConfigText(text);
+        EXPECT_TRUE(fromText.model == built.model);
+        EXPECT_EQ(fromText.fatal.has_value(), built.fatal.has_value());
         ASSERT_EQ(loaded.fatal.has_value(), built.fatal.has_value());
         if (loaded.fatal) {
             EXPECT_EQ(std::tie(loaded.fatal->kind, loaded.fatal->text, loaded.fatal->title),
