@@ -338,14 +338,21 @@ void CConfigDlg::MoveEntry(QListWidget* list, int from, int to)
 {
     if (from == to)
         return;
-    // The arrow buttons' move, one place at a time, with the dragged entry selected as a click selects it.
+    // The arrow buttons' move, row by row, with the dragged entry selected as a click selects it; the whole drag
+    // is one step of the history.
     list->setCurrentRow(from);
-    const int step = to > from ? 1 : -1;
-    for (int row = from; row != to; row += step) {
-        if (list == m_ui->sectionsList)
-            OnMoveSection(step);
-        else
-            OnMoveProgram(step);
+    if (list == m_ui->sectionsList) {
+        m_model.currentSection = SelectedRow(m_ui->sectionsList);
+        RecordedEdit recorded = RecordMoveSectionBy(m_model, to - from);
+        if (recorded.result.edit == TreeEdit::Done)
+            RebuildSectionList(m_model.currentSection);
+        FinishEdit(std::move(recorded));
+    } else {
+        m_model.currentProgram = SelectedRow(m_ui->programsList);
+        RecordedEdit recorded = RecordMoveProgramBy(m_model, to - from);
+        if (recorded.result.edit == TreeEdit::Done)
+            RebuildProgramList(m_model.currentProgram);
+        FinishEdit(std::move(recorded));
     }
 }
 

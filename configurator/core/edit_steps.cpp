@@ -1,6 +1,7 @@
 #include "configurator/core/edit_steps.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -205,6 +206,38 @@ RecordedEdit RecordMoveProgram(ProjectModel& model, int delta)
     const int s = model.currentSection;
     return RecordMenuEdit(model, StepKind::MoveProgram, s, s + 1,
                           [delta](ProjectModel& m) { return MoveProgram(m, delta); });
+}
+
+namespace {
+
+EditResult MoveRowByRow(ProjectModel& model, int places, EditResult (*move)(ProjectModel&, int))
+{
+    const int delta = places < 0 ? -1 : 1;
+    EditResult last = move(model, delta);
+    for (int moved = 1; moved < std::abs(places) && last.edit == TreeEdit::Done; ++moved) {
+        EditResult next = move(model, delta);
+        if (next.edit != TreeEdit::Done)
+            break;
+        last = std::move(next);
+    }
+    return last;
+}
+
+} // namespace
+
+RecordedEdit RecordMoveSectionBy(ProjectModel& model, int places)
+{
+    const int s = model.currentSection;
+    const int target = s + places;
+    return RecordMenuEdit(model, StepKind::MoveSection, std::max(0, std::min(s, target)), std::max(s, target) + 1,
+                          [places](ProjectModel& m) { return MoveRowByRow(m, places, MoveSection); });
+}
+
+RecordedEdit RecordMoveProgramBy(ProjectModel& model, int places)
+{
+    const int s = model.currentSection;
+    return RecordMenuEdit(model, StepKind::MoveProgram, s, s + 1,
+                          [places](ProjectModel& m) { return MoveRowByRow(m, places, MoveProgram); });
 }
 
 std::optional<EditStep> RecordApplyProgramSettings(ProjectModel& model, const ProgramFields& fields)

@@ -119,6 +119,11 @@ RecordedEdit RecordDeleteSection(ProjectModel& model);
 RecordedEdit RecordDeleteProgram(ProjectModel& model);
 RecordedEdit RecordMoveSection(ProjectModel& model, int delta);
 RecordedEdit RecordMoveProgram(ProjectModel& model, int delta);
+// Moves the selected section (program) by places rows, up when negative, one row at a time as the arrow buttons
+// move it, and records the whole move as one step (a drag to another row). It stops at the menu's edge; the
+// result is that of the last row moved, or of the first refused move when none was.
+RecordedEdit RecordMoveSectionBy(ProjectModel& model, int places);
+RecordedEdit RecordMoveProgramBy(ProjectModel& model, int places);
 
 // ApplyProgramSettings as a step; nullopt when there was no current program or its values were already these.
 std::optional<EditStep> RecordApplyProgramSettings(ProjectModel& model, const ProgramFields& fields);

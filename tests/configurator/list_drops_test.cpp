@@ -110,6 +110,14 @@ void ListDropsTest::reorderByDropIsTheArrowsMove()
     QCOMPARE(view->currentRow(), to);
     const QString dropped = SavedText();
     const DocState droppedState = m_dlg->Model().SaveState;
+    // The whole drag is one step of the history: one undo takes it back, one redo makes it again.
+    if (from != to) {
+        m_dlg->RunMenuCommand(CConfigDlg::kCmdUndo);
+        QCOMPARE(SavedText(), before);
+        m_dlg->RunMenuCommand(CConfigDlg::kCmdRedo);
+        QCOMPARE(SavedText(), dropped);
+        QCOMPARE(Items(list), order);
+    }
 
     // The same move through the arrow buttons, in a fresh window with the same menu: the drop must end in the same
     // menu, the same selection and the same state.
