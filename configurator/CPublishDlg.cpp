@@ -4,6 +4,8 @@
 #include "disckit/disc_publish.h"
 #include "disckit/publish_windows.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 CPublishDlg::CPublishDlg(platform::Prompts& prompts, const QString& iniPath, QWidget* parent, SaveFirst saveFirst)
@@ -197,6 +200,24 @@ void CPublishDlg::ShowOutcome()
     if (!m_outcomeDetail.isEmpty())
         text += QStringLiteral("\n\n") + m_outcomeDetail;
     m_statusLabel->setText(text);
+    FitToReport();
+}
+
+void CPublishDlg::FitToReport()
+{
+    QLayout* box = layout();
+    if (box == nullptr || !isVisible())
+        return;
+    box->activate();
+    int wanted = box->totalHeightForWidth(width());
+    if (wanted < 0)
+        wanted = box->totalSizeHint().height();
+    if (const QScreen* shown = screen()) {
+        const int frame = frameGeometry().height() - height();
+        wanted = std::min(wanted, shown->availableGeometry().height() - frame);
+    }
+    if (wanted > height())
+        resize(width(), wanted);
 }
 
 void CPublishDlg::StartPublishing()

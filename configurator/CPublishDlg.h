@@ -70,6 +70,8 @@ private:
     void OnProgress(int percent, const QString& stage);
     void OnPublished();
     void ShowOutcome();
+    // Grows the dialog, within its screen, until the wrapped report is on show whole.
+    void FitToReport();
 
     platform::Prompts& m_prompts;
     SaveFirst m_saveFirst;

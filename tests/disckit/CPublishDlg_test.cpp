@@ -96,6 +96,10 @@ void TestPublishDialog::publishesFolderAndImageWithProgress()
     WaitForTheEnd(dialog);
     const QString status = Find<QLabel>(dialog, "statusLabel")->text();
     QVERIFY2(status.startsWith(QLatin1String("Published.")), qPrintable(status));
+    // The report's notes wrap to more lines than the dialog first had room for; all of them are on show.
+    QVERIFY2(status.count(QLatin1Char('\n')) >= 3, qPrintable(status));
+    auto* label = Find<QLabel>(dialog, "statusLabel");
+    QTRY_VERIFY_WITH_TIMEOUT(label->height() >= label->heightForWidth(label->width()), 5000);
     QCOMPARE(progress->value(), 100);
     QVERIFY(std::any_of(seen.begin(), seen.end(), [](int v) { return v > 0 && v < 100; }));
     QVERIFY(QFileInfo(m_project + QStringLiteral("/lumirra")).isExecutable());
