@@ -1,4 +1,6 @@
 #include "cli/cli_commands.h"
+#include "common/core/config_keys.h"
+#include "shell/core/shell_loader.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,9 @@
 #include <QRect>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -135,6 +140,94 @@ TEST_F(ShellDump, FatalOutcomesAndUsage)
     for (const char* screen : { "1024", "0x768", "1024x", "axb", "10000x768" })
         EXPECT_EQ(RunDump({ Write(""), "--screen", screen }).code, cli::kExitUsage) << screen;
     EXPECT_EQ(RunDump({ Write(""), "--full-screen" }).code, cli::kExitUsage);
+}
+
+// Two values of each notation that the shell reads differently from each other.
+std::pair<std::string_view, std::string_view> TwoValues(config_keys::Notation notation)
+{
+    using N = config_keys::Notation;
+    switch (notation) {
+    case N::Text:
+        return { "first", "second" };
+    case N::Flag:
+        return { "Y", "N" };
+    case N::Integer:
+        return { "7", "9" };
+    case N::XYPair:
+        return { "0100,0200", "0300,0400" };
+    case N::RgbTriple:
+        return { "001,002,003", "004,005,006" };
+    case N::FontSpec:
+        return { "Arial,010", "Courier,020" };
+    case N::ButtonSpec:
+        return { "A,001,S", "B,002,O" };
+    case N::CaptionIcon:
+        return { "A,001", "B,002" };
+    case N::TrackSpec:
+        return { "a.ogg,0010", "b.ogg,0020" };
+    case N::PictureSpec:
+        return { "a.png,01", "b.png,02" };
+    case N::MessagePair:
+        return { "m,h", "n,i" };
+    case N::Word:
+        return { "Normal", "License" };
+    case N::FileOrNone:
+    case N::FileName:
+        return { "a.txt", "b.txt" };
+    case N::Folder:
+        return { "a\\", "b\\" };
+    }
+    ADD_FAILURE() << "no test values for notation " << static_cast<int>(notation);
+    return { "", "" };
+}
+
+// A file that sets every key of the table, menu keys in the first section's first program, each to the first of
+// its two values, except changed, which takes its second.
+QByteArray EveryKey(const config_keys::Key* changed)
+{
+    using config_keys::Scope;
+    const auto line = [changed](const config_keys::Key& key, const std::string& name) {
+        const auto [usual, other] = TwoValues(key.notation);
+        return name + '=' + std::string(&key == changed ? other : usual) + '\n';
+    };
+    std::string text;
+    for (const std::string_view section : config_keys::kGlobalSections) {
+        text += '[' + std::string(section) + "]\n";
+        for (const config_keys::Key* key : config_keys::kAllKeys)
+            if (key->scope == Scope::Global && key->section == section)
+                text += line(*key, std::string(key->name));
+    }
+    text += '[' + config_keys::MenuSection(1) + "]\n";
+    for (const config_keys::Key* key : config_keys::kAllKeys) {
+        if (key->scope == Scope::MenuSection)
+            text += line(*key, std::string(key->name));
+        else if (key->scope == Scope::Program)
+            text += line(*key, config_keys::ProgramKey(*key, 1));
+    }
+    return QByteArray::fromStdString(text);
+}
+
+// Whatever a key of the table changes in what the shell reads, dump shows: a key the shell reads and dump leaves
+// out fails here, whoever adds it.
+TEST_F(ShellDump, ShowsEveryKeyTheShellReads)
+{
+    const QByteArray usual = EveryKey(nullptr);
+    const DumpRun base = RunDump({ Write(usual) });
+    ASSERT_EQ(base.code, cli::kExitOk);
+    ASSERT_TRUE(base.json["fatal"].isNull());
+    const shell::ShellModel baseModel = shell::LoadShellConfigText(usual.toStdString()).model;
+
+    for (const config_keys::Key* key : config_keys::kAllKeys) {
+        const std::string name = std::string(key->section) + '/' + std::string(key->name);
+        SCOPED_TRACE(name);
+        const QByteArray changed = EveryKey(key);
+        // The two values must mean different things to the shell, or the check below proves nothing.
+        ASSERT_FALSE(shell::LoadShellConfigText(changed.toStdString()).model == baseModel)
+            << "the shell reads both test values of " << name << " alike";
+        const DumpRun run = RunDump({ Write(changed) });
+        ASSERT_EQ(run.code, cli::kExitOk);
+        EXPECT_FALSE(run.json == base.json) << "dump does not show " << name;
+    }
 }
 
 QRect Rect(const QJsonValue& value)
