@@ -68,7 +68,6 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
     panes->setSpacing(0);
     panes->addWidget(m_ui->clientArea, 0, Qt::AlignTop);
     m_previewDock = new CPreviewDock([this] { return PreviewRequest(); }, this);
-    m_previewDock->setMinimumWidth(m_previewDock->sizeHint().width());
     m_previewDock->hide();
     panes->addWidget(m_previewDock);
     layout->addLayout(panes);
@@ -147,6 +146,12 @@ ProjectModel CConfigDlg::ModelAsSaved() const
     if (saved.ProgramSaveState == DocState::NoSave)
         ApplyProgramSettings(saved, CurrentFields());
     return saved;
+}
+
+CPreviewDock* CConfigDlg::PreviewDock() const
+{
+    m_previewDock->MakeContents();
+    return m_previewDock;
 }
 
 // ---- set-up ----

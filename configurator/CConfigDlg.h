@@ -129,8 +129,8 @@ public:
     // The project as Save would write it now: the model with the current program's pending edits applied.
     ProjectModel ModelAsSaved() const;
 
-    // The live preview pane (View menu); hidden until chosen there.
-    CPreviewDock* PreviewDock() const { return m_previewDock; }
+    // The live preview pane (View menu), its controls made; hidden until chosen there.
+    CPreviewDock* PreviewDock() const;
 
     // Opens file as Open does, without asking for it; for a file named on the command line. A file that is missing
     // or cannot be read is not opened: a message says so and the window keeps its new document. True when opened.

@@ -15,36 +15,53 @@ const QSize kScreens[] = { { 1024, 768 }, { 640, 480 }, { 800, 600 }, { 1280, 72
 
 CPreviewDock::CPreviewDock(Source source, QWidget* parent)
     : QDockWidget(parent)
-    , m_ui(std::make_unique<Ui::CPreviewDock>())
     , m_source(std::move(source))
 {
-    m_ui->setupUi(this);
-    for (const QSize& screen : kScreens)
-        m_ui->screenCombo->addItem(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()), screen);
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMs);
     connect(&m_settle, &QTimer::timeout, this, &CPreviewDock::Refresh);
+    Retranslate();
+}
+
+void CPreviewDock::MakeContents()
+{
+    if (m_ui)
+        return;
+    m_ui = std::make_unique<Ui::CPreviewDock>();
+    m_ui->setupUi(this);
+    for (const QSize& screen : kScreens)
+        m_ui->screenCombo->addItem(QStringLiteral("%1 x %2").arg(screen.width()).arg(screen.height()), screen);
     connect(m_ui->screenCombo, &QComboBox::currentIndexChanged, this, &CPreviewDock::Schedule);
     connect(m_ui->fullScreenCheck, &QCheckBox::toggled, this, &CPreviewDock::Schedule);
     connect(m_ui->pane, &CPreviewPane::imageClicked, this, &CPreviewDock::OnImageClicked);
+    // Docked, the pane keeps the width its controls need however narrow the window's layout would make it.
+    setMinimumWidth(sizeHint().width());
     Retranslate();
 }
 
 CPreviewDock::~CPreviewDock() = default;
 
-CPreviewPane* CPreviewDock::Pane() const
+CPreviewPane* CPreviewDock::Pane()
 {
+    MakeContents();
     return m_ui->pane;
 }
 
 QSize CPreviewDock::ScreenSize() const
 {
-    return m_ui->screenCombo->currentData().toSize();
+    return m_ui ? m_ui->screenCombo->currentData().toSize() : kScreens[0];
 }
 
 bool CPreviewDock::FullScreen() const
 {
-    return m_ui->fullScreenCheck->isChecked();
+    return m_ui && m_ui->fullScreenCheck->isChecked();
+}
+
+void CPreviewDock::setVisible(bool visible)
+{
+    if (visible)
+        MakeContents();
+    QDockWidget::setVisible(visible);
 }
 
 void CPreviewDock::Schedule()
@@ -56,6 +73,7 @@ void CPreviewDock::Schedule()
 void CPreviewDock::Refresh()
 {
     m_settle.stop();
+    MakeContents();
     menu_preview::Request request = m_source();
     request.screen = ScreenSize();
     request.fullScreen = FullScreen();
@@ -103,9 +121,14 @@ void CPreviewDock::changeEvent(QEvent* event)
 
 void CPreviewDock::Retranslate()
 {
-    m_ui->retranslateUi(this);
-    m_ui->pane->setAccessibleName(tr("Picture of the menu"));
+    if (m_ui) {
+        m_ui->retranslateUi(this);
+        m_ui->pane->setAccessibleName(tr("Picture of the menu"));
+        if (m_picture.image.isNull() && m_drawn)
+            m_ui->pane->SetText(tr("The menu cannot be shown:\n%1").arg(m_picture.problem));
+    } else {
+        setWindowTitle(tr("Preview"));
+    }
+    // After the title, which the dock also gives its menu item.
     toggleViewAction()->setText(tr("&Preview"));
-    if (m_picture.image.isNull() && m_drawn)
-        m_ui->pane->SetText(tr("The menu cannot be shown:\n%1").arg(m_picture.problem));
 }

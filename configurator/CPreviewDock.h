@@ -20,6 +20,9 @@ class CPreviewPane;
 // run of keystrokes costs one drawing, and only while the pane is shown. A request equal to the one drawn last is
 // not drawn again. A click on the picture reports what the clicked control edits: a section's or a program's row,
 // or an action button's slot.
+//
+// The pane's controls are made when it is first shown (or its picture first asked for): a window that never shows
+// its preview does not pay for them before its first frame.
 class CPreviewDock : public QDockWidget
 {
     Q_OBJECT
@@ -40,9 +43,13 @@ public:
     void Refresh();
     // Sets every text in the installed language.
     void Retranslate();
+    // Makes the pane's controls, if they are not made yet.
+    void MakeContents();
+    // Showing the pane makes its controls first.
+    void setVisible(bool visible) override;
 
     const menu_preview::Picture& Picture() const { return m_picture; }
-    CPreviewPane* Pane() const;
+    CPreviewPane* Pane();
     QSize ScreenSize() const;
     bool FullScreen() const;
 
@@ -60,7 +67,7 @@ protected:
 private:
     void OnImageClicked(QPoint point);
 
-    std::unique_ptr<Ui::CPreviewDock> m_ui;
+    std::unique_ptr<Ui::CPreviewDock> m_ui; // null until MakeContents
     Source m_source;
     QTimer m_settle;
     menu_preview::Renderer m_renderer;

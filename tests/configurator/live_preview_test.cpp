@@ -43,6 +43,7 @@ private slots:
     void pictureFollowsEditsOnceTheyStop();
     void clicksSelectWhatTheControlEdits();
     void paneInBothLanguages();
+    void paneMadeWhenFirstShownFromTheMenu();
 
 private:
     QString Disc() { return QDir::toNativeSeparators(m_folder->filePath(QStringLiteral("disc"))) + QDir::separator(); }
@@ -258,6 +259,44 @@ void LivePreviewTest::paneInBothLanguages()
     QCOMPARE(dock->toggleViewAction()->text(), QStringLiteral("&Preview"));
     QCOMPARE(dock->windowTitle(), QStringLiteral("Preview"));
     QCOMPARE(dock->findChild<QCheckBox*>()->text(), QStringLiteral("&Full screen"));
+}
+
+// The pane's controls are made when it is first shown: shown from the View menu, with nothing having asked for them
+// before, it is worded in the language of the moment, lists its screens, follows the language and draws the menu.
+void LivePreviewTest::paneMadeWhenFirstShownFromTheMenu()
+{
+    MakeMenu();
+    auto* dock = m_dlg->findChild<CPreviewDock*>();
+    QVERIFY(dock);
+    QVERIFY(!dock->findChild<QCheckBox*>());
+    QMenu* view = m_dlg->findChild<QMenu*>(QStringLiteral("viewMenu"));
+    QVERIFY(view);
+    QCOMPARE(view->actions().size(), 1);
+    QAction* item = view->actions().first();
+    QCOMPARE(item->text(), QStringLiteral("&Предпросмотр"));
+    item->trigger();
+    QVERIFY(dock->isVisible());
+    QVERIFY(item->isChecked());
+    auto* screens = dock->findChild<QComboBox*>();
+    QVERIFY(screens);
+    QCOMPARE(screens->count(), 7);
+    QCOMPARE(dock->ScreenSize(), QSize(1024, 768));
+    QCOMPARE(dock->findChild<QCheckBox*>()->text(), QStringLiteral("&Полный экран"));
+    QCOMPARE(dock->windowTitle(), QStringLiteral("Предпросмотр"));
+    QVERIFY(dock->minimumWidth() >= screens->sizeHint().width());
+    QTRY_COMPARE_WITH_TIMEOUT(dock->Picture().image, Expected(dock), 5000);
+
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSwitchLanguage);
+    QCOMPARE(dock->findChild<QCheckBox*>()->text(), QStringLiteral("&Full screen"));
+    QCOMPARE(item->text(), QStringLiteral("&Preview"));
+    // Hidden and shown again, it keeps the controls it made and the screen chosen in them.
+    screens->setCurrentIndex(2);
+    item->trigger();
+    QVERIFY(!dock->isVisible());
+    item->trigger();
+    QVERIFY(dock->isVisible());
+    QCOMPARE(dock->findChild<QComboBox*>(), screens);
+    QTRY_COMPARE_WITH_TIMEOUT(dock->Picture().image.size(), QSize(800, 600), 5000);
 }
 
 QTEST_MAIN(LivePreviewTest)
