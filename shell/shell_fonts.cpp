@@ -15,9 +15,9 @@ constexpr int kMaxFontHeight = 999;
 
 } // namespace
 
-QFont MenuFont(const config::FontSpec& spec, QFont::Weight weight)
+QFont MenuFont(const config::FontSpec& configured, QFont::Weight weight)
 {
-    QString face = text_codec::Decode(spec.face);
+    QString face = text_codec::Decode(configured.face);
     if (face.endsWith(QLatin1String(" Cyr")))
         face.chop(4);
     QFont font;
@@ -25,19 +25,19 @@ QFont MenuFont(const config::FontSpec& spec, QFont::Weight weight)
         font.setFamilies({ face });
     font.setWeight(weight);
     font.setStyleHint(QFont::Serif);
-    if (spec.height > 0) {
+    if (configured.height > 0) {
         constexpr int kProbe = 100;
         font.setPixelSize(kProbe);
         const qreal cell = QFontMetricsF(font).ascent() + QFontMetricsF(font).descent();
-        const int pixels = cell > 0 ? qRound(spec.height * kProbe / cell) : spec.height;
+        const int pixels = cell > 0 ? qRound(configured.height * kProbe / cell) : configured.height;
         font.setPixelSize(std::clamp(pixels, 1, 4 * kMaxFontHeight));
     }
     return font;
 }
 
-QFont ClockTimeFont(const config::FontSpec& spec)
+QFont ClockTimeFont(const config::FontSpec& configured)
 {
-    QFont font = MenuFont(spec, QFont::DemiBold);
+    QFont font = MenuFont(configured, QFont::DemiBold);
     const qreal average = QFontMetricsF(font).averageCharWidth();
     if (average > 0)
         font.setStretch(std::clamp(qRound(100.0 * kClockTimeCharWidth / average), 1, 4000));

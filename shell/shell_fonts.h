@@ -16,10 +16,10 @@ namespace shell_fonts {
 constexpr int kClockTimeCharWidth = 15;
 
 // The font of a title, a list or a comment pane, at weight.
-QFont MenuFont(const config::FontSpec& spec, QFont::Weight weight);
+QFont MenuFont(const config::FontSpec& configured, QFont::Weight weight);
 
 // The clock's time line: semibold, every character kClockTimeCharWidth pixels wide by stretching the face to that
 // average width.
-QFont ClockTimeFont(const config::FontSpec& spec);
+QFont ClockTimeFont(const config::FontSpec& configured);
 
 } // namespace shell_fonts

@@ -53,9 +53,9 @@ std::wstring InstalledFace(const std::wstring& face)
     return face;
 }
 
-HFONT CreateConfiguredFont(const config::FontSpec& spec, int weight, int averageWidth)
+HFONT CreateConfiguredFont(const config::FontSpec& configured, int weight, int averageWidth)
 {
-    std::wstring face = win32::DecodeWide(spec.face);
+    std::wstring face = win32::DecodeWide(configured.face);
     BYTE charset = ANSI_CHARSET;
     const std::size_t suffix = std::size(kCyrillicSuffix) - 1;
     if (face.size() > suffix && face.compare(face.size() - suffix, suffix, kCyrillicSuffix) == 0) {
@@ -63,7 +63,7 @@ HFONT CreateConfiguredFont(const config::FontSpec& spec, int weight, int average
         charset = RUSSIAN_CHARSET;
     }
     LOGFONTW description{};
-    description.lfHeight = std::clamp(spec.height, 0, kMaxFontHeight);
+    description.lfHeight = std::clamp(configured.height, 0, kMaxFontHeight);
     description.lfWidth = averageWidth;
     description.lfWeight = weight;
     description.lfCharSet = charset;

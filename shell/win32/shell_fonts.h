@@ -15,7 +15,7 @@
 //
 // averageWidth is the character width asked for (the clock's time line: 15), 0 for the face's own. The caller owns
 // the font (DeleteObject).
-HFONT CreateConfiguredFont(const config::FontSpec& spec, int weight, int averageWidth);
+HFONT CreateConfiguredFont(const config::FontSpec& configured, int weight, int averageWidth);
 
 // face, or the metric twin that stands in for it on this system (see above).
 std::wstring InstalledFace(const std::wstring& face);
