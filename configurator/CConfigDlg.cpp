@@ -373,7 +373,7 @@ void CConfigDlg::SetTitle()
 
 void CConfigDlg::UpdateModifiedMark()
 {
-    setWindowModified(m_model.SaveState == DocState::NoSave);
+    setWindowModified(HasUnsavedChanges(m_model));
 }
 
 // ---- showing ----

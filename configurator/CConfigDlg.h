@@ -203,6 +203,8 @@ private:
 
     // Commands (CConfigDlgCommands.cpp).
     AfterPrompt AskSaveChanges(PromptPurpose purpose);
+    // Applies the current program's unapplied fields as a step of their own, for a save that is about to write.
+    void ApplyFieldsForSave();
     // Save: Save As for a never-named document, a question when another program changed the file.
     SaveResult RunSave();
     SaveResult RunSaveAs();
