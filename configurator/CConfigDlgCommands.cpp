@@ -503,7 +503,8 @@ void CConfigDlg::OnPublish()
     // Publishing copies files that lie on disc: unsaved changes are offered for saving first, as the test run does.
     if (AskSaveChanges(PromptPurpose::KeepsDocument) == AfterPrompt::Stop)
         return;
-    CPublishDlg::Run(m_services.prompts, PublishedConfiguration(), this);
+    // Answered No, or a Save that did not happen: what is on disc is published, and the dialog says so.
+    CPublishDlg::Run(m_services.prompts, PublishedConfiguration(), this, {}, HasUnsavedChanges(m_model));
 }
 
 QString CConfigDlg::PublishedConfiguration() const
