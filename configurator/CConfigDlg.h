@@ -242,6 +242,9 @@ private:
     void OnPreviewSlotClicked(int slot);
     // Moves the window back inside its screen where it sticks out.
     void KeepOnScreen();
+    // Docks the preview as wide as the screen leaves beside the editor, or floats it when not even its controls
+    // fit there, so the window never grows past the screen.
+    void FitPreviewToScreen();
     void OnAbout(bool hideWhileOpen);
     void ShowMessages(const std::vector<Message>& messages);
     platform::Prompts::Answer Say(const QString& text, const QString& caption,

@@ -34,8 +34,9 @@ void CPreviewDock::MakeContents()
     connect(m_ui->screenCombo, &QComboBox::currentIndexChanged, this, &CPreviewDock::Schedule);
     connect(m_ui->fullScreenCheck, &QCheckBox::toggled, this, &CPreviewDock::Schedule);
     connect(m_ui->pane, &CPreviewPane::imageClicked, this, &CPreviewDock::OnImageClicked);
-    // Docked, the pane keeps the width its controls need however narrow the window's layout would make it.
-    setMinimumWidth(sizeHint().width());
+    // Docked, the pane keeps the width its controls need however narrow the window's layout would make it; the
+    // picture itself shrinks to what is left.
+    setMinimumWidth(minimumSizeHint().width());
     Retranslate();
 }
 
