@@ -515,7 +515,10 @@ void CConfigDlg::FitPreviewToScreen()
     const QSize screen = m_services.environment.ScreenSize();
     const int frame = std::max(0, frameGeometry().width() - width());
     const int room = screen.width() - frame - m_ui->clientArea->width();
-    if (room >= m_previewDock->minimumWidth()) {
+    // What its controls need to show whole in the language and font of the moment.
+    const int needed = std::max(m_previewDock->ControlsWidth(), m_previewDock->minimumSizeHint().width());
+    if (room >= needed) {
+        m_previewDock->setMinimumWidth(needed);
         m_previewDock->setMaximumWidth(room);
         QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
         return;

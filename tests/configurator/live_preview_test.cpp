@@ -308,7 +308,7 @@ void LivePreviewTest::paneTakesTheRoomTheScreenHas_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<bool>("floats");
     QTest::newRow("800 x 600: no room beside the editor") << QSize(800, 600) << true;
-    QTest::newRow("1024 x 768: docked, narrower than it likes") << QSize(1024, 768) << false;
+    QTest::newRow("1024 x 768: too little room for the pane's controls") << QSize(1024, 768) << true;
     QTest::newRow("1366 x 768: docked, narrower than it likes") << QSize(1366, 768) << false;
     QTest::newRow("1920 x 1080: docked at its size") << QSize(1920, 1080) << false;
 }
@@ -327,8 +327,10 @@ void LivePreviewTest::paneTakesTheRoomTheScreenHas()
     // Neither the editor nor the pane reaches past the screen.
     QTRY_VERIFY(m_dlg->frameGeometry().width() <= screen.width());
     QVERIFY(dock->frameGeometry().width() <= screen.width());
+    // Docked, its controls show whole.
     if (!floats)
-        QVERIFY(dock->width() >= dock->minimumWidth());
+        QVERIFY2(dock->width() >= dock->ControlsWidth(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(dock->width()).arg(dock->ControlsWidth())));
     // Closed and shown again, it fits as before.
     dock->hide();
     dock->show();
