@@ -305,6 +305,10 @@ void CPublishDlg::OnPublished()
         m_outcomeDetail = result.message;
         break;
     case disckit::PublishResult::Status::CheckFailed:
+        // Idle while the question is open: nothing runs until it is answered.
+        m_stage.clear();
+        Retranslate();
+        UpdateEnabled();
         if (PublishDespiteCheck(result)) {
             disckit::PublishRequest forced = m_request;
             forced.force = true;
