@@ -26,7 +26,9 @@ int Publish(const QStringList& args, QTextStream& out, QTextStream& err)
         "writes autorun.inf, lumirra.ico and the autostart file autorun. With --iso, also builds an ISO 9660 image "
         "with Joliet and Rock Ridge names.\n"
         "PROJECT_DIR is a folder (its lumirra.ini, or its only .ini) or a configuration file.\n"
-        "Files that publishing did not write are never replaced without --overwrite."));
+        "Files that publishing did not write are never replaced without --overwrite.\n"
+        "The configuration is checked first (as menuforge-cli check does): when the check finds errors,\n"
+        "nothing is published without --force."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption iso(QStringLiteral("iso"), QStringLiteral("Also build the image OUT.iso."),
                                  QStringLiteral("OUT.iso"));
@@ -37,6 +39,8 @@ int Publish(const QStringList& args, QTextStream& out, QTextStream& err)
     const QCommandLineOption overwrite(QStringLiteral("overwrite"),
                                        QStringLiteral("Replace files in the way that publishing did not write, and an "
                                                       "existing image."));
+    const QCommandLineOption force(QStringLiteral("force"),
+                                   QStringLiteral("Publish even when the check finds errors in the configuration."));
     const QCommandLineOption shell(QStringLiteral("shell"),
                                    QStringLiteral("The shell to publish (default: lumirra beside this program)."),
                                    QStringLiteral("PATH"));
@@ -44,7 +48,7 @@ int Publish(const QStringList& args, QTextStream& out, QTextStream& err)
         QStringLiteral("windows-shell"),
         QStringLiteral("The Windows shell to publish (default: lumirra.exe beside this program, if there is one)."),
         QStringLiteral("PATH"));
-    parser.addOptions({ iso, label, overwrite, shell, windowsShell });
+    parser.addOptions({ iso, label, overwrite, force, shell, windowsShell });
     parser.addPositionalArgument(QStringLiteral("PROJECT_DIR"), QStringLiteral("The project to publish."));
     if (!parser.parse(QStringList{ QStringLiteral("publish") } + args))
         return UsageError(err, parser.errorText());
@@ -68,6 +72,7 @@ int Publish(const QStringList& args, QTextStream& out, QTextStream& err)
     request.label = parser.value(label);
     request.overwrite = parser.isSet(overwrite);
     request.overwriteImage = parser.isSet(overwrite);
+    request.force = parser.isSet(force);
     request.iconPngs = disckit::DiscIconPngs();
 
     int shown = -1;
@@ -82,6 +87,10 @@ int Publish(const QStringList& args, QTextStream& out, QTextStream& err)
     const disckit::PublishResult result = disckit::Publish(request, monitor);
     if (result.status != disckit::PublishResult::Status::Published) {
         err << "menuforge-cli: publish: " << result.message << '\n';
+        for (const QString& line : disckit::ProblemLines(result))
+            err << line << '\n';
+        if (result.status == disckit::PublishResult::Status::CheckFailed)
+            err << "menuforge-cli: publish: give --force to publish it all the same.\n";
         if (!result.foreign.isEmpty())
             err << "menuforge-cli: publish: give --overwrite to replace them.\n";
         return kExitBadInput;

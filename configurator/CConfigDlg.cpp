@@ -77,10 +77,14 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
     connect(m_previewDock, &CPreviewDock::programClicked, this,
             [this](int section, int row) { SelectMenuEntry(section, row); });
     connect(m_previewDock, &CPreviewDock::slotClicked, this, &CConfigDlg::OnPreviewSlotClicked);
-    // Docked, the pane widens the window: it is moved back inside the screen when it no longer fits there.
+    // Docked, the pane widens the window: it takes the room the screen has beside the editor, or floats.
     connect(m_previewDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible && !m_previewDock->isFloating())
-            QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
+            FitPreviewToScreen();
+    });
+    connect(m_previewDock, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+        if (!floating && m_previewDock->isVisible())
+            FitPreviewToScreen();
     });
 
     // 1. The system menu with its About item comes with the menus. 2. to 4. Fonts and icons of the controls.
@@ -373,7 +377,7 @@ void CConfigDlg::SetTitle()
 
 void CConfigDlg::UpdateModifiedMark()
 {
-    setWindowModified(m_model.SaveState == DocState::NoSave);
+    setWindowModified(HasUnsavedChanges(m_model));
 }
 
 // ---- showing ----
@@ -504,6 +508,30 @@ void CConfigDlg::KeepOnScreen()
         at.setY(std::max(room.top(), room.bottom() - frame.height() + 1));
     if (at != frame.topLeft())
         move(at);
+}
+
+void CConfigDlg::FitPreviewToScreen()
+{
+    const QSize screen = m_services.environment.ScreenSize();
+    const int frame = std::max(0, frameGeometry().width() - width());
+    const int room = screen.width() - frame - m_ui->clientArea->width();
+    // What its controls need to show whole in the language and font of the moment.
+    const int needed = std::max(m_previewDock->ControlsWidth(), m_previewDock->minimumSizeHint().width());
+    if (room >= needed) {
+        m_previewDock->setMinimumWidth(needed);
+        m_previewDock->setMaximumWidth(room);
+        QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
+        return;
+    }
+    m_previewDock->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_previewDock->setFloating(true);
+    const QSize size = m_previewDock->sizeHint().boundedTo(screen);
+    m_previewDock->resize(size);
+    // Over the right-hand side of the editor, inside the screen.
+    const QRect desk = this->screen() ? this->screen()->availableGeometry() : QRect(QPoint(), screen);
+    const int x = std::clamp(frameGeometry().right() - size.width(), desk.left(),
+                             std::max(desk.left(), desk.right() - size.width()));
+    m_previewDock->move(x, std::max(desk.top(), frameGeometry().top()));
 }
 
 void CConfigDlg::RunSystemCommand(int command)

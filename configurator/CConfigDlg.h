@@ -203,6 +203,8 @@ private:
 
     // Commands (CConfigDlgCommands.cpp).
     AfterPrompt AskSaveChanges(PromptPurpose purpose);
+    // Applies the current program's unapplied fields as a step of their own, for a save that is about to write.
+    void ApplyFieldsForSave();
     // Save: Save As for a never-named document, a question when another program changed the file.
     SaveResult RunSave();
     SaveResult RunSaveAs();
@@ -240,6 +242,9 @@ private:
     void OnPreviewSlotClicked(int slot);
     // Moves the window back inside its screen where it sticks out.
     void KeepOnScreen();
+    // Docks the preview as wide as the screen leaves beside the editor, or floats it when not even its controls
+    // fit there, so the window never grows past the screen.
+    void FitPreviewToScreen();
     void OnAbout(bool hideWhileOpen);
     void ShowMessages(const std::vector<Message>& messages);
     platform::Prompts::Answer Say(const QString& text, const QString& caption,

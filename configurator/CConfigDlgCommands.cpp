@@ -143,14 +143,17 @@ AfterPrompt CConfigDlg::AskSaveChanges(PromptPurpose purpose)
             return SaveAnswer::Cancel;
         }
     };
-    steps.applyProgramSettings = [this] {
-        ApplyCurrentFields();
-        RebuildProgramList(m_model.currentProgram);
-    };
+    steps.applyProgramSettings = [this] { ApplyFieldsForSave(); };
     steps.save = [this] { return RunSave(); };
     const AfterPrompt next = ::AskSaveChanges(m_model, purpose, steps);
     Show();
     return next;
+}
+
+void CConfigDlg::ApplyFieldsForSave()
+{
+    ApplyCurrentFields();
+    RebuildProgramList(m_model.currentProgram);
 }
 
 SaveResult CConfigDlg::RunSave()
@@ -169,6 +172,7 @@ SaveResult CConfigDlg::RunSave()
             : choice == 1  ? DiskChangeAnswer::SaveAnyway
                            : DiskChangeAnswer::Keep;
     };
+    steps.applyProgramSettings = [this] { ApplyFieldsForSave(); };
     std::vector<Message> messages;
     const SaveResult result = SaveDocument(m_model, m_reader, steps, messages);
     if (result == SaveResult::Written)
@@ -185,13 +189,15 @@ SaveResult CConfigDlg::RunSave()
 
 QString CConfigDlg::AskSaveAsFile()
 {
-    return m_services.prompts.SaveFile(this, tr("Save As"), QString(), tr("Inf files (*.ini)"), QStringLiteral("ini"));
+    return m_services.prompts.SaveFile(this, tr("Save As"), core_path::Decode(SaveAsFolder(m_model)),
+                                       tr("Inf files (*.ini)"), QStringLiteral("ini"));
 }
 
 SaveResult CConfigDlg::RunSaveAs()
 {
     std::vector<Message> messages;
-    const SaveResult result = SaveDocumentAs(m_model, m_reader, ChosenPath(AskSaveAsFile()), messages);
+    const SaveResult result
+        = SaveDocumentAs(m_model, m_reader, ChosenPath(AskSaveAsFile()), messages, [this] { ApplyFieldsForSave(); });
     if (result == SaveResult::Written)
         m_history->MarkSaved();
     ShowMessages(messages);
@@ -283,8 +289,9 @@ void CConfigDlg::OnOpenOld()
 {
     if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
         return;
-    const QString chosen = m_services.prompts.OpenFileAnyName(this, tr("Open"), QString(),
-                                                              tr("Autorun-config file (*.ini);;All files (*.*)"));
+    // The old format's files are named .inf; some were renamed .ini.
+    const QString chosen = m_services.prompts.OpenFileAnyName(
+        this, tr("Open"), QString(), tr("Old autorun-config file (*.inf *.ini);;All files (*.*)"));
     std::vector<Message> messages;
     if (!OpenLegacyDocument(m_model, m_reader, ChosenPath(chosen), messages))
         return;
@@ -496,7 +503,8 @@ void CConfigDlg::OnPublish()
     // Publishing copies files that lie on disc: unsaved changes are offered for saving first, as the test run does.
     if (AskSaveChanges(PromptPurpose::KeepsDocument) == AfterPrompt::Stop)
         return;
-    CPublishDlg::Run(m_services.prompts, PublishedConfiguration(), this);
+    // Answered No, or a Save that did not happen: what is on disc is published, and the dialog says so.
+    CPublishDlg::Run(m_services.prompts, PublishedConfiguration(), this, {}, HasUnsavedChanges(m_model));
 }
 
 QString CConfigDlg::PublishedConfiguration() const

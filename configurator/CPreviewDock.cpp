@@ -4,6 +4,7 @@
 #include "ui_CPreviewDock.h"
 
 #include <QEvent>
+#include <algorithm>
 
 namespace {
 
@@ -34,8 +35,9 @@ void CPreviewDock::MakeContents()
     connect(m_ui->screenCombo, &QComboBox::currentIndexChanged, this, &CPreviewDock::Schedule);
     connect(m_ui->fullScreenCheck, &QCheckBox::toggled, this, &CPreviewDock::Schedule);
     connect(m_ui->pane, &CPreviewPane::imageClicked, this, &CPreviewDock::OnImageClicked);
-    // Docked, the pane keeps the width its controls need however narrow the window's layout would make it.
-    setMinimumWidth(sizeHint().width());
+    // Docked, the pane keeps the width its controls need however narrow the window's layout would make it (the
+    // window sets it anew, as ControlsWidth, when it docks the pane); the picture shrinks to what is left.
+    setMinimumWidth(minimumSizeHint().width());
     Retranslate();
 }
 
@@ -50,6 +52,15 @@ CPreviewPane* CPreviewDock::Pane()
 QSize CPreviewDock::ScreenSize() const
 {
     return m_ui ? m_ui->screenCombo->currentData().toSize() : kScreens[0];
+}
+
+int CPreviewDock::ControlsWidth()
+{
+    MakeContents();
+    m_ui->optionsLayout->invalidate();
+    const QMargins margins = m_ui->contentsLayout->contentsMargins();
+    const int frame = widget() != nullptr ? std::max(0, width() - widget()->width()) : 0;
+    return m_ui->optionsLayout->sizeHint().width() + margins.left() + margins.right() + frame;
 }
 
 bool CPreviewDock::FullScreen() const

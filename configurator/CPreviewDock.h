@@ -51,6 +51,8 @@ public:
     const menu_preview::Picture& Picture() const { return m_picture; }
     CPreviewPane* Pane();
     QSize ScreenSize() const;
+    // The width that shows the pane's controls whole, in the language and font of the moment.
+    int ControlsWidth();
     bool FullScreen() const;
 
 signals:

@@ -4,8 +4,6 @@
 #include "disckit/disc_publish.h"
 #include "disckit/publish_windows.h"
 
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -20,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 CPublishDlg::CPublishDlg(platform::Prompts& prompts, const QString& iniPath, QWidget* parent, SaveFirst saveFirst)
     : QDialog(parent)
@@ -49,6 +48,10 @@ CPublishDlg::CPublishDlg(platform::Prompts& prompts, const QString& iniPath, QWi
 
     m_overwriteCheck = new QCheckBox(this);
     m_overwriteCheck->setObjectName(QStringLiteral("overwriteCheck"));
+    m_noticeLabel = new QLabel(this);
+    m_noticeLabel->setObjectName(QStringLiteral("noticeLabel"));
+    m_noticeLabel->setWordWrap(true);
+    m_noticeLabel->setVisible(false);
     m_progressBar = new QProgressBar(this);
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
     m_progressBar->setRange(0, 100);
@@ -80,6 +83,7 @@ CPublishDlg::CPublishDlg(platform::Prompts& prompts, const QString& iniPath, QWi
     buttons->addWidget(m_closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
+    layout->addWidget(m_noticeLabel);
     layout->addWidget(m_progressBar);
     layout->addWidget(m_statusLabel, 1);
     layout->addLayout(buttons);
@@ -89,6 +93,7 @@ CPublishDlg::CPublishDlg(platform::Prompts& prompts, const QString& iniPath, QWi
     connect(m_imageBrowse, &QPushButton::clicked, this, &CPublishDlg::BrowseImage);
     connect(m_imageCheck, &QCheckBox::toggled, this, &CPublishDlg::UpdateEnabled);
     connect(m_projectEdit, &QLineEdit::textChanged, this, &CPublishDlg::UpdateEnabled);
+    connect(m_projectEdit, &QLineEdit::textChanged, this, &CPublishDlg::Retranslate);
     connect(m_imageEdit, &QLineEdit::textEdited, this, [this] {
         m_imageConfirmed = false;
         UpdateEnabled();
@@ -105,10 +110,18 @@ CPublishDlg::CPublishDlg(platform::Prompts& prompts, const QString& iniPath, QWi
 
 CPublishDlg::~CPublishDlg() = default;
 
-void CPublishDlg::Run(platform::Prompts& prompts, const QString& iniPath, QWidget* parent, SaveFirst saveFirst)
+void CPublishDlg::Run(platform::Prompts& prompts, const QString& iniPath, QWidget* parent, SaveFirst saveFirst,
+                      bool unsavedChanges)
 {
     CPublishDlg dialog(prompts, iniPath, parent, std::move(saveFirst));
+    dialog.SetUnsavedChanges(unsavedChanges);
     dialog.exec();
+}
+
+void CPublishDlg::SetUnsavedChanges(bool unsaved)
+{
+    m_unsavedChanges = unsaved;
+    Retranslate();
 }
 
 void CPublishDlg::SetShell(const QString& path)
@@ -132,6 +145,12 @@ void CPublishDlg::Retranslate()
     m_publishButton->setText(tr("&Publish"));
     m_closeButton->setText(m_publishing ? tr("Cancel") : tr("Close"));
     m_progressBar->setAccessibleName(tr("Progress"));
+    const QString project = m_projectEdit->text().trimmed();
+    m_noticeLabel->setVisible(m_unsavedChanges && !project.isEmpty());
+    m_noticeLabel->setText(
+        tr("The changes made since the last save are not published: publishing takes the configuration as it "
+           "lies on disc, \"%1\".")
+            .arg(project));
     ShowOutcome();
 }
 
@@ -242,7 +261,12 @@ void CPublishDlg::StartPublishing()
         request.overwriteImage = m_imageConfirmed || m_overwriteCheck->isChecked();
     }
     request.iconPngs = disckit::DiscIconPngs();
+    Launch(request);
+}
 
+void CPublishDlg::Launch(const disckit::PublishRequest& request)
+{
+    m_request = request;
     m_publishing = true;
     m_outcome = Outcome::None;
     m_outcomeDetail.clear();
@@ -280,9 +304,35 @@ void CPublishDlg::OnPublished()
         m_outcome = Outcome::Failed;
         m_outcomeDetail = result.message;
         break;
+    case disckit::PublishResult::Status::CheckFailed:
+        // Idle while the question is open: nothing runs until it is answered.
+        m_stage.clear();
+        Retranslate();
+        UpdateEnabled();
+        if (PublishDespiteCheck(result)) {
+            disckit::PublishRequest forced = m_request;
+            forced.force = true;
+            Launch(forced);
+            return;
+        }
+        m_outcome = Outcome::Failed;
+        m_outcomeDetail = (QStringList{ result.message } + disckit::ProblemLines(result)).join(QLatin1Char('\n'));
+        break;
     }
     Retranslate();
     UpdateEnabled();
+}
+
+bool CPublishDlg::PublishDespiteCheck(const disckit::PublishResult& result)
+{
+    // The first errors are enough to decide; the dialog's report lists them all when the author declines.
+    constexpr int kShownProblems = 12;
+    const QString text = result.message + QStringLiteral("\n\n")
+        + disckit::ProblemLines(result, kShownProblems).join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+        + tr("Publish it all the same?");
+    return m_prompts.Message(this, text, tr("Publish"), platform::Prompts::Buttons::YesNo,
+                             platform::Prompts::Icon::Warning)
+        == platform::Prompts::Answer::Yes;
 }
 
 void CPublishDlg::reject()

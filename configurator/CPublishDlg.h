@@ -1,5 +1,6 @@
 #pragma once
 
+#include "disckit/disc_publish.h"
 #include "platform/services.h"
 
 #include <QDialog>
@@ -7,7 +8,7 @@
 
 namespace disckit {
 class PublishJob;
-}
+} // namespace disckit
 
 class QCheckBox;
 class QLabel;
@@ -28,7 +29,7 @@ class QPushButton;
 // From the main window the one call is:
 //     CPublishDlg::Run(m_services.prompts, savedIniPath, this, [this] { return SaveForPublishing(); });
 // Controls are found by object name: projectEdit, projectBrowse, imageCheck, imageEdit, imageBrowse, labelEdit,
-// overwriteCheck, progressBar, statusLabel, publishButton, closeButton.
+// overwriteCheck, noticeLabel, progressBar, statusLabel, publishButton, closeButton.
 class CPublishDlg : public QDialog
 {
     Q_OBJECT
@@ -44,8 +45,13 @@ public:
                 SaveFirst saveFirst = {});
     ~CPublishDlg() override;
 
-    // Runs the dialog modally.
-    static void Run(platform::Prompts& prompts, const QString& iniPath, QWidget* parent, SaveFirst saveFirst = {});
+    // Runs the dialog modally. unsavedChanges: the editor holds changes that are in no file, which publishing,
+    // taking the configuration as it lies on disc, leaves out; the dialog says so.
+    static void Run(platform::Prompts& prompts, const QString& iniPath, QWidget* parent, SaveFirst saveFirst = {},
+                    bool unsavedChanges = false);
+
+    // Says above the progress that the editor's unsaved changes are not published, and which file is.
+    void SetUnsavedChanges(bool unsaved);
 
     // The shell to publish; by default the `lumirra` found beside this program.
     void SetShell(const QString& path);
@@ -67,6 +73,9 @@ private:
     void BrowseProject();
     void BrowseImage();
     void StartPublishing();
+    void Launch(const disckit::PublishRequest& request);
+    // The check found errors: shows them and asks whether to publish all the same; true when it was asked to.
+    bool PublishDespiteCheck(const disckit::PublishResult& result);
     void OnProgress(int percent, const QString& stage);
     void OnPublished();
     void ShowOutcome();
@@ -78,6 +87,7 @@ private:
     QString m_shell;
     disckit::PublishJob* m_job = nullptr; // owned by the dialog
     bool m_publishing = false;
+    disckit::PublishRequest m_request; // the last one started
     bool m_imageConfirmed = false; // the image's file was chosen in the save dialog, which asked about replacing it
 
     Outcome m_outcome = Outcome::None;
@@ -93,6 +103,8 @@ private:
     QPushButton* m_imageBrowse = nullptr;
     QLabel* m_labelLabel = nullptr;
     QLineEdit* m_labelEdit = nullptr;
+    QLabel* m_noticeLabel = nullptr;
+    bool m_unsavedChanges = false;
     QCheckBox* m_overwriteCheck = nullptr;
     QProgressBar* m_progressBar = nullptr;
     QLabel* m_statusLabel = nullptr;

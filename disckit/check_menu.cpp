@@ -81,8 +81,10 @@ void DiscChecker::CheckSection(int number)
                "shows an error.")
                 .arg(declared)
                 .arg(shell::kMaxPrograms));
-    if (declared > shell::kMaxPrograms)
+    if (declared > shell::kMaxPrograms) {
+        m_programsSkipped = true;
         return; // the shell shows no menu at all: its programs do not matter yet
+    }
     const int count = std::max(declared, 0);
     for (int i = 1; i <= count; ++i)
         CheckProgram(name, number, i);
@@ -99,6 +101,7 @@ void DiscChecker::CheckProgram(std::string_view sectionName, int sectionNumber, 
     const auto get = [&](const keys::Key& key) { return Get(sectionName, keys::ProgramKey(key, program)); };
     if (get(keys::kName) == keys::kSeparatorName)
         return; // a separator: the shell ignores its other keys
+    ++m_programsSeen;
 
     // The slots this program uses: shown buttons with a target.
     std::string targets[shell::kSlotCount];
@@ -106,6 +109,9 @@ void DiscChecker::CheckProgram(std::string_view sectionName, int sectionNumber, 
     bool gluesTargets = false;
     for (int k = 0; k < shell::kSlotCount; ++k) {
         targets[k] = get(*keys::kTargetKeys[k]);
+        // The shell enables a slot for a program whose target is anything but N.
+        if (!config::IsNotUsed(targets[k]))
+            m_slotUsed[std::size_t(k)] = true;
         const std::string& action = m_buttonActions[k];
         if (action == "N" || config::IsNotUsed(targets[k]))
             continue;

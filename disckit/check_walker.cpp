@@ -139,12 +139,16 @@ Report DiscChecker::Run(IniReader& reader)
     m_report = {};
     m_listedPictures.clear();
     m_listedTracks.clear();
+    m_slotUsed.fill(false);
+    m_programsSeen = 0;
+    m_programsSkipped = false;
     if (reader.FindSection(keys::kSettings) < 0) {
         Add(Kind::NotAConfig, {},
             Tr("There is no [Settings] section: this is not a menu configuration, and the shell would show an "
                "empty menu."));
         return m_report;
     }
+    LayOut();
     CheckSettings();
     CheckWindow();
     CheckButtons();
@@ -153,6 +157,7 @@ Report DiscChecker::Run(IniReader& reader)
     CheckMusic();
     CheckPictures();
     CheckMenu();
+    CheckUnusedSlots();
     CheckAutorun();
     return m_report;
 }
@@ -306,31 +311,7 @@ void DiscChecker::CheckSettings()
 void DiscChecker::CheckWindow()
 {
     CheckNotations(keys::kWindow);
-}
-
-bool DiscChecker::CoveredByWindowButton(int place)
-{
-    // The shell puts the full-screen button (when shown) and then the exit button (unless "N") after as many
-    // places as there are used action buttons, in windowed mode ExitBtnInterval places further down. A mode counts
-    // when the shell starts in it or the full-screen button can switch to it.
-    int used = 0;
-    for (const keys::Key* button : keys::kButtonKeys)
-        used += config::IsNotUsed(Get(*button)) ? 0 : 1;
-    const bool fullScreenButton = keys::ShellFlag(keys::kVisibleFSButton, Get(keys::kVisibleFSButton));
-    const bool exitButton = !config::IsNotUsed(Get(keys::kExitBtn));
-    const bool startsFullScreen = keys::ShellFlag(keys::kStartFullScreen, Get(keys::kStartFullScreen));
-    // Bounded as the shell's layout bounds it.
-    const int windowedExtra = std::clamp(config::TextToInt(Get(keys::kExitBtnInterval)), -9999, 9999);
-    for (const bool fullScreen : { false, true }) {
-        if (fullScreen != startsFullScreen && !fullScreenButton)
-            continue;
-        const int first = (fullScreen ? 0 : windowedExtra) + used;
-        if (fullScreenButton && place == first)
-            return true;
-        if (exitButton && place == first + (fullScreenButton ? 1 : 0))
-            return true;
-    }
-    return false;
+    CheckWelcomeSize();
 }
 
 void DiscChecker::CheckButtons()
@@ -378,6 +359,8 @@ void DiscChecker::CheckButtons()
     CheckUnreadNumbered(keys::kButtons, keys::kButtonFamily, shell::kSlotCount,
                         Tr("The shell has eight action buttons: Btn1 to Btn8. This key is never read."));
     CheckNotations(keys::kButtons);
+    CheckButtonPlaces();
+    m_buttonsEnd = m_report.findings.size();
 }
 
 void DiscChecker::CheckFontsAndColors()

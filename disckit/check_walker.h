@@ -7,11 +7,15 @@
 #include "common/core/ini_reader.h"
 #include "disckit/check_paths.h"
 #include "disckit/disc_check.h"
+#include "shell/core/layout_pass.h"
+#include "shell/core/shell_model.h"
 
 #include <QSet>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace disc_check {
 
@@ -64,8 +68,15 @@ private:
     void CheckSettings();
     void CheckWindow();
     void CheckButtons();
-    // True when the full-screen or the exit button is drawn over the used action button at place (0-based).
-    bool CoveredByWindowButton(int place);
+    // The shell's own layout of this configuration in each mode it can show (check_layout.cpp).
+    void LayOut();
+    // True when the full-screen or the exit button is drawn over the used action button of slot (0-based).
+    bool CoveredByWindowButton(int slot) const;
+    // Shown buttons that lie outside the window (end of [Buttons]), slots no program uses (after the menu is
+    // walked, told among [Buttons]), a welcome window too small for its buttons ([Window]); check_layout.cpp.
+    void CheckButtonPlaces();
+    void CheckUnusedSlots();
+    void CheckWelcomeSize();
     void CheckFontsAndColors();
     void CheckMessages();
     void CheckMusic();
@@ -85,6 +96,19 @@ private:
     QSet<QString> m_listedPictures;
     QSet<QString> m_listedTracks;
     std::string m_buttonActions[8]; // "N" for an unused slot, else the action letter ("" when none)
+    // The shell's model of the file and its layout in the modes it can show (windowed, full screen).
+    struct ModeLayout
+    {
+        bool fullScreen = false;
+        LayoutResult layout;
+    };
+    std::optional<shell::ShellModel> m_shellModel;
+    std::vector<ModeLayout> m_layouts;
+    // Filled by CheckProgram: the slots some program has a target for (anything but "N"), the programs met.
+    std::array<bool, 8> m_slotUsed{};
+    int m_programsSeen = 0;
+    bool m_programsSkipped = false; // a section over the limit was not walked
+    std::size_t m_buttonsEnd = 0; // where the findings of [Buttons] end
     bool m_lookForFiles = true;
 };
 

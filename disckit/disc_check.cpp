@@ -20,6 +20,8 @@ Severity SeverityOf(Kind kind)
     case Kind::LongWelcome:
     case Kind::MissingWindowsShell:
     case Kind::QuoteInName:
+    case Kind::UnusedButton:
+    case Kind::SmallWelcome:
         return Severity::Warning;
     default:
         return Severity::Error;
@@ -107,6 +109,12 @@ const char* KindName(Kind kind)
         return "MissingWindowsShell";
     case Kind::QuoteInName:
         return "QuoteInName";
+    case Kind::OutsideWindow:
+        return "OutsideWindow";
+    case Kind::UnusedButton:
+        return "UnusedButton";
+    case Kind::SmallWelcome:
+        return "SmallWelcome";
     }
     return "";
 }

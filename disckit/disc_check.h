@@ -49,10 +49,13 @@ enum class Kind {
     LongWelcome, // a welcome text longer than the shell shows
     MissingWindowsShell, // autorun.inf starts a lumirra.exe that the disc does not have
     QuoteInName, // a music file whose name holds a double quote, which Windows names cannot hold
+    OutsideWindow, // a shown button placed wholly or partly outside the window's client area
+    UnusedButton, // a shown action button that no program uses: always disabled, often without a caption
+    SmallWelcome, // a welcome window too small for its text and its two buttons
 };
 
 // The severity every finding of a kind has: warnings for CaseMismatch, OutsideDisc, NotRead, LongWelcome,
-// MissingWindowsShell and QuoteInName, errors for all the others.
+// MissingWindowsShell, QuoteInName, UnusedButton and SmallWelcome, errors for all the others.
 Severity SeverityOf(Kind kind);
 
 struct Finding

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace disckit {
 
@@ -187,6 +188,18 @@ QString ProjectConfiguration(const QString& project, QString& error)
     return {};
 }
 
+QStringList ProblemLines(const PublishResult& result, int limit)
+{
+    QStringList lines;
+    const int count = int(result.problems.size());
+    const int shown = limit > 0 ? std::min(limit, count) : count;
+    for (int i = 0; i < shown; ++i)
+        lines << disc_check::FormatLine(result.problems[std::size_t(i)]);
+    if (shown < count)
+        lines << Tr("... and %1 more.").arg(count - shown);
+    return lines;
+}
+
 PublishResult Publish(const PublishRequest& request, const PublishMonitor& monitor)
 {
     PublishResult result;
@@ -217,6 +230,23 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
     const QByteArray configuration = ReadAll(configurationPath, readable);
     if (!readable)
         return fail(Tr("The configuration \"%1\" could not be read.").arg(configurationPath));
+
+    if (!request.force) {
+        report(0, Tr("Checking the project"));
+        const disc_check::Report check = disc_check::CheckFile(configurationPath);
+        if (check.HasErrors()) {
+            for (const disc_check::Finding& finding : check.findings)
+                if (finding.severity == disc_check::Severity::Error)
+                    result.problems.push_back(finding);
+            result.status = PublishResult::Status::CheckFailed;
+            result.message = Tr("The check finds errors in \"%1\": the disc would not work as it should. Nothing "
+                                "was published.")
+                                 .arg(QDir::toNativeSeparators(configurationPath));
+            return result;
+        }
+        if (cancelled())
+            return result;
+    }
 
     report(0, Tr("Finding the shell and its libraries"));
     const QString applicationFolder

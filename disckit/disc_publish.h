@@ -15,12 +15,20 @@
 // shell comes after everything it needs, so a `lumirra` present in the folder always starts. The project's own
 // configuration is only read. Before the first file is replaced the manifest lists both the old and the new bytes
 // of each file, so a publish run again after an interruption recognises what the interrupted one left.
+//
+// The check first: before anything is looked for or written, the configuration is checked as it lies on disc
+// (disc_check::CheckFile). When the check finds errors nothing is published (Status::CheckFailed, the errors in
+// problems) unless the request says to go on all the same (force): the command line's --force, the editor's
+// "Publish anyway".
+
+#include "disckit/disc_check.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace disckit {
 
@@ -37,6 +45,7 @@ struct PublishRequest
     QList<QByteArray> iconPngs; // the disc's icon (PNG pictures, DiscIconPngs()) written as lumirra.ico; empty: none
     bool overwrite = false; // replace files in the folder that publishing did not write
     bool overwriteImage = false; // replace an existing file named image
+    bool force = false; // publish even when the check finds errors in the configuration
     // Test-only: called with the relative path of each file (and of the library folder) just before it is put in
     // place; returning false makes the publish fail there as if the write had failed, so tests can interrupt it at
     // any step. Empty: no faults.
@@ -45,9 +54,10 @@ struct PublishRequest
 
 struct PublishResult
 {
-    enum class Status { Published, Cancelled, Failed };
+    enum class Status { Published, Cancelled, Failed, CheckFailed };
     Status status = Status::Failed;
     QString message; // why it failed (translated)
+    std::vector<disc_check::Finding> problems; // CheckFailed: the check's errors, in file order
     QStringList notes; // what the author should know of a successful publish (translated)
     QString folder; // the published folder
     QString volumeId; // the image's volume id, when one was built
@@ -63,6 +73,10 @@ struct PublishMonitor
     // asked between steps and while the image is built; true stops the publish
     std::function<bool()> cancelled;
 };
+
+// The check's errors as lines (disc_check::FormatLine), at most limit of them (0: all), then one line that says how
+// many more there are.
+QStringList ProblemLines(const PublishResult& result, int limit = 0);
 
 // The configuration file of project (a folder or a file), or empty with error set.
 QString ProjectConfiguration(const QString& project, QString& error);

@@ -1,11 +1,14 @@
 #include "shell/CTextureButton.h"
 
 #include "resources/resources.h"
+#include "shell/CShellApp.h"
 #include "shell/core/random_stream.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
 #include <cstring>
 
@@ -136,6 +139,19 @@ void CTextureButton::AssignIcon(const QIcon& icon, int alignment)
     m_iconRect = QRect(place.x, place.y, iw, ih);
 }
 
+void CTextureButton::PaintDisabledIcon(QPainter& painter) const
+{
+    // The toolkit's disabled rendering greys against the palette of the program: the shell's own (what the shell
+    // installs for itself), even when another program draws the button (the editor's preview, whose palette is
+    // its own), so that both grey an icon alike.
+    const QSize size = m_icon.actualSize(m_iconRect.size());
+    const QPixmap normal = m_icon.pixmap(size, devicePixelRatioF(), QIcon::Normal);
+    QStyleOption option;
+    option.palette = CShellApp::ProgramPalette();
+    const QPixmap grey = style()->generatedIconPixmap(QIcon::Disabled, normal, &option);
+    painter.drawPixmap(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, m_iconRect), grey);
+}
+
 void CTextureButton::SetCaption(const QString& caption, const QString& spokenName)
 {
     setText(caption);
@@ -256,7 +272,7 @@ void CTextureButton::paintEvent(QPaintEvent*)
         else
             p.fillRect(r.ToQRect(), face);
         if (!m_icon.isNull())
-            m_icon.paint(&p, m_iconRect, Qt::AlignCenter, QIcon::Disabled);
+            PaintDisabledIcon(p);
         if (m_border && !m_flat)
             RaisedEdge(p, r, pal);
         // Embossed caption: the highlight colour, then the gray text one pixel up and to the left.

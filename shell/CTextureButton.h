@@ -106,6 +106,8 @@ private:
 
     void PrepareFaces();
     void DrawFocusFrame(QPainter& painter, const QRect& inner) const;
+    // The icon greyed as a disabled button shows it.
+    void PaintDisabledIcon(QPainter& painter) const;
 
     TextureSurfaces m_surfaces;
     Faces m_faces;

@@ -150,6 +150,11 @@ Picture Renderer::Draw(const Request& request)
     shell.setAttribute(Qt::WA_ShowWithoutActivating);
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         shell.setAttribute(Qt::WA_DontShowOnScreen);
+    else
+        // The offscreen platform gives a framed window a frame of its own and keeps that frame on the screen: a
+        // window at the screen's left edge (full screen) would sit 2 pixels to the right of where the desktop
+        // of reference puts it. Without a frame there the window's client area is where it was asked to be.
+        shell.setWindowFlag(Qt::FramelessWindowHint);
     QPalette palette = CShellApp::ProgramPalette();
     for (int role = 0; role < QPalette::NColorRoles; ++role)
         palette.setBrush(QPalette::Inactive, QPalette::ColorRole(role),

@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "shell/CShellDlg.h"
+#include "shell/core/layout_pass.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -24,7 +25,8 @@ namespace menu_preview {
 // The frame drawn unless told otherwise: the one the kit's desktop of reference (openbox with its default theme,
 // as the end-to-end tests run it) gives a window that cannot be resized. The shell's layout counts the window's
 // outer size, so the client area, and with it every control, sits where the live window's does.
-inline const QMargins kDefaultFrame(1, 20, 1, 1);
+inline const QMargins kDefaultFrame(kReferenceFrame.left, kReferenceFrame.top, kReferenceFrame.right,
+                                    kReferenceFrame.bottom);
 
 struct Request
 {

@@ -202,20 +202,25 @@ inline constexpr Key kWelcomeCancel{
 inline constexpr Key kBtnsXY{ .section = kButtons,
                               .name = "BtnsXY",
                               .notation = Notation::XYPair,
+                              .fresh = "0140,0025",
                               .empty = "0140,0025",
                               .why = "A missing size gives the shell buttons of 0 x 0; the editor reads it as the "
-                                     "shell's usual button size instead." };
+                                     "shell's usual button size instead, and a new project starts with it, so the "
+                                     "primary settings dialog, which wants nine characters, accepts it as it is." };
 inline constexpr Key kBtnsYInterval{ .section = kButtons,
                                      .name = "BtnsYInterval",
                                      .notation = Notation::Integer,
+                                     .fresh = "5",
                                      .empty = "5",
-                                     .why = "The shell puts buttons without a gap; the editor reads the usual 5." };
+                                     .why = "The shell puts buttons without a gap; the editor reads, and a new project "
+                                            "starts with, the usual 5." };
 inline constexpr Key kExitBtnInterval{ .section = kButtons,
                                        .name = "ExitBtnInterval",
                                        .notation = Notation::Integer,
+                                       .fresh = "1",
                                        .empty = "1",
                                        .why = "The shell leaves no extra place above the window buttons; the editor "
-                                              "reads the usual 1." };
+                                              "reads, and a new project starts with, the usual 1." };
 
 // ---- [Fonts] ----
 

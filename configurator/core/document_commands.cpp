@@ -4,7 +4,6 @@
 #include "configurator/core/config_reader.h"
 #include "configurator/core/legacy_import.h"
 
-
 namespace {
 
 // Names the document after path: CurrentFile, the save target, an empty reader, the file's stamp as it is now
@@ -28,6 +27,12 @@ void ReadAgain(ProjectModel& model, IniReader& reader, std::vector<Message>& mes
     else
         OpenDocument(model, reader, file, messages);
     model.ProjectPath = projectPath;
+}
+
+void ApplyUnappliedFields(const ProjectModel& model, const std::function<void()>& apply)
+{
+    if (model.ProgramSaveState == DocState::NoSave && apply)
+        apply();
 }
 
 bool Write(ProjectModel& model, IniReader& reader, WriteOrder order)
@@ -65,7 +70,7 @@ SaveResult SaveDocument(ProjectModel& model, IniReader& reader, const SaveSteps&
 {
     if (model.documentFile == DocumentFile::Unnamed) {
         const std::optional<std::string> chosen = steps.chooseFile ? steps.chooseFile() : std::nullopt;
-        return SaveDocumentAs(model, reader, chosen, messages);
+        return SaveDocumentAs(model, reader, chosen, messages, steps.applyProgramSettings);
     }
     if (ChangedOnDisk(model)) {
         switch (steps.askChangedOnDisk ? steps.askChangedOnDisk() : DiskChangeAnswer::Keep) {
@@ -78,6 +83,7 @@ SaveResult SaveDocument(ProjectModel& model, IniReader& reader, const SaveSteps&
             break;
         }
     }
+    ApplyUnappliedFields(model, steps.applyProgramSettings);
     reader.SetPath(model.CurrentFile);
     if (Write(model, reader, WriteOrder::Save))
         return SaveResult::Written;
@@ -86,10 +92,11 @@ SaveResult SaveDocument(ProjectModel& model, IniReader& reader, const SaveSteps&
 }
 
 SaveResult SaveDocumentAs(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
-                          std::vector<Message>& messages)
+                          std::vector<Message>& messages, const std::function<void()>& applyProgramSettings)
 {
     if (!chosen)
         return SaveResult::Cancelled;
+    ApplyUnappliedFields(model, applyProgramSettings);
     const std::string previousTarget = reader.Path();
     reader.SetPath(*chosen);
     if (!Write(model, reader, WriteOrder::SaveAs)) {
@@ -101,9 +108,21 @@ SaveResult SaveDocumentAs(ProjectModel& model, IniReader& reader, const std::opt
     return SaveResult::Written;
 }
 
+std::string SaveAsFolder(const ProjectModel& model)
+{
+    if (model.documentFile == DocumentFile::Unnamed)
+        return model.ProjectPath;
+    return FolderOf(model.CurrentFile);
+}
+
+bool HasUnsavedChanges(const ProjectModel& model)
+{
+    return model.SaveState == DocState::NoSave || model.ProgramSaveState == DocState::NoSave;
+}
+
 AfterPrompt AskSaveChanges(ProjectModel& model, PromptPurpose purpose, const SavePromptSteps& steps)
 {
-    if (model.SaveState != DocState::NoSave)
+    if (!HasUnsavedChanges(model))
         return AfterPrompt::GoOn;
     switch (steps.ask()) {
     case SaveAnswer::Yes: {

@@ -39,6 +39,9 @@ struct SaveSteps
     std::function<std::optional<std::string>()> chooseFile;
     // Asks what to do with a file another program changed; an empty step keeps the file.
     std::function<DiskChangeAnswer()> askChangedOnDisk;
+    // Copies the current program's edit fields into the model (ApplyProgramSettings); run before writing while
+    // ProgramSaveState is NoSave, so the file holds what the preview shows.
+    std::function<void()> applyProgramSettings;
 };
 
 // The start-up document of a tool running from programFolder (with its trailing separator): the start-up model
@@ -52,17 +55,27 @@ FileStamp StampOf(const std::string& path);
 // since by another program. A file that is gone counts as unchanged, since writing it loses nothing.
 bool ChangedOnDisk(const ProjectModel& model);
 
+// True while something of the document is in no file: SaveState NoSave, or the current program's edit fields
+// hold text not applied to the model (ProgramSaveState NoSave), which Save would write.
+bool HasUnsavedChanges(const ProjectModel& model);
+
 // Save: a never-named document goes through Save As (steps.chooseFile). Otherwise, when the file changed on
 // disk, steps.askChangedOnDisk decides: Keep writes nothing (Cancelled), Reload reads the file anew as the
-// document was read (Reloaded; ProjectPath stays), SaveAnyway goes on. Then writes CurrentFile in Save order.
-// Written: SaveState = Saved. Failed: a WriteFailed message.
+// document was read (Reloaded; ProjectPath stays), SaveAnyway goes on. Then applies unapplied program fields
+// (steps.applyProgramSettings) and writes CurrentFile in Save order. Written: SaveState = Saved. Failed: a
+// WriteFailed message.
 SaveResult SaveDocument(ProjectModel& model, IniReader& reader, const SaveSteps& steps, std::vector<Message>& messages);
 
-// Save As with the file the dialog returned (nullopt when it was cancelled), in Save As order. Written: the
-// chosen file becomes the document's file (CurrentFile, save target), SaveState = Saved. Failed keeps the
-// previous file and adds a WriteFailed message.
+// Save As with the file the dialog returned (nullopt when it was cancelled), in Save As order; unapplied program
+// fields are applied first (applyProgramSettings) unless it was cancelled. Written: the chosen file becomes the
+// document's file (CurrentFile, save target), SaveState = Saved. Failed keeps the previous file and adds a
+// WriteFailed message.
 SaveResult SaveDocumentAs(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
-                          std::vector<Message>& messages);
+                          std::vector<Message>& messages, const std::function<void()>& applyProgramSettings = {});
+
+// Where the Save As dialog opens: the project folder for a document never named (its start-up name lies in the
+// tool's folder, where no disc belongs), else the folder of the document's file. Empty: the dialog's own choice.
+std::string SaveAsFolder(const ProjectModel& model);
 
 // The answer to the AskSaveChanges box.
 enum class SaveAnswer { Yes, No, Cancel };
@@ -81,10 +94,10 @@ struct SavePromptSteps
     std::function<SaveResult()> save; // runs Save (Save As, dialog included, for a never-named document)
 };
 
-// The unsaved-changes prompt. SaveState Saved: GoOn without asking. Yes: applies the current program's fields
-// when ProgramSaveState is NoSave, runs Save; GoOn when it wrote or reloaded the file, and also when it did not
-// but the caller keeps the document; Stop when a cancelled or failed Save would let the caller drop the changes.
-// No: GoOn, with both states left as they are: the changes are dropped only when the caller really drops the
+// The unsaved-changes prompt. Nothing unsaved (HasUnsavedChanges false): GoOn without asking. Yes: applies the current
+// program's fields when ProgramSaveState is NoSave, runs Save; GoOn when it wrote or reloaded the file, and also when
+// it did not but the caller keeps the document; Stop when a cancelled or failed Save would let the caller drop the
+// changes. No: GoOn, with both states left as they are: the changes are dropped only when the caller really drops the
 // document (a cancelled Open keeps them, and so does the test run). Cancel: Stop.
 AfterPrompt AskSaveChanges(ProjectModel& model, PromptPurpose purpose, const SavePromptSteps& steps);
 

@@ -538,6 +538,10 @@ True is: xxxx,xxxx</source>
         <translation>Без окна приглашения</translation>
     </message>
     <message>
+        <source>An empty name makes the menu show &quot;Can not open file&quot; at every start; N shows no welcome window.</source>
+        <translation>С пустым именем меню при каждом запуске показывает «Can not open file»; N — без окна приглашения.</translation>
+    </message>
+    <message>
         <source>Macro message number</source>
         <translation>Номер сообщения</translation>
     </message>

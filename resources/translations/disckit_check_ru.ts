@@ -314,5 +314,49 @@
         <source>autorun.inf starts %1, which the disc does not have, so on Windows its menu does not start. Publishing puts the Windows shell there when it finds one.</source>
         <translation>autorun.inf запускает %1, которого на диске нет, поэтому в Windows меню диска не запустится. Публикация кладёт туда оболочку для Windows, если находит её.</translation>
     </message>
+    <message>
+        <source>in full-screen mode on a %1 x %2 screen</source>
+        <translation>в полноэкранном режиме на экране %1 x %2</translation>
+    </message>
+    <message>
+        <source>in windowed mode</source>
+        <translation>в оконном режиме</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Кнопка %1</translation>
+    </message>
+    <message>
+        <source>The full-screen button</source>
+        <translation>Кнопка полного экрана</translation>
+    </message>
+    <message>
+        <source>The exit button</source>
+        <translation>Кнопка выхода</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the window %2: it is placed from %3 to %4 pixels below the top of a window %5 pixels high inside its frame, so it is cut off or not seen. Make WindowXY higher, BtnsXY or the intervals smaller, or write N for the buttons the menu does not use.</source>
+        <translation>%1 выходит за пределы окна %2: она стоит от %3 до %4 пикселей ниже верха окна высотой %5 пикселей внутри рамки, поэтому обрезана или не видна. Увеличьте высоту в WindowXY, уменьшите BtnsXY или интервалы либо запишите N для кнопок, которые меню не использует.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the window %2: it reaches %3 pixels from the left of a window %4 pixels wide inside its frame, so it is cut off. Make BtnsXY narrower or WindowXY wider.</source>
+        <translation>%1 выходит за пределы окна %2: она доходит до %3 пикселей от левого края окна шириной %4 пикселей внутри рамки, поэтому обрезана. Уменьшите ширину в BtnsXY или увеличьте её в WindowXY.</translation>
+    </message>
+    <message>
+        <source>No program uses button %1: the shell shows it disabled for every program. Write N to hide it.</source>
+        <translation>Ни одна программа не использует кнопку %1: оболочка показывает её отключённой для всех программ. Запишите N, чтобы скрыть её.</translation>
+    </message>
+    <message>
+        <source>WelcomeXY is not set: the welcome window has no size</source>
+        <translation>WelcomeXY не задан: у окна приглашения нет размера</translation>
+    </message>
+    <message>
+        <source>The welcome window of %1 x %2 pixels is too small for its text and its two buttons</source>
+        <translation>Окно приглашения размером %1 x %2 пикселей слишком мало для текста и двух кнопок</translation>
+    </message>
+    <message>
+        <source>%1; it needs at least %2 x %3. Write a size such as 0500,0400.</source>
+        <translation>%1; нужно не меньше %2 x %3. Запишите размер, например 0500,0400.</translation>
+    </message>
 </context>
 </TS>

@@ -87,6 +87,14 @@
         <source>Volume &amp;label:</source>
         <translation>&amp;Метка тома:</translation>
     </message>
+    <message>
+        <source>Publish it all the same?</source>
+        <translation>Всё равно опубликовать?</translation>
+    </message>
+    <message>
+        <source>The changes made since the last save are not published: publishing takes the configuration as it lies on disc, &quot;%1&quot;.</source>
+        <translation>Изменения, сделанные после последнего сохранения, не публикуются: публикуется конфигурация в том виде, в каком она лежит на диске, «%1».</translation>
+    </message>
 </context>
 <context>
     <name>DiscPublish</name>
@@ -283,6 +291,18 @@
     <message>
         <source>On Linux the disc&apos;s menu needs glibc %1 and libstdc++ GLIBCXX_%2 or newer; its autorun tells the users of older systems why it cannot start.</source>
         <translation>В Linux меню диска требует glibc %1 и libstdc++ GLIBCXX_%2 или новее; его autorun сообщает пользователям более старых систем, почему оно не может запуститься.</translation>
+    </message>
+    <message>
+        <source>Checking the project</source>
+        <translation>Проверка проекта</translation>
+    </message>
+    <message>
+        <source>The check finds errors in &quot;%1&quot;: the disc would not work as it should. Nothing was published.</source>
+        <translation>Проверка нашла ошибки в «%1»: диск не будет работать как следует. Ничего не опубликовано.</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... и ещё %1.</translation>
     </message>
 </context>
 </TS>

@@ -262,6 +262,10 @@ Open it in a web browser.</source>
         <source>Browse project path to disk folders:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Old autorun-config file (*.inf *.ini);;All files (*.*)</source>
+        <translation>Старый файл настройки (*.inf *.ini);;Все файлы (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>CPreviewDock</name>

@@ -54,6 +54,18 @@ struct LayoutResult
     std::map<int, LayoutRect> controls; // by control number, client coordinates
 };
 
+// The frame the kit's desktop of reference (openbox with its default theme) puts around a window that cannot be
+// resized. The layout counts the window's outer size, so the client area is that size less this frame; no desktop
+// the shell runs on has a thinner one, so what does not fit inside it is cut off everywhere.
+struct FrameMargins
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+inline constexpr FrameMargins kReferenceFrame{ 1, 20, 1, 1 };
+
 // Screen rows left free at the bottom in full-screen mode (the task bar's usual height; the system is not asked).
 inline constexpr int kTaskBarAllowance = 30;
 

@@ -57,6 +57,7 @@ private slots:
     void newAsksFirstThenStartsASecondInstance();
     void saveNamesTheDocumentAndOpenRenamesIt();
     void cancelledOpenKeepsTheChanges();
+    void saveWritesTheTypedProgramFields();
     void saveAfterAnotherProgramChangedTheFile();
     void openTellsWhichValuesReadOtherwise();
     void openOldConfigImportsIntoTheWindow();
@@ -315,6 +316,35 @@ void CommandsTest::cancelledOpenKeepsTheChanges()
     QCOMPARE(m_services->prompts.Recorded().last().text, QStringLiteral("Файл был изменен. Сохранить?"));
 }
 
+void CommandsTest::saveWritesTheTypedProgramFields()
+{
+    QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("disc")));
+    const QString project = Native(QStringLiteral("disc")) + QDir::separator();
+    Type(1035, project);
+    AddSection(QStringLiteral("S"));
+    ClickRow(1003, 0);
+    AddProgram(QStringLiteral("P"));
+    ClickRow(1004, 0);
+    Type(1011, QStringLiteral("setup.exe"));
+    // Typed but not applied: the preview shows it, so Save writes it, and nothing is left unsaved.
+    const QString path = project + QStringLiteral("typed.ini");
+    m_services->prompts.QueueFile(path);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSave);
+    // A document never named is saved into the project, not beside the tool.
+    QCOMPARE(m_services->prompts.Recorded().last().kind, QStringLiteral("SaveFile"));
+    QCOMPARE(QDir::cleanPath(m_services->prompts.Recorded().last().folder), QDir::cleanPath(project));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("Btn1_1=setup.exe"));
+    QCOMPARE(m_dlg->Model().ProgramSaveState, DocState::Saved);
+    QCOMPARE(m_dlg->Model().SaveState, DocState::Saved);
+    QVERIFY(!m_dlg->isWindowModified());
+    const qsizetype prompts = m_services->prompts.Recorded().size();
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdExit);
+    QCOMPARE(m_services->prompts.Recorded().size(), prompts);
+    QVERIFY(!m_dlg->isVisible());
+}
+
 void CommandsTest::saveAfterAnotherProgramChangedTheFile()
 {
     const QString path = Native(QStringLiteral("menu.ini"));
@@ -398,8 +428,9 @@ void CommandsTest::openOldConfigImportsIntoTheWindow()
     m_services->prompts.QueueAnswer(Answer::No);
     m_services->prompts.QueueFile(old);
     m_dlg->RunMenuCommand(CConfigDlg::kCmdOpenOld);
-    QCOMPARE(m_services->prompts.Recorded().last().filter,
-             QStringLiteral("Autorun-config file (*.ini);;All files (*.*)"));
+    // The old format's own .inf files are listed.
+    QVERIFY2(m_services->prompts.Recorded().last().filter.contains(QLatin1String("*.inf")),
+             qPrintable(m_services->prompts.Recorded().last().filter));
     QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + old + "[*]");
     QCOMPARE(Items(1003), QStringList{ "Tools" });
     QCOMPARE(Text(1007), QStringLiteral("1"));

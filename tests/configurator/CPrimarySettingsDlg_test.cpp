@@ -42,7 +42,9 @@ private slots:
         Open();
         QCOMPARE(Edit(1098)->text(), QStringLiteral("0640,0425"));
         QCOMPARE(Edit(1099)->text(), QStringLiteral("0500,0400"));
-        QCOMPARE(Edit(1135)->text(), QString());
+        QCOMPARE(Edit(1135)->text(), QStringLiteral("0140,0025"));
+        QCOMPARE(Edit(1136)->text(), QStringLiteral("5"));
+        QCOMPARE(Edit(1137)->text(), QStringLiteral("1"));
         QCOMPARE(Edit(1003)->text(), QStringLiteral("----------------"));
         QCOMPARE(Edit(1073)->text(), QStringLiteral("S"));
         QCOMPARE(Edit(1074)->text(), QStringLiteral("O"));
@@ -185,6 +187,7 @@ private slots:
 
     void editsRefuseWhatTheirLimitsForbid()
     {
+        m_model.BtnsXY.clear(); // from a hand-edited file: the field starts empty
         Open();
         TypeInto(Edit(1007), QStringLiteral("a2b34"));
         QCOMPARE(Edit(1007)->text(), QStringLiteral("123")); // "1" was there; letters and a fourth digit refused
@@ -262,6 +265,21 @@ private slots:
         QCOMPARE(m_fakes->prompts.Recorded()[0].caption, QStringLiteral("Error"));
         QCOMPARE(m_fakes->prompts.Recorded()[0].buttons, platform::Prompts::Buttons::Ok);
         QCOMPARE(Edit(1098)->text(), windowXY); // nothing was cleared
+    }
+
+    // A new project, with only what the guide's walkthrough asks for typed in, passes every check of OK.
+    void newProjectIsAcceptedAsItOpens()
+    {
+        Open();
+        Replace(1000, QStringLiteral("My disc"));
+        Replace(1001, QStringLiteral("Big title"));
+        Replace(1002, QStringLiteral("Small title"));
+        Replace(1067, QStringLiteral("Setup"));
+        Replace(1079, QStringLiteral("011"));
+        Click(1);
+        QVERIFY2(m_fakes->prompts.Recorded().isEmpty(),
+                 qPrintable(m_fakes->prompts.Recorded().isEmpty() ? QString() : m_fakes->prompts.Recorded()[0].text));
+        QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     }
 
     void okReportsAFieldOverItsLimit()
@@ -349,8 +367,12 @@ private slots:
     {
         QTranslator russian;
         QVERIFY(dialogs_test::InstallRussian(russian));
+        m_model.BtnsXY.clear(); // so that OK tells about it
         Open();
         QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Главные настройки"));
+        QCOMPARE(m_dialog->findChild<QLabel*>(QStringLiteral("welcomeEmptyNote"))->text(),
+                 QStringLiteral("С пустым именем меню при каждом запуске показывает «Can not open file»; N — без "
+                                "окна приглашения."));
         QCOMPARE(FindControl<QLabel>(m_dialog.get(), 1146)->text(), QStringLiteral("Название диска"));
         QCOMPARE(Button(1090)->text(), QStringLiteral("Запуск"));
         QCOMPARE(Button(1131)->text(), QStringLiteral("Скр.Ш."));
@@ -373,6 +395,10 @@ private slots:
         Open();
         QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Primary settings"));
         QCOMPARE(Button(1)->text(), QStringLiteral("OK"));
+        // An empty welcome name is not silent: the menu then shows the shell's message at every start.
+        QVERIFY(m_dialog->findChild<QLabel*>(QStringLiteral("welcomeEmptyNote"))
+                    ->text()
+                    .contains(QLatin1String("\"Can not open file\"")));
     }
 
     void viewIdOpensTheIconViewer()

@@ -319,9 +319,9 @@ private slots:
             << Dialog::Music << "1084" << int(Qt::Key_Return) << int(QDialog::Accepted) << QString();
         QTest::newRow("icon id: Enter") << Dialog::IconId << "okButton" << int(Qt::Key_Return) << int(QDialog::Accepted)
                                         << QString();
-        QTest::newRow("primary: Enter runs the size checks")
-            << Dialog::Primary << "1000" << int(Qt::Key_Return) << open
-            << QStringLiteral("Buttons XY size format false !\nTrue is: xxxx,xxxx");
+        // OK's size checks, which a new project passes as it opens.
+        QTest::newRow("primary: Enter presses OK")
+            << Dialog::Primary << "1000" << int(Qt::Key_Return) << int(QDialog::Accepted) << QString();
         QTest::newRow("primary: Enter on \">\" presses it")
             << Dialog::Primary << "1141" << int(Qt::Key_Return) << open << QString();
     }

@@ -290,8 +290,8 @@ void CheckProjectTest::everyFindingOfTheFixtureInRussian()
     QVERIFY(m_dlg->MenuAction(CConfigDlg::kCmdCheckProject)->text().startsWith(QStringLiteral("П")));
     disc_check::Report report = disc_check::CheckFile(QStringLiteral(LUMIRRA_FIXTURES_DIR "/check-disc/lumirra.ini"));
     const disc_check::Report covered = disc_check::CheckText(
-        "[Settings]\nFastExit=Y\n[Buttons]\nBtn1=A,011,S\nBtn2=N\nBtn3=N\nBtn4=N\nBtn5=N\nBtn6=N\nBtn7=N\nBtn8=N\n"
-        "ExitBtn=Exit,011\nExitBtnInterval=-1\n",
+        "[Settings]\nFastExit=Y\n[Window]\nWindowXY=0640,0425\n[Buttons]\nBtn1=A,011,S\nBtn2=N\nBtn3=N\nBtn4=N\n"
+        "Btn5=N\nBtn6=N\nBtn7=N\nBtn8=N\nExitBtn=Exit,011\nExitBtnInterval=-1\nBtnsXY=0140,0025\n",
         m_folder->path(), QStringLiteral("x.ini"));
     report.findings.insert(report.findings.end(), covered.findings.begin(), covered.findings.end());
     QVERIFY(report.findings.size() > 20);

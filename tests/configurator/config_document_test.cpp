@@ -1,5 +1,6 @@
 #include "common/core/atomic_file.h"
 #include "configurator/core/document_commands.h"
+#include "configurator/core/project_edit.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -320,4 +321,58 @@ TEST(ConfigAskSaveChanges, AnswersAndWhatTheSaveAsDid)
         EXPECT_EQ(applied, c.saves ? 1 : 0); // current-program edits are applied before Save only
         EXPECT_EQ(model.SaveState, c.stateAfter);
     }
+}
+
+// Fields typed into the current program but not applied are what the preview shows: Save writes them, and the
+// prompt of Exit, New and Open asks while they are there, even after a Save of everything else.
+TEST_F(ConfigDocument, UnappliedProgramFieldsAreSavedAndAskedAbout)
+{
+    const std::string file = Path("typed.ini");
+    ASSERT_TRUE(OpenDocument(model, reader, file, messages));
+    model.tree.AddSection("S");
+    model.currentSection = 0;
+    model.tree.AddProgram(0, "P");
+    model.currentProgram = 0;
+    model.SaveState = DocState::NoSave;
+    model.ProgramSaveState = DocState::NoSave;
+    ProgramFields typed;
+    typed.dir = "soft\\";
+    typed.targets.fill("N");
+    typed.targets[0] = "setup.exe";
+    int applied = 0;
+    const auto apply = [&] { ++applied, ApplyProgramSettings(model, typed); };
+
+    for (const bool saveAs : { false, true }) {
+        SCOPED_TRACE(saveAs ? "Save As" : "Save");
+        model.ProgramSaveState = DocState::NoSave;
+        model.SaveState = DocState::NoSave;
+        applied = 0;
+        SaveSteps steps;
+        steps.applyProgramSettings = apply;
+        const std::string target = saveAs ? Path("typed-as.ini") : file;
+        const SaveResult result = saveAs ? SaveDocumentAs(model, reader, target, messages, apply)
+                                         : SaveDocument(model, reader, steps, messages);
+        ASSERT_EQ(result, SaveResult::Written);
+        EXPECT_EQ(applied, 1);
+        EXPECT_NE(Read(target).find("Btn1_1=setup.exe"), std::string::npos);
+        EXPECT_FALSE(HasUnsavedChanges(model));
+        // Nothing left to apply: the next Save applies nothing.
+        ASSERT_EQ(SaveDocument(model, reader, steps, messages), SaveResult::Written);
+        EXPECT_EQ(applied, 1);
+    }
+    // A cancelled Save As applies nothing.
+    model.ProgramSaveState = DocState::NoSave;
+    applied = 0;
+    EXPECT_EQ(SaveDocumentAs(model, reader, std::nullopt, messages, apply), SaveResult::Cancelled);
+    EXPECT_EQ(applied, 0);
+
+    // Fields typed after the last Save: the file is written, but the fields are not in it yet.
+    model.SaveState = DocState::Saved;
+    model.ProgramSaveState = DocState::NoSave;
+    EXPECT_TRUE(HasUnsavedChanges(model));
+    int asked = 0;
+    const SavePromptSteps prompt{ [&] { return ++asked, SaveAnswer::Cancel; }, apply,
+                                  [] { return SaveResult::Written; } };
+    EXPECT_EQ(AskSaveChanges(model, PromptPurpose::DropsDocument, prompt), AfterPrompt::Stop);
+    EXPECT_EQ(asked, 1);
 }

@@ -44,6 +44,8 @@ private slots:
     void clicksSelectWhatTheControlEdits();
     void paneInBothLanguages();
     void paneMadeWhenFirstShownFromTheMenu();
+    void paneTakesTheRoomTheScreenHas_data();
+    void paneTakesTheRoomTheScreenHas();
 
 private:
     QString Disc() { return QDir::toNativeSeparators(m_folder->filePath(QStringLiteral("disc"))) + QDir::separator(); }
@@ -204,6 +206,8 @@ void LivePreviewTest::pictureFollowsEditsOnceTheyStop()
 
 void LivePreviewTest::clicksSelectWhatTheControlEdits()
 {
+    // A screen with room for the pane at its own size beside the editor.
+    m_services->environment.SetScreenSize(QSize(1920, 1080));
     MakeMenu();
     CPreviewDock* dock = OpenPreview();
     QVERIFY(dock);
@@ -297,6 +301,42 @@ void LivePreviewTest::paneMadeWhenFirstShownFromTheMenu()
     QVERIFY(dock->isVisible());
     QCOMPARE(dock->findChild<QComboBox*>(), screens);
     QTRY_COMPARE_WITH_TIMEOUT(dock->Picture().image.size(), QSize(800, 600), 5000);
+}
+
+void LivePreviewTest::paneTakesTheRoomTheScreenHas_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("floats");
+    QTest::newRow("800 x 600: no room beside the editor") << QSize(800, 600) << true;
+    QTest::newRow("1024 x 768: too little room for the pane's controls") << QSize(1024, 768) << true;
+    QTest::newRow("1366 x 768: docked, narrower than it likes") << QSize(1366, 768) << false;
+    QTest::newRow("1920 x 1080: docked at its size") << QSize(1920, 1080) << false;
+}
+
+void LivePreviewTest::paneTakesTheRoomTheScreenHas()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, floats);
+    m_services->environment.SetScreenSize(screen);
+    m_dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+    CPreviewDock* dock = OpenPreview();
+    QVERIFY(dock);
+    QApplication::processEvents();
+    QCOMPARE(dock->isFloating(), floats);
+    // Neither the editor nor the pane reaches past the screen.
+    QTRY_VERIFY(m_dlg->frameGeometry().width() <= screen.width());
+    QVERIFY(dock->frameGeometry().width() <= screen.width());
+    // Docked, its controls show whole.
+    if (!floats)
+        QVERIFY2(dock->width() >= dock->ControlsWidth(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(dock->width()).arg(dock->ControlsWidth())));
+    // Closed and shown again, it fits as before.
+    dock->hide();
+    dock->show();
+    QApplication::processEvents();
+    QCOMPARE(dock->isFloating(), floats);
+    QVERIFY(m_dlg->frameGeometry().width() <= screen.width());
 }
 
 QTEST_MAIN(LivePreviewTest)

@@ -243,10 +243,43 @@ elif ! difference=$("$probe" same "$scratch/live.png" "$scratch/preview.png" 193
 fi
 stop_shell
 
-# Full-screen start: the caption bar is on the screen, at its top.
+# Action buttons with icons, disabled while no program is picked: the preview greys their icons as the live
+# window does.
+start_shell icons < <(menu N "[Messages]
+WelcomeWindow=N" | sed -e 's/^Btn1=N$/Btn1=Setup,011,S/' -e 's/^Btn2=N$/Btn2=Read me,041,T/' \
+  -e 's/^Btn3=N$/Btn3=Folder,031,O/')
+expect_outer "window with icons" "Desktop test" "$windowed"
+timeout 10 xdotool mousemove 1023 767
+if ! within 10 grabbed; then
+  fail "cannot photograph the screen"
+elif ! QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8 timeout 60 \
+  "$cli_binary" preview "$scratch/icons/lumirra.ini" --screen 1024x768 "$scratch/preview.png" 2>"$scratch/preview.log"
+then
+  fail "preview with icons failed: $(cat "$scratch/preview.log")"
+elif ! difference=$("$probe" same "$scratch/live.png" "$scratch/preview.png" 193,177,638,404 653,182,166,96); then
+  fail "the preview with disabled icons differs from the live window: $difference"
+fi
+stop_shell
+
+# Full-screen start: the caption bar is on the screen, at its top, and the full-screen preview is the live
+# window's picture too, but for the clock's frame (client 844, 5, 165 x 95 of the 1024-wide window).
 start_shell fullscreen < <(menu Y "[Messages]
 WelcomeWindow=N")
 expect_outer "full-screen start" "Desktop test" "$full"
+timeout 10 xdotool mousemove 1023 767
+client=$(client_to_screen "$(window_named "Desktop test")" 0 0)
+if ! within 10 grabbed; then
+  fail "cannot photograph the screen"
+elif ! QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8 timeout 60 \
+  "$cli_binary" preview "$scratch/fullscreen/lumirra.ini" --screen 1024x768 --full-screen "$scratch/preview.png" \
+  2>"$scratch/preview.log"
+then
+  fail "full-screen preview failed: $(cat "$scratch/preview.log")"
+elif [ "$client" != "1 20" ]; then
+  fail "the live full-screen client area starts at $client, not at 1 20"
+elif ! difference=$("$probe" same "$scratch/live.png" "$scratch/preview.png" 1,20,1022,717 845,25,166,96); then
+  fail "the full-screen preview differs from the live window: $difference"
+fi
 click_client "Desktop test" $((1024 - 170 + 20)) $((118 + 10)) || fail "cannot press the full-screen button"
 expect_outer "full-screen start, first press" "Desktop test" "$windowed"
 click_client "Desktop test" $((640 - 170 + 20)) $((118 + 10)) || fail "cannot press the full-screen button"

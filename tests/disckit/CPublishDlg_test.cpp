@@ -27,6 +27,8 @@ private slots:
     void cancelStopsAndLeavesProjectAsItWas();
     void refusalNamesTheFileUntilReplacingIsAllowed();
     void savesFirstThroughTheCallback();
+    void checkErrorsAreShownBeforePublishing();
+    void saysWhichFileItPublishesWithUnsavedChanges();
     void followsTheInterfaceLanguage();
     void everyControlIsNamedInBothLanguages();
 
@@ -192,6 +194,65 @@ void TestPublishDialog::savesFirstThroughTheCallback()
     QCOMPARE(calls, 2);
     QVERIFY(Find<QLabel>(dialog, "statusLabel")->text().startsWith(QLatin1String("Published.")));
     QCOMPARE(ReadBytes(m_project + QStringLiteral("/lumirra.ini")), ReadBytes(saved));
+}
+
+void TestPublishDialog::checkErrorsAreShownBeforePublishing()
+{
+    QByteArray broken = ReadBytes(Ini());
+    QVERIFY(broken.contains("FastExit=N"));
+    broken.replace("FastExit=N", "FastExit=X");
+    QVERIFY(WriteBytes(Ini(), broken));
+    CPublishDlg dialog(m_prompts, Ini());
+    dialog.SetShell(QStringLiteral(LUMIRRA_SHELL_PATH));
+    dialog.show();
+    auto* publish = Find<QPushButton>(dialog, "publishButton");
+    auto* status = Find<QLabel>(dialog, "statusLabel");
+
+    // No: nothing is published, and the report keeps the errors.
+    m_prompts.QueueAnswer(platform::Prompts::Answer::No);
+    QTest::mouseClick(publish, Qt::LeftButton);
+    WaitForTheEnd(dialog);
+    QCOMPARE(m_prompts.Recorded().size(), 1);
+    const FakePrompts::Prompt& asked = m_prompts.Recorded().first();
+    QCOMPARE(asked.buttons, platform::Prompts::Buttons::YesNo);
+    QVERIFY2(asked.text.contains(QLatin1String("lumirra.ini: [Settings] FastExit: error:")), qPrintable(asked.text));
+    QVERIFY2(asked.text.endsWith(QLatin1String("Publish it all the same?")), qPrintable(asked.text));
+    QVERIFY(!QFileInfo::exists(m_project + QStringLiteral("/lumirra")));
+    QVERIFY(!QFileInfo::exists(m_project + QLatin1Char('/') + QLatin1String(disckit::kManifestName)));
+    QVERIFY2(status->text().startsWith(QLatin1String("Publishing failed.")), qPrintable(status->text()));
+    QVERIFY2(status->text().contains(QLatin1String("FastExit")), qPrintable(status->text()));
+
+    // Yes: published as it is.
+    m_prompts.QueueAnswer(platform::Prompts::Answer::Yes);
+    QTest::mouseClick(publish, Qt::LeftButton);
+    WaitForTheEnd(dialog);
+    QVERIFY2(status->text().startsWith(QLatin1String("Published.")), qPrintable(status->text()));
+    QVERIFY(QFileInfo(m_project + QStringLiteral("/lumirra")).isExecutable());
+    QCOMPARE(ReadBytes(m_project + QStringLiteral("/lumirra.ini")), broken);
+}
+
+void TestPublishDialog::saysWhichFileItPublishesWithUnsavedChanges()
+{
+    for (const bool unsaved : { false, true }) {
+        CPublishDlg dialog(m_prompts, Ini());
+        dialog.SetUnsavedChanges(unsaved);
+        dialog.show();
+        auto* notice = Find<QLabel>(dialog, "noticeLabel");
+        QVERIFY(notice != nullptr);
+        QCOMPARE(notice->isVisible(), unsaved);
+        if (unsaved) {
+            QVERIFY2(notice->text().contains(Ini()), qPrintable(notice->text()));
+            QVERIFY2(notice->text().startsWith(QLatin1String("The changes made since the last save are not "
+                                                             "published")),
+                     qPrintable(notice->text()));
+            QTranslator russian;
+            QVERIFY(russian.load(QStringLiteral(":/i18n/disckit_publish_ru.qm")));
+            QVERIFY(QCoreApplication::installTranslator(&russian));
+            QTRY_VERIFY(notice->text().startsWith(QString::fromUtf8("Изменения, сделанные после")));
+            QVERIFY(notice->text().contains(Ini()));
+            QCoreApplication::removeTranslator(&russian);
+        }
+    }
 }
 
 void TestPublishDialog::followsTheInterfaceLanguage()

@@ -28,10 +28,11 @@ void Write(const QString& path, const QByteArray& bytes)
 
 // A disc whose only content is a start picture and two background tracks of two seconds, the second stored
 // with a wrong length.
-const QByteArray kTrackDisc = "[Settings]\nFastExit=Y\nAmountOfSections=0\n[Buttons]\nBtn1=N\nBtn2=N\nBtn3=N\n"
-                              "Btn4=N\nBtn5=N\nBtn6=N\nBtn7=N\nBtn8=N\n[Messages]\nWelcomeWindow=N\n[Music]\n"
-                              "StartMus=N\nBkgMus1=music\\two.wav,0002\nBkgMus2=music\\two.wav,0009\n[Pictures]\n"
-                              "StartPic=start.png,02\nLogotip=N\n";
+const QByteArray kTrackDisc
+    = "[Settings]\nFastExit=Y\nAmountOfSections=0\n[Window]\nWindowXY=0640,0425\n[Buttons]\nBtn1=N\nBtn2=N\nBtn3=N\n"
+      "Btn4=N\nBtn5=N\nBtn6=N\nBtn7=N\nBtn8=N\n[Messages]\nWelcomeWindow=N\n[Music]\n"
+      "StartMus=N\nBkgMus1=music\\two.wav,0002\nBkgMus2=music\\two.wav,0009\n[Pictures]\n"
+      "StartPic=start.png,02\nLogotip=N\n";
 
 } // namespace
 
@@ -138,7 +139,8 @@ void CheckCliTest::folderArgument()
     QFETCH(int, code);
     QFETCH(QString, says);
     QTemporaryDir dir;
-    const QByteArray clean = "[Settings]\nFastExit=Y\nAmountOfSections=0\n[Buttons]\nBtn1=N\nBtn2=N\nBtn3=N\nBtn4=N\n"
+    const QByteArray clean = "[Settings]\nFastExit=Y\nAmountOfSections=0\n[Window]\nWindowXY=0640,0425\n[Buttons]"
+                             "\nBtn1=N\nBtn2=N\nBtn3=N\nBtn4=N\n"
                              "Btn5=N\nBtn6=N\nBtn7=N\nBtn8=N\n[Messages]\nWelcomeWindow=N\n[Music]\nBkgMus1=N\n"
                              "[Pictures]\nStartPic=N\nLogotip=N\n";
     for (const QString& file : files) {

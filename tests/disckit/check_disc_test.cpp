@@ -82,13 +82,16 @@ const Expected kFixtureFindings[] = {
     { "section beyond the count", "Section_7", "", Kind::NotRead, W },
 };
 
-// A configuration that passes the check on an empty disc (no pictures, no music, no buttons, no menu), with
-// the given keys set in place or added: "Section/Key=value".
+// A configuration that passes the check on an empty disc (a window, no pictures, no music, no buttons, no menu),
+// with the given keys set in place or added: "Section/Key=value".
 QByteArray Ini(const QStringList& settings)
 {
     QList<QPair<QString, QStringList>> sections = {
         { "Settings", { "FastExit=Y", "AmountOfSections=0" } },
-        { "Buttons", { "Btn1=N", "Btn2=N", "Btn3=N", "Btn4=N", "Btn5=N", "Btn6=N", "Btn7=N", "Btn8=N" } },
+        { "Window", { "WindowXY=0640,0425", "WelcomeXY=0500,0400" } },
+        { "Buttons",
+          { "Btn1=N", "Btn2=N", "Btn3=N", "Btn4=N", "Btn5=N", "Btn6=N", "Btn7=N", "Btn8=N", "BtnsXY=0140,0025",
+            "BtnsYInterval=5" } },
         { "Messages", { "WelcomeWindow=N" } },
         { "Music", { "BkgMus1=N" } },
         { "Pictures", { "StartPic=N", "Logotip=N" } },
@@ -158,6 +161,8 @@ private slots:
     void windowButtonsOverActionButtons_data();
     void windowButtonsOverActionButtons();
     void startPictureWithMisreadTimeIsLookedFor();
+    void whatTheWindowShows_data();
+    void whatTheWindowShows();
     void hostileInput_data();
     void hostileInput();
     void numberedNamesWithLeadingZeros();
@@ -405,6 +410,80 @@ void CheckDiscTest::startPictureWithMisreadTimeIsLookedFor()
     const std::set<Key> expected{ { "Pictures", "StartPic", Kind::MisreadValue },
                                   { "Pictures", "StartPic", Kind::MissingFile } };
     QVERIFY2(Keys(report) == expected, qPrintable(Describe(report)));
+}
+
+void CheckDiscTest::whatTheWindowShows_data()
+{
+    // The layout the shell gives the file: buttons outside the window, slots no program uses, the welcome
+    // window's size and name. Only findings of those kinds are compared.
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QStringList>("expected"); // "Section/Key/Kind"
+    const QStringList newProject{ "Settings/FastExit=N",      "Window/WindowXY=0640,0425", "Window/WelcomeXY=0500,0400",
+                                  "Buttons/Btn1=,000,S",      "Buttons/Btn2=,000,O",       "Buttons/Btn3=,000,T",
+                                  "Buttons/Btn4=,000,S",      "Buttons/Btn5=,000,S",       "Buttons/Btn6=,000,S",
+                                  "Buttons/Btn7=,000,S",      "Buttons/Btn8=,000,S",       "Buttons/MaxBtn=,000",
+                                  "Buttons/MinBtn=,000",      "Buttons/ExitBtn=,000",      "Buttons/VisibleFSButton=Y",
+                                  "Buttons/BtnsXY=0140,0025", "Buttons/BtnsYInterval=5",   "Buttons/ExitBtnInterval=1",
+                                  "Messages/WelcomeWindow=N" };
+    QTest::newRow("new project: eight slots push the window buttons out")
+        << newProject << QStringList{ "Buttons/VisibleFSButton/OutsideWindow", "Buttons/ExitBtn/OutsideWindow" };
+    QStringList three = newProject;
+    for (int k = 4; k <= 8; ++k)
+        three << QStringLiteral("Buttons/Btn%1=N").arg(k);
+    QTest::newRow("three slots leave room") << three << QStringList{};
+    QTest::newRow("full screen has room, the window has not")
+        << (three + QStringList{ "Buttons/BtnsXY=0140,0100" })
+        << QStringList{ "Buttons/Btn3/OutsideWindow", "Buttons/VisibleFSButton/OutsideWindow",
+                        "Buttons/ExitBtn/OutsideWindow" };
+    QTest::newRow("started full screen without a way back: only full screen counts")
+        << (three + QStringList{ "Buttons/BtnsXY=0140,0100", "Buttons/VisibleFSButton=N", "Window/StartFullScreen=Y" })
+        << QStringList{};
+    QTest::newRow("buttons wider than their column")
+        << (three + QStringList{ "Buttons/BtnsXY=0175,0025" })
+        << QStringList{ "Buttons/Btn1/OutsideWindow", "Buttons/Btn2/OutsideWindow", "Buttons/Btn3/OutsideWindow",
+                        "Buttons/VisibleFSButton/OutsideWindow", "Buttons/ExitBtn/OutsideWindow" };
+    const QStringList menu{ "Settings/AmountOfSections=1", "Section_1/SecName=Soft", "Section_1/AmountOfProgs=2",
+                            "Section_1/Name_1=Viewer",     "Section_1/Btn1_1=N",     "Section_1/Btn2_1=",
+                            "Section_1/Btn3_1=N",          "Section_1/Name_2=<SEP>", "Section_1/Btn3_2=readme.txt" };
+    QTest::newRow("a slot no program uses")
+        << (three + menu) << QStringList{ "Buttons/Btn1/UnusedButton", "Buttons/Btn3/UnusedButton" };
+    QTest::newRow("no program yet: nothing to tell") << three << QStringList{};
+    QTest::newRow("welcome window without a size")
+        << QStringList{ "Messages/WelcomeWindow=hello.txt", "Window/WelcomeXY=" }
+        << QStringList{ "Window/WelcomeXY/SmallWelcome" };
+    QTest::newRow("welcome window too narrow for its buttons")
+        << QStringList{ "Messages/WelcomeWindow=hello.txt", "Window/WelcomeXY=0259,0400" }
+        << QStringList{ "Window/WelcomeXY/SmallWelcome" };
+    QTest::newRow("welcome window too low")
+        << QStringList{ "Messages/WelcomeWindow=hello.txt", "Window/WelcomeXY=0500,0079" }
+        << QStringList{ "Window/WelcomeXY/SmallWelcome" };
+    QTest::newRow("welcome window large enough")
+        << QStringList{ "Messages/WelcomeWindow=hello.txt", "Window/WelcomeXY=0260,0080" } << QStringList{};
+    QTest::newRow("no welcome window, no size needed") << QStringList{ "Window/WelcomeXY=" } << QStringList{};
+    QTest::newRow("empty welcome name") << QStringList{ "Messages/WelcomeWindow=", "Window/WelcomeXY=0500,0400" }
+                                        << QStringList{ "Messages/WelcomeWindow/EmptyName" };
+}
+
+void CheckDiscTest::whatTheWindowShows()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QStringList, expected);
+    const disc_check::Report report = CheckTemp(Ini(settings), { QStringLiteral("hello.txt") });
+    QStringList found;
+    for (const disc_check::Finding& f : report.findings) {
+        const bool welcomeName = f.kind == Kind::EmptyName && f.key == QLatin1String("WelcomeWindow");
+        if (f.kind == Kind::OutsideWindow || f.kind == Kind::UnusedButton || f.kind == Kind::SmallWelcome
+            || welcomeName)
+            found << f.section + QLatin1Char('/') + f.key + QLatin1Char('/')
+                    + QString::fromLatin1(disc_check::KindName(f.kind));
+        if (f.kind == Kind::OutsideWindow)
+            QCOMPARE(f.severity, Severity::Error);
+        if (f.kind == Kind::UnusedButton || f.kind == Kind::SmallWelcome)
+            QCOMPARE(f.severity, Severity::Warning);
+    }
+    found.sort();
+    expected.sort();
+    QVERIFY2(found == expected, qPrintable(Describe(report)));
 }
 
 void CheckDiscTest::hostileInput_data()

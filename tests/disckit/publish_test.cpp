@@ -56,6 +56,7 @@ private slots:
     void volumeIdAndProgress();
     void commandLineErrors_data();
     void commandLineErrors();
+    void checkErrorsStopPublishingUnlessForced();
 
 private:
     disckit::PublishRequest Request(const QString& project = {}) const;
@@ -1019,6 +1020,39 @@ void TestPublish::commandLineErrors()
     // A refusal tells how to go on; other errors have nothing to replace.
     QCOMPARE(result.err.contains(QLatin1String("give --overwrite")),
              message.contains(QLatin1String("Allow overwriting")));
+}
+
+void TestPublish::checkErrorsStopPublishingUnlessForced()
+{
+    QByteArray broken = m_configuration;
+    QVERIFY(broken.contains("FastExit=N"));
+    broken.replace("FastExit=N", "FastExit=X");
+    QVERIFY(WriteBytes(m_project + QStringLiteral("/lumirra.ini"), broken));
+    const QString manifest = m_project + QLatin1Char('/') + QLatin1String(disckit::kManifestName);
+
+    // The library call: nothing is looked for or written, the errors come back.
+    const disckit::PublishResult refused = disckit::Publish(Request());
+    QVERIFY(refused.status == disckit::PublishResult::Status::CheckFailed);
+    QCOMPARE(int(refused.problems.size()), 1);
+    QCOMPARE(refused.problems.front().key, QStringLiteral("FastExit"));
+    QVERIFY(refused.written.isEmpty());
+    QVERIFY(!QFileInfo::exists(manifest));
+    QVERIFY(!QFileInfo::exists(m_project + QStringLiteral("/lumirra")));
+
+    // The command line shows the check's lines and how to go on.
+    const QStringList args{ QStringLiteral("publish"), m_project, QStringLiteral("--shell"),
+                            QStringLiteral(LUMIRRA_SHELL_PATH) };
+    const CliResult cli = RunCli(args);
+    QCOMPARE(cli.code, int(cli::kExitBadInput));
+    QVERIFY2(cli.err.contains(QLatin1String("lumirra.ini: [Settings] FastExit: error: ")), qPrintable(cli.err));
+    QVERIFY2(cli.err.contains(QLatin1String("give --force")), qPrintable(cli.err));
+    QVERIFY(!QFileInfo::exists(manifest));
+
+    const CliResult forced = RunCli(args + QStringList{ QStringLiteral("--force") });
+    QVERIFY2(forced.code == cli::kExitOk, qPrintable(forced.err));
+    QVERIFY(QFileInfo::exists(manifest));
+    QCOMPARE(ReadBytes(m_project + QStringLiteral("/lumirra.ini")), broken);
+    VerifyUsable(m_project);
 }
 
 QTEST_MAIN(TestPublish)

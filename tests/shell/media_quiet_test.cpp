@@ -66,7 +66,9 @@ private slots:
         // The first tick starts slot 2: the MIDI track, then the WAVE track two seconds later.
         QFile ini(m_disc + QStringLiteral("/lumirra.ini"));
         QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[Settings]\r\nFastExit=Y\r\nAmountOfSections=0\r\n[Buttons]\r\nBtn1=N\r\nBtn2=N\r\nBtn3=N\r\n"
+        // No shown button, so the check has no window size to ask for.
+        ini.write("[Settings]\r\nFastExit=Y\r\nAmountOfSections=0\r\n[Buttons]\r\nExitBtn=N\r\nBtn1=N\r\nBtn2=N\r\n"
+                  "Btn3=N\r\n"
                   "Btn4=N\r\nBtn5=N\r\nBtn6=N\r\nBtn7=N\r\nBtn8=N\r\n[Messages]\r\nWelcomeWindow=N\r\n"
                   "[Music]\r\nStartMus=N\r\nBkgMus1=music\\tone.au,0001\r\nBkgMus2=music\\tune.mid,0002\r\n"
                   "BkgMus3=music\\tone.wav,0002\r\n[Pictures]\r\nStartPic=N\r\nLogotip=N\r\n");
