@@ -223,7 +223,8 @@ void ShellWindowTest::declinedWelcomeEndsTheShell()
     QVERIFY(!m_shell->Start());
     QCOMPARE(m_shell->ExitCode(), 0);
     QCOMPARE(m_events.size(), 1);
-    QCOMPARE(m_events[0], QStringLiteral("welcome Hello|Refuse|||normal|0x0"));
+    // Without WelcomeXY the window takes a size that holds its buttons.
+    QCOMPARE(m_events[0], QStringLiteral("welcome Hello|Refuse|||normal|400x300"));
 }
 
 void ShellWindowTest::realStartPictureAndWelcomeWindows()
@@ -445,6 +446,8 @@ void ShellWindowTest::pickingProgramsAndSections()
 
 void ShellWindowTest::actionButtonsCallTheServices()
 {
+    // The folder is there: a missing one is not browsed (openFolderOnAMissingFolderSaysSo).
+    QVERIFY(QDir(m_disc->path()).mkpath(QStringLiteral("soft/my tool")));
     MakeShell(kMenu);
     QVERIFY(m_shell->Start());
     m_shell->show();
@@ -479,21 +482,23 @@ void ShellWindowTest::openFolderOnAMissingFolderSaysSo()
     QVERIFY(m_shell->Start());
     m_shell->show();
     ClickRow(1001, 0);
-    // The desktop's opener cannot show the folder: a missing one is named, an existing one is the opener's affair.
-    m_services->shell.SetResult(false);
+    // A missing folder is checked before the file browser is asked: it is named as a folder, without its final
+    // separator, and not browsed.
     m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
     QTest::mouseClick(Control(1009), Qt::LeftButton);
     QCOMPARE(m_services->prompts.Recorded().size(), 1);
     const auto& prompt = m_services->prompts.Recorded().front();
-    QCOMPARE(
-        prompt.text,
-        QStringLiteral("The folder \"%1\" does not exist.").arg(m_disc->filePath(QStringLiteral("soft/my tool/"))));
+    QCOMPARE(prompt.text,
+             QStringLiteral("The folder \"%1\" does not exist.").arg(m_disc->filePath(QStringLiteral("soft/my tool"))));
     QCOMPARE(prompt.caption, QStringLiteral("menu"));
+    QVERIFY(m_services->shell.Calls().isEmpty());
 
+    // A folder found in another case is browsed; the opener's failure on an existing folder is its own affair.
     QVERIFY(QDir(m_disc->path()).mkpath(QStringLiteral("Soft/My Tool")));
+    m_services->shell.SetResult(false);
     QTest::mouseClick(Control(1009), Qt::LeftButton);
     QCOMPARE(m_services->prompts.Recorded().size(), 1);
-    QCOMPARE(m_services->shell.Calls().size(), 2);
+    QCOMPARE(m_services->shell.Calls().size(), 1);
 }
 
 void ShellWindowTest::pictureButtonOpensThePictureWindow()
@@ -596,6 +601,7 @@ void ShellWindowTest::fastExitAndEscapeEndAtOnce()
 
 void ShellWindowTest::enterDoesNotEndTheShell()
 {
+    QVERIFY(QDir(m_disc->path()).mkpath(QStringLiteral("soft/my tool")));
     MakeShell(kMenu);
     QVERIFY(m_shell->Start());
     m_shell->show();
