@@ -429,7 +429,7 @@ void CShellDlg::Repaint()
     update();
 }
 
-void CShellDlg::End(bool accepted)
+void CShellDlg::EndWindow(bool accepted)
 {
     if (accepted)
         done(QDialog::Accepted);

@@ -162,7 +162,7 @@ private:
     void PlaceLogo(int referenceWidth, bool shown) override;
     void SetTabOrder(const std::vector<int>& ids) override;
     void Repaint() override;
-    void End(bool accepted) override;
+    void EndWindow(bool accepted) override;
 
     CShellDlg(const platform::Services& services, std::unique_ptr<platform::QtShellServices> own,
               const services::ShellServices* given, ShellLocation location, QWidget* parent);

@@ -109,7 +109,7 @@ void ShellSession::Fail(const FatalOutcome& fatal)
     m_services.prompts.Message(m_view.Owner(), fatal.text, fatal.title, services::Prompts::Buttons::Ok,
                                services::Prompts::Icon::None);
     m_exitCode = 1;
-    m_view.End(false);
+    m_view.EndWindow(false);
 }
 
 bool ShellSession::Start()
@@ -133,7 +133,7 @@ bool ShellSession::Start()
     if (m_model.logo)
         m_logoLoaded = m_view.LoadLogo(InShellFolder(*m_model.logo));
     if (!RunWelcomeStep()) {
-        m_view.End(false);
+        m_view.EndWindow(false);
         return false;
     }
 
@@ -329,14 +329,14 @@ void ShellSession::ExitClicked()
 {
     switch (FastExitOf(m_model)) {
     case FastExit::AtOnce:
-        m_view.End(true);
+        m_view.EndWindow(true);
         break;
     case FastExit::Ask:
         if (m_services.prompts.Message(m_view.Owner(), m_view.DecodeText(m_model.exitMessage),
                                        m_view.DecodeText(m_model.exitTitle), services::Prompts::Buttons::YesNo,
                                        services::Prompts::Icon::Question)
             == services::Prompts::Answer::Yes)
-            m_view.End(true);
+            m_view.EndWindow(true);
         break;
     case FastExit::NoEffect:
         // The shell is ended with Esc or the close box.

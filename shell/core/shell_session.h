@@ -62,6 +62,8 @@ public:
     bool Start();
     // 0 after a normal end or a declined welcome window, 1 after a configuration the shell could not use.
     int ExitCode() const { return m_exitCode; }
+    // False when the configuration file was missing or unreadable (the start-up will only say so).
+    bool Loaded() const { return !m_fatal || m_fatal->kind != FatalOutcome::Kind::MissingFile; }
 
     // The sections list's current row changed to row (also -1): lists that section.
     void SectionChanged(int row);

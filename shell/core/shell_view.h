@@ -117,7 +117,7 @@ public:
     virtual void Repaint() = 0;
 
     // Ends the window: accepted true for the exit button, false for a start-up that stops.
-    virtual void End(bool accepted) = 0;
+    virtual void EndWindow(bool accepted) = 0;
 };
 
 } // namespace shell

@@ -132,7 +132,7 @@ void RecordingView::Do(const Step& step)
             m_session->SwitchMode();
         break;
     case K::Escape:
-        End(false);
+        EndWindow(false);
         break;
     case K::Enter:
         // Enter outside a button does nothing.

@@ -61,7 +61,7 @@ public:
     void PlaceLogo(int referenceWidth, bool shown) override { logo = { referenceWidth, shown }; }
     void SetTabOrder(const std::vector<int>& ids) override { tabOrder = ids; }
     void Repaint() override { ++repaints; }
-    void End(bool accepted) override { endings.push_back(accepted); }
+    void EndWindow(bool accepted) override { endings.push_back(accepted); }
 
     // ShellUnderTest
     std::string DiscFolder() const override { return m_folder; }
