@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
@@ -449,6 +450,14 @@ void CShellDlg::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CShellDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // A zero-width space: nothing to see, and no fallback to the program's name.
+    if (windowTitle().isEmpty() && windowHandle())
+        windowHandle()->setTitle(QString(QChar(0x200B)));
 }
 
 void CShellDlg::done(int result)

@@ -121,6 +121,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // An empty WindowHeader gives an empty caption: the window system is handed a title that shows nothing, since
+    // Qt names a window without a title after the program.
+    void showEvent(QShowEvent* event) override;
     // The logo in place of the clock.
     void paintEvent(QPaintEvent* event) override;
     // A press on the window's body (not on a list, pane or button) moves the window, in either mode.

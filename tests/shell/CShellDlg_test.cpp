@@ -91,6 +91,7 @@ private slots:
     void colorsAndFontsAreApplied();
     void dialogsTakeTheirTemplatesFonts();
     void longTitlesWrapAndKeepTheirStart();
+    void anEmptyHeaderGivesAnEmptyCaption();
     void clockTimerDrivesClockAndMusic();
     void logoTakesThePlaceOfTheClock();
     void windowMenuOffersAbout();
@@ -812,6 +813,23 @@ void ShellWindowTest::longTitlesWrapAndKeepTheirStart()
         }
     QVERIFY(inked > 50);
     QVERIFY2(differing * 10 < inked, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(inked)));
+}
+
+void ShellWindowTest::anEmptyHeaderGivesAnEmptyCaption()
+{
+    QByteArray menu(kMenu);
+    menu.replace("WindowHeader=Demo 100%", "WindowHeader=");
+    MakeShell(menu);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_shell.get()));
+    QCOMPARE(m_shell->windowTitle(), QString());
+    // Qt would caption a window without a title with the program's name ("menu"): the window system gets a title
+    // that shows nothing instead, and readers hear the program's name.
+    const QString caption = m_shell->windowHandle()->title();
+    QVERIFY(!caption.isEmpty());
+    QVERIFY(caption.trimmed().remove(QChar(0x200B)).isEmpty());
+    QCOMPARE(m_shell->accessibleName(), QStringLiteral("menu"));
 }
 
 void ShellWindowTest::clockTimerDrivesClockAndMusic()
