@@ -5,6 +5,7 @@
 #include "shell/core/texture_style.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace shell {
 
@@ -177,7 +178,7 @@ void ShellSession::FillControls()
 {
     const std::string title = m_view.DecodeText(m_model.windowHeader);
     // A window without a header still needs a name for readers and the task switcher's speech.
-    const bool blank = std::all_of(title.begin(), title.end(), [](char c) { return c == ' ' || c == '\t'; });
+    const bool blank = std::all_of(title.begin(), title.end(), [](unsigned char c) { return std::isspace(c) != 0; });
     m_view.SetTitle(title, blank ? m_location.programName : std::string());
     if (m_model.logo) {
         m_view.ShowControl(kClockDateId, false);
