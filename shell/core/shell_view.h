@@ -51,7 +51,7 @@ Phrase SlotPhrase(const std::string& action);
 // What the welcome window shows and how it is made.
 struct WelcomeRequest
 {
-    std::string text; // the file's text, UTF-8, CR LF line breaks
+    std::string text; // the file's text, UTF-8, with the line breaks ReadWelcomeText gave
     std::string header;
     int width = 0; // outer size, already made usable (UsableWelcomeSize)
     int height = 0;
@@ -77,7 +77,8 @@ public:
     // After the file was found: the window's icon and menu.
     virtual void PrepareWindow() = 0;
     virtual void RunStartPicture(const std::string& picturePath, int seconds, const std::string& tunePath) = 0;
-    // The welcome file's text (first 65536 bytes up to a zero byte, decoded, CR LF), or nullopt when it cannot be read.
+    // The welcome file's text (first 65536 bytes up to a zero byte, decoded to UTF-8, line breaks as the window
+    // shows them), or nullopt when it cannot be read (missing, no regular file, a read error).
     virtual std::optional<std::string> ReadWelcomeText(const std::string& path) = 0;
     // True when the welcome window was closed with its accept button.
     virtual bool RunWelcome(const WelcomeRequest& request) = 0;
