@@ -35,6 +35,7 @@ RecordingView::~RecordingView()
 
 void RecordingView::RunStartPicture(const std::string& picturePath, int seconds, const std::string& tunePath)
 {
+    order.push_back("start picture");
     if (m_journal)
         m_journal->push_back("start picture " + picturePath + " " + std::to_string(seconds) + " " + tunePath);
 }
@@ -58,6 +59,7 @@ std::optional<std::string> RecordingView::ReadWelcomeText(const std::string& pat
 
 bool RecordingView::RunWelcome(const shell::WelcomeRequest& request)
 {
+    order.push_back("welcome");
     welcomes.push_back(request);
     if (m_journal)
         m_journal->push_back("welcome " + request.header + "|" + request.okCaption + "|" + request.cancelCaption + "|"
@@ -74,12 +76,14 @@ void RecordingView::ShowPicture(const std::string& picturePath, int seconds)
 
 bool RecordingView::LoadLogo(const std::string& path)
 {
+    order.push_back("load logo");
     std::error_code error;
     return std::filesystem::is_regular_file(recording::Utf8Path(recording::PlainFiles::Native(path)), error);
 }
 
 void RecordingView::FillList(int id, const std::vector<std::string>& rows, const std::string&)
 {
+    order.push_back(id == shell::kSectionsListId ? "sections" : "programs");
     lists[id] = rows;
 }
 

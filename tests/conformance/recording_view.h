@@ -27,7 +27,11 @@ public:
     {
         return shell::EnglishPhrase(phrase, argument);
     }
-    void PrepareWindow() override { prepared = true; }
+    void PrepareWindow() override
+    {
+        prepared = true;
+        order.push_back("prepare");
+    }
     void RunStartPicture(const std::string& picturePath, int seconds, const std::string& tunePath) override;
     std::optional<std::string> ReadWelcomeText(const std::string& path) override;
     bool RunWelcome(const shell::WelcomeRequest& request) override;
@@ -35,15 +39,21 @@ public:
     bool LoadLogo(const std::string& path) override;
     void SetTitle(const std::string& text, const std::string& accessibleName) override
     {
+        order.push_back("title");
         title = text;
         accessibleTitle = accessibleName;
     }
     void ShowControl(int id, bool shown) override { visible[id] = shown; }
     void EnableControl(int id, bool enabled) override { this->enabled[id] = enabled; }
     void FillList(int id, const std::vector<std::string>& rows, const std::string& separator) override;
-    void HighlightRow(int id, int row) override { highlighted[id] = row; }
+    void HighlightRow(int id, int row) override
+    {
+        highlighted[id] = row;
+        order.push_back("highlight");
+    }
     void ShowComments(const std::string& comment1, const std::string& comment2) override
     {
+        order.push_back("comments");
         comments = { comment1, comment2 };
     }
     void SetButtonLook(const config::RgbTriple& captionColor, bool flat) override;
@@ -52,15 +62,51 @@ public:
         captions[id] = { caption, spokenName };
     }
     void SetButtonIcon(int id, int iconResource) override { icons[id] = iconResource; }
-    void ApplyLook(const shell::ShellModel&) override { ++looks; }
-    void SetClock(const ClockTexts& texts) override { clock = texts; }
-    void StartClock() override { clockRunning = true; }
-    void PlaceWindow(const LayoutRect& outer) override { window = outer; }
-    void PlaceControls(const std::map<int, LayoutRect>& controls) override { places = controls; }
-    void TextureButtons(const TextureParams&) override { ++texturings; }
-    void PlaceLogo(int referenceWidth, bool shown) override { logo = { referenceWidth, shown }; }
-    void SetTabOrder(const std::vector<int>& ids) override { tabOrder = ids; }
-    void Repaint() override { ++repaints; }
+    void ApplyLook(const shell::ShellModel&) override
+    {
+        ++looks;
+        order.push_back("look");
+    }
+    void SetClock(const ClockTexts& texts) override
+    {
+        clock = texts;
+        order.push_back("clock");
+    }
+    void StartClock() override
+    {
+        clockRunning = true;
+        order.push_back("timer");
+    }
+    void PlaceWindow(const LayoutRect& outer) override
+    {
+        window = outer;
+        order.push_back("window");
+    }
+    void PlaceControls(const std::map<int, LayoutRect>& controls) override
+    {
+        places = controls;
+        order.push_back("controls");
+    }
+    void TextureButtons(const TextureParams&) override
+    {
+        ++texturings;
+        order.push_back("textures");
+    }
+    void PlaceLogo(int referenceWidth, bool shown) override
+    {
+        logo = { referenceWidth, shown };
+        order.push_back("logo");
+    }
+    void SetTabOrder(const std::vector<int>& ids) override
+    {
+        tabOrder = ids;
+        order.push_back("tab");
+    }
+    void Repaint() override
+    {
+        ++repaints;
+        order.push_back("repaint");
+    }
     void EndWindow(bool accepted) override { endings.push_back(accepted); }
 
     // ShellUnderTest
@@ -80,7 +126,8 @@ public:
     shell::ShellSession& Session() { return *m_session; }
     recording::FakeServices& Fakes() { return m_fakes; }
 
-    // What the session asked.
+    // What the session asked: the steps in order (a name each), then what each left.
+    std::vector<std::string> order;
     bool prepared = false;
     std::string title;
     std::string accessibleTitle;

@@ -71,6 +71,29 @@ TEST(ShellSessionTest, StartUpLaysOutTexturesAndSelectsInOrder)
     EXPECT_EQ(view.repaints, 2);
 }
 
+TEST(ShellSessionTest, StartUpKeepsItsOrder)
+{
+    RecordingView view;
+    conformance::Config config = conformance::BaseConfig();
+    config["Pictures"]["StartPic"] = "start.jpg,0002";
+    config["Pictures"]["Logotip"] = "logo.png";
+    config["Messages"]["WelcomeWindow"] = "w.txt";
+    std::ofstream(recording::Utf8Path(view.DiscFolder() + "w.txt"), std::ios::binary) << "text";
+    std::ofstream(recording::Utf8Path(view.DiscFolder() + "lumirra.ini"), std::ios::binary)
+        << conformance::ConfigText(config);
+    ASSERT_TRUE(view.Start());
+    // Start picture, the menu, the logo, the welcome window; then fonts and colours, the clock, the layout (window,
+    // controls, textures, logo, Tab order, paint), the timer, the start selection and the cleared panes.
+    EXPECT_EQ(view.order,
+              (std::vector<std::string>{ "prepare", "start picture", "title", "sections", "load logo", "welcome",
+                                         "look", "clock", "window", "controls", "textures", "logo", "tab", "repaint",
+                                         "timer", "highlight", "programs", "comments" }));
+    // The logo file is missing: it is not shown, and the clock is hidden all the same.
+    EXPECT_EQ(view.logo.second, false);
+    EXPECT_FALSE(view.visible[shell::kClockDateId]);
+    EXPECT_FALSE(view.visible[shell::kClockTimeId]);
+}
+
 TEST(ShellSessionTest, AShellIsNamedByThePathItWasStartedBy)
 {
     struct Case
