@@ -1,7 +1,6 @@
 #include "shell/CShellDlg.h"
 
 #include "common/core/icon_table.h"
-#include "common/core_path.h"
 #include "common/text_codec.h"
 #include "common/widgets/CAboutDlg.h"
 #include "common/widgets/control_lookup.h"
@@ -15,12 +14,7 @@
 #include "shell/CSplashDlg.h"
 #include "shell/CTextureButton.h"
 #include "shell/CWelcomeDlg.h"
-#include "shell/core/clock_text.h"
-#include "shell/core/layout_inputs.h"
-#include "shell/core/layout_pass.h"
-#include "shell/core/run_action.h"
 #include "shell/core/shell_loader.h"
-#include "shell/core/texture_style.h"
 #include "shell/shell_access.h"
 #include "shell/shell_fonts.h"
 #include "ui_CShellDlg.h"
@@ -36,6 +30,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
@@ -44,19 +39,6 @@
 #include <vector>
 
 namespace {
-
-// Controls of action slots 1..8.
-constexpr std::array<int, shell::kSlotCount> kSlotIds = { 1002, 1009, 1003, 1004, 1005, 1007, 1008, 1014 };
-constexpr int kSectionsList = 1000;
-constexpr int kProgramsList = 1001;
-constexpr int kComment1 = 1010;
-constexpr int kComment2 = 1011;
-constexpr int kBigTitle = 1012;
-constexpr int kSmallTitle = 1013;
-constexpr int kClockDate = 1029;
-constexpr int kClockTime = 1027;
-constexpr int kFullScreenButton = 1023;
-constexpr int kExitButton = 1006;
 
 // A button bigger than this many pixels keeps a plain face: its texture would cost more memory than any
 // screen can show.
@@ -67,36 +49,68 @@ QColor ToColor(const config::RgbTriple& rgb)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-QString FromUtf8(const std::string& text)
+QString Q(const std::string& utf8)
 {
-    return QString::fromStdString(text);
+    return QString::fromStdString(utf8);
 }
 
 // Text shown in a pane: CR LF line breaks as the editor's own.
-QString PaneText(const std::string& expanded)
+QString PaneText(const std::string& utf8)
 {
-    QString text = text_codec::Decode(expanded);
+    QString text = Q(utf8);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
 }
 
+const shell::ShellModel& EmptyModel()
+{
+    static const shell::ShellModel model;
+    return model;
+}
+
 } // namespace
 
-ShellLocation ShellLocation::OfRunningProgram()
+ShellLocation ShellLocation::OfExecutable(const QString& path)
 {
+    const shell::ShellLocation core = shell::ShellLocation::OfExecutable(QDir::toNativeSeparators(path).toStdString());
     ShellLocation location;
-    location.shellFolder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-    if (!location.shellFolder.endsWith(QDir::separator()))
-        location.shellFolder += QDir::separator();
-    location.programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    location.configName = location.programName + QStringLiteral(".ini");
+    location.shellFolder = Q(core.shellFolder);
+    location.configName = Q(core.configName);
+    location.programName = Q(core.programName);
     return location;
 }
 
+ShellLocation ShellLocation::OfRunningProgram()
+{
+    // The system names the running program by its file, links resolved; the shell is named by the path it was
+    // started by, so a link "menu" beside a menu.ini reads that file.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty() && arguments.front().contains(QLatin1Char('/'))) {
+        const QFileInfo started(arguments.front());
+        if (started.exists())
+            return OfExecutable(started.absoluteFilePath());
+    }
+    return OfExecutable(QCoreApplication::applicationFilePath());
+}
+
 CShellDlg::CShellDlg(const platform::Services& services, ShellLocation location, QWidget* parent)
+    : CShellDlg(services, std::make_unique<platform::QtShellServices>(services), nullptr, std::move(location), parent)
+{
+}
+
+CShellDlg::CShellDlg(const platform::Services& services, const services::ShellServices& sessionServices,
+                     ShellLocation location, QWidget* parent)
+    : CShellDlg(services, nullptr, &sessionServices, std::move(location), parent)
+{
+}
+
+CShellDlg::CShellDlg(const platform::Services& services, std::unique_ptr<platform::QtShellServices> own,
+                     const services::ShellServices* given, ShellLocation location, QWidget* parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::CShellDlg>())
     , m_services(services)
+    , m_ownServices(std::move(own))
+    , m_sessionServices(given ? *given : m_ownServices->Session())
     , m_location(std::move(location))
     , m_logo(std::make_unique<CPicture>(services.prompts, this))
 {
@@ -110,28 +124,42 @@ CShellDlg::CShellDlg(const platform::Services& services, ShellLocation location,
     m_ui->comment1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     m_ui->comment2->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
 
-    connect(m_ui->sectionsList, &QListWidget::currentRowChanged, this, &CShellDlg::OnSectionChanged);
-    // The section highlighted at start is not listed until it is picked; picking the listed one changes nothing.
-    connect(m_ui->sectionsList, &CMenuList::rowPicked, this, [this](int row) {
-        if (row != m_selection.sectionIndex)
-            OnSectionChanged(row);
+    connect(m_ui->sectionsList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (m_session)
+            m_session->SectionChanged(row);
     });
-    connect(m_ui->programsList, &QListWidget::currentRowChanged, this, &CShellDlg::OnProgramChanged);
+    connect(m_ui->sectionsList, &CMenuList::rowPicked, this, [this](int row) {
+        if (m_session)
+            m_session->SectionPicked(row);
+    });
+    connect(m_ui->programsList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (m_session)
+            m_session->ProgramChanged(row);
+    });
     for (int k = 0; k < shell::kSlotCount; ++k) {
-        auto* button = FindControl<QPushButton>(this, kSlotIds[k]);
-        connect(button, &QPushButton::clicked, this, [this, k] { OnSlotClicked(k); });
+        auto* button = FindControl<QPushButton>(this, kSlotControls[std::size_t(k)]);
+        connect(button, &QPushButton::clicked, this, [this, k] {
+            if (m_session)
+                m_session->SlotClicked(k);
+        });
     }
     // No button is the dialog's default: Enter outside a button does nothing, so none may be announced as the
     // one Enter presses. keyPressEvent gives a focused button its Enter instead.
     for (auto* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
-    connect(m_ui->exitButton, &QPushButton::clicked, this, &CShellDlg::OnExitClicked);
-    connect(m_ui->fullScreenButton, &QPushButton::clicked, this, &CShellDlg::LayoutPass);
+    connect(m_ui->exitButton, &QPushButton::clicked, this, [this] {
+        if (m_session)
+            m_session->ExitClicked();
+    });
+    connect(m_ui->fullScreenButton, &QPushButton::clicked, this, &CShellDlg::SwitchMode);
 
     m_clockTimer = new QTimer(this);
     m_clockTimer->setObjectName(QStringLiteral("ClockTimer"));
     m_clockTimer->setInterval(1000);
-    connect(m_clockTimer, &QTimer::timeout, this, &CShellDlg::OnClockTick);
+    connect(m_clockTimer, &QTimer::timeout, this, [this] {
+        if (m_session)
+            m_session->Tick();
+    });
 }
 
 CShellDlg::~CShellDlg() = default;
@@ -146,15 +174,21 @@ QWidget* CShellDlg::Control(int controlId) const
     return FindControl<QWidget>(const_cast<CShellDlg*>(this), controlId);
 }
 
-QString CShellDlg::InShellFolder(const std::string& value) const
+const shell::ShellModel& CShellDlg::Model() const
 {
-    return m_location.shellFolder + text_codec::Decode(value);
+    return m_session ? m_session->Model() : EmptyModel();
 }
 
-void CShellDlg::ShowMessage(const std::string& utf8Text, const std::string& utf8Title)
+const shell::Selection& CShellDlg::CurrentSelection() const
 {
-    m_services.prompts.Message(this, FromUtf8(utf8Text), FromUtf8(utf8Title), platform::Prompts::Buttons::Ok,
-                               platform::Prompts::Icon::None);
+    static const shell::Selection none;
+    return m_session ? m_session->CurrentSelection() : none;
+}
+
+void CShellDlg::SwitchMode()
+{
+    if (m_session)
+        m_session->SwitchMode();
 }
 
 bool CShellDlg::Start()
@@ -162,162 +196,164 @@ bool CShellDlg::Start()
     const QString path = platform::paths::Resolve(m_location.shellFolder, m_location.configName);
     shell::LoadResult loaded = m_configText
         ? shell::LoadShellConfigText(*m_configText)
-        : shell::LoadShellConfig(core_path::Encode(path), m_location.configName.toStdString(),
+        : shell::LoadShellConfig(path.toStdString(), m_location.configName.toStdString(),
                                  m_location.programName.toStdString());
-    m_model = std::move(loaded.model);
-    if (loaded.fatal && loaded.fatal->kind == shell::FatalOutcome::Kind::MissingFile) {
-        ShowMessage(loaded.fatal->text, loaded.fatal->title);
-        m_exitCode = 1;
-        return false;
-    }
+    m_session = std::make_unique<shell::ShellSession>(m_sessionServices, static_cast<shell::ShellView&>(*this),
+                                                      shell::ShellLocation{ m_location.shellFolder.toStdString(),
+                                                                            m_location.configName.toStdString(),
+                                                                            m_location.programName.toStdString() },
+                                                      std::move(loaded));
+    return m_session->Start();
+}
 
+std::string CShellDlg::DecodeText(const std::string& fileText) const
+{
+    return text_codec::Decode(fileText).toStdString();
+}
+
+std::string CShellDlg::Word(shell::Phrase phrase, const std::string& argument) const
+{
+    return shell_access::Word(phrase, Q(argument)).toStdString();
+}
+
+void CShellDlg::PrepareWindow()
+{
     InitResources();
     setWindowIcon(ShellIcon(icons::kProgramIconResource));
-
-    // The start picture (with its tune) comes before the menu is read, so even a menu that cannot be used
-    // shows it first.
-    ShowStartPicture();
-    if (loaded.fatal) {
-        ShowMessage(loaded.fatal->text, loaded.fatal->title);
-        m_exitCode = 1;
-        return false;
-    }
-
-    FillControls();
-    if (m_model.logo) {
-        m_logo->LoadFile(InShellFolder(*m_model.logo));
-        m_logo->MeasureOnDevice(this);
-    }
-    if (!RunWelcomeStep())
-        return false;
-
-    ApplyFonts();
-    ApplyColors();
-    UpdateClock();
-
-    m_selection = shell::Selection{};
-    m_musicClock = shell::MusicClock{};
-    m_fullScreen = !m_model.startFullScreen;
-    LayoutPass();
-    m_clockTimer->start();
-    ApplyStartSelection();
-    m_selection.comment1.clear();
-    m_selection.comment2.clear();
-    ShowComments();
-    return true;
 }
 
-bool CShellDlg::ShowStartPicture()
+void CShellDlg::RunStartPicture(const std::string& picturePath, int seconds, const std::string& tunePath)
 {
-    m_playlist.startTunePath = core_path::Encode(InShellFolder(m_model.startMusic));
-    for (int k = 0; k < shell::kTrackCount; ++k) {
-        m_playlist.paths[k] = core_path::Encode(InShellFolder(m_model.tracks[k].file));
-        m_playlist.hasFile[k] = !m_model.tracks[k].file.empty();
-        m_playlist.durations[k] = m_model.tracks[k].length;
-    }
-    m_playlist.backgroundOff = m_model.backgroundOff;
-
-    if (!m_model.startPicture)
-        return false;
-    const QString picture = InShellFolder(m_model.startPicture->file);
-    // The tune goes with the picture whatever StartMus holds: "N" or nothing names no playable file, so its open
-    // fails quietly and nothing is heard.
-    const QString tune = InShellFolder(m_model.startMusic);
     if (m_startPictureHook)
-        m_startPictureHook(picture, m_model.startPicture->seconds, tune);
+        m_startPictureHook(Q(picturePath), seconds, Q(tunePath));
     else
-        RunStartPicture(picture, m_model.startPicture->seconds, tune);
-    return true;
+        RunStartPicture(Q(picturePath), seconds, Q(tunePath));
 }
 
-void CShellDlg::FillControls()
+std::optional<std::string> CShellDlg::ReadWelcomeText(const std::string& path)
 {
-    setWindowTitle(text_codec::Decode(m_model.windowHeader));
+    QString text;
+    if (!CWelcomeDlg::ReadWelcomeText(Q(path), text))
+        return std::nullopt;
+    return text.toStdString();
+}
+
+bool CShellDlg::RunWelcome(const shell::WelcomeRequest& request)
+{
+    WelcomeRequest settings;
+    settings.text = Q(request.text);
+    settings.header = Q(request.header);
+    settings.size = QSize(request.width, request.height);
+    settings.okCaption = Q(request.okCaption);
+    settings.cancelCaption = Q(request.cancelCaption);
+    settings.style = Q(request.style);
+    settings.buttonsText = ToColor(request.buttonsText);
+    settings.licence = request.licence;
+    return m_welcomeHook ? m_welcomeHook(settings) : RunWelcome(settings);
+}
+
+void CShellDlg::ShowPicture(const std::string& picturePath, int seconds)
+{
+    if (m_pictureHook)
+        m_pictureHook(Q(picturePath), seconds);
+    else
+        ShowPicture(Q(picturePath), seconds);
+}
+
+bool CShellDlg::LoadLogo(const std::string& path)
+{
+    m_logo->LoadFile(Q(path));
+    m_logo->MeasureOnDevice(this);
+    return m_logo->IsLoaded();
+}
+
+void CShellDlg::SetTitle(const std::string& title, const std::string& accessibleName)
+{
+    setWindowTitle(Q(title));
     // A window without a header still needs a name for readers and the task switcher's speech.
-    setAccessibleName(windowTitle().trimmed().isEmpty() ? m_location.programName : QString());
-    if (m_model.logo) {
-        m_ui->clockDate->hide();
-        m_ui->clockTime->hide();
-    }
-    if (!m_model.doubleComment)
-        m_ui->comment2->hide();
+    setAccessibleName(Q(accessibleName));
+}
 
-    {
-        const QSignalBlocker blocker(m_ui->sectionsList);
-        m_ui->sectionsList->clear();
-        for (const shell::Section& section : m_model.sections)
-            shell_access::AddListRow(m_ui->sectionsList, section.title, m_model.separator);
-    }
+void CShellDlg::ShowControl(int id, bool shown)
+{
+    if (QWidget* control = Control(id))
+        control->setVisible(shown);
+}
 
-    const QColor captionColor = ToColor(m_model.colors[shell::kButtonsText]);
+void CShellDlg::EnableControl(int id, bool enabled)
+{
+    if (QWidget* control = Control(id))
+        control->setEnabled(enabled);
+}
+
+void CShellDlg::FillList(int id, const std::vector<std::string>& rows, const std::string& separator)
+{
+    auto* list = FindControl<QListWidget>(this, id);
+    // Filling a list is not a user's pick: it must not run the list handler.
+    const QSignalBlocker blocker(list);
+    list->clear();
+    for (const std::string& row : rows)
+        shell_access::AddListRow(list, Q(row), Q(separator));
+}
+
+void CShellDlg::HighlightRow(int id, int row)
+{
+    auto* list = FindControl<QListWidget>(this, id);
+    // Highlighting a row at start is not a user's pick: it must not run the list handler.
+    const QSignalBlocker blocker(list);
+    list->setCurrentRow(row);
+}
+
+void CShellDlg::ShowComments(const std::string& comment1, const std::string& comment2)
+{
+    m_ui->comment1->setPlainText(PaneText(comment1));
+    m_ui->comment2->setPlainText(PaneText(comment2));
+}
+
+void CShellDlg::SetButtonLook(const config::RgbTriple& captionColor, bool flat)
+{
     for (int id : kTexturedButtonOrder) {
         auto* button = FindControl<CTextureButton>(this, id);
-        button->SetCaptionColor(captionColor);
-        button->SetFlat(m_model.flat);
+        button->SetCaptionColor(ToColor(captionColor));
+        button->SetFlat(flat);
     }
-    for (int k = 0; k < shell::kSlotCount; ++k) {
-        auto* button = FindControl<CTextureButton>(this, kSlotIds[k]);
-        const shell::ButtonSlot& slot = m_model.buttonSlots[k];
-        button->setEnabled(false);
-        button->setVisible(slot.visible);
-        if (!slot.visible)
-            continue;
-        button->SetCaption(text_codec::Decode(slot.caption), shell_access::ActionName(slot.action, k));
-        if (slot.iconResource != 0)
-            button->AssignIcon(slot.iconResource, CTextureButton::kIconLeft);
-    }
-    if (m_model.exitBtn.visible) {
-        m_ui->exitButton->SetCaption(text_codec::Decode(m_model.exitBtn.caption), tr("Exit"));
-        if (m_model.exitBtn.iconResource != 0)
-            m_ui->exitButton->AssignIcon(m_model.exitBtn.iconResource, CTextureButton::kIconLeft);
-        m_ui->exitButton->show();
-    }
-    m_ui->fullScreenButton->setVisible(m_model.fsButtonVisible);
-
-    if (m_model.SectionCount() == 1)
-        m_ui->sectionsList->hide();
 }
 
-bool CShellDlg::RunWelcomeStep()
+void CShellDlg::SetButtonCaption(int id, const std::string& caption, const std::string& spokenName)
 {
-    if (!m_model.welcome)
-        return true;
-    const shell::WelcomeSettings& welcome = *m_model.welcome;
-    WelcomeRequest request;
-    request.header = text_codec::Decode(welcome.header);
-    request.size = QSize(m_model.welcomeXY.x, m_model.welcomeXY.y);
-    request.okCaption = text_codec::Decode(welcome.ok);
-    request.cancelCaption = text_codec::Decode(welcome.cancel);
-    request.style = text_codec::Decode(m_model.style);
-    request.buttonsText = ToColor(m_model.colors[shell::kButtonsText]);
-    request.licence = welcome.licence;
-    const auto window
-        = [this](const WelcomeRequest& read) { return m_welcomeHook ? m_welcomeHook(read) : RunWelcome(read); };
-    // Without its file the shell goes on to the menu; only a declined window ends it.
-    return CWelcomeDlg::RunStartupStep(m_services, InShellFolder(welcome.file), text_codec::Decode(welcome.file),
-                                       request, this, window)
-        != CWelcomeDlg::Outcome::Declined;
+    FindControl<CTextureButton>(this, id)->SetCaption(Q(caption), Q(spokenName));
 }
 
-void CShellDlg::ApplyFonts()
+void CShellDlg::SetButtonIcon(int id, int iconResource)
 {
-    m_ui->bigTitle->setText(text_codec::Decode(m_model.nameBig));
-    m_ui->smallTitle->setText(text_codec::Decode(m_model.nameSmall));
-    m_ui->bigTitle->setFont(shell_fonts::MenuFont(m_model.fonts[shell::kBigNameFont], QFont::Normal));
-    m_ui->smallTitle->setFont(shell_fonts::MenuFont(m_model.fonts[shell::kSmallNameFont], QFont::DemiBold));
-    const QFont comments = shell_fonts::MenuFont(m_model.fonts[shell::kCommentsFont], QFont::DemiBold);
+    FindControl<CTextureButton>(this, id)->AssignIcon(iconResource, CTextureButton::kIconLeft);
+}
+
+void CShellDlg::ApplyLook(const shell::ShellModel& model)
+{
+    ApplyFonts(model);
+    ApplyColors(model);
+}
+
+void CShellDlg::ApplyFonts(const shell::ShellModel& model)
+{
+    m_ui->bigTitle->setText(text_codec::Decode(model.nameBig));
+    m_ui->smallTitle->setText(text_codec::Decode(model.nameSmall));
+    m_ui->bigTitle->setFont(shell_fonts::MenuFont(model.fonts[shell::kBigNameFont], QFont::Normal));
+    m_ui->smallTitle->setFont(shell_fonts::MenuFont(model.fonts[shell::kSmallNameFont], QFont::DemiBold));
+    const QFont comments = shell_fonts::MenuFont(model.fonts[shell::kCommentsFont], QFont::DemiBold);
     m_ui->comment1->setFont(comments);
     m_ui->comment2->setFont(comments);
-    const QFont lists = shell_fonts::MenuFont(m_model.fonts[shell::kProgsWindowsFont], QFont::DemiBold);
+    const QFont lists = shell_fonts::MenuFont(model.fonts[shell::kProgsWindowsFont], QFont::DemiBold);
     m_ui->sectionsList->setFont(lists);
     m_ui->programsList->setFont(lists);
-    m_ui->clockDate->setFont(shell_fonts::MenuFont(m_model.fonts[shell::kClockDateFont], QFont::DemiBold));
-    m_ui->clockTime->setFont(shell_fonts::ClockTimeFont(m_model.fonts[shell::kClockTimeFont]));
+    m_ui->clockDate->setFont(shell_fonts::MenuFont(model.fonts[shell::kClockDateFont], QFont::DemiBold));
+    m_ui->clockTime->setFont(shell_fonts::ClockTimeFont(model.fonts[shell::kClockTimeFont]));
 }
 
-void CShellDlg::ApplyColors()
+void CShellDlg::ApplyColors(const shell::ShellModel& model)
 {
-    const auto color = [this](shell::ColorKey key) { return ToColor(m_model.colors[key]); };
+    const auto color = [&model](shell::ColorKey key) { return ToColor(model.colors[key]); };
     QPalette window = palette();
     window.setColor(QPalette::Window, color(shell::kWindowBkg));
     window.setColor(QPalette::WindowText, color(shell::kNameText));
@@ -341,101 +377,65 @@ void CShellDlg::ApplyColors()
     paint(m_ui->clockTime, QPalette::WindowText, color(shell::kClockTime), QPalette::Window, color(shell::kWindowBkg));
 }
 
-void CShellDlg::ApplyStartSelection()
+void CShellDlg::SetClock(const ClockTexts& texts)
 {
-    const shell::StartSelection start = shell::ApplyStartSelection(m_model, m_selection);
-    {
-        // Highlighting a row at start is not a user's pick: it must not run the list handler.
-        const QSignalBlocker blocker(m_ui->sectionsList);
-        if (start.highlightedRow >= 0)
-            m_ui->sectionsList->setCurrentRow(start.highlightedRow);
-    }
-    if (start.listPrograms)
-        FillProgramsList();
+    m_ui->clockDate->setText(Q(texts.date));
+    m_ui->clockTime->setText(Q(texts.time));
 }
 
-void CShellDlg::FillProgramsList()
+void CShellDlg::StartClock()
 {
-    const QSignalBlocker blocker(m_ui->programsList);
-    m_ui->programsList->clear();
-    for (const std::string& name : shell::ProgramNames(m_model, m_selection.sectionNumber))
-        shell_access::AddListRow(m_ui->programsList, name, m_model.separator);
+    m_clockTimer->start();
 }
 
-void CShellDlg::ShowComments()
+void CShellDlg::PlaceWindow(const LayoutRect& outer)
 {
-    m_ui->comment1->setPlainText(PaneText(m_selection.comment1));
-    m_ui->comment2->setPlainText(PaneText(m_selection.comment2));
+    // The layout gives the outer rectangle, frame and caption included (see WindowPlacement).
+    m_placement->Place(QRect(outer.x, outer.y, outer.width, outer.height));
 }
 
-void CShellDlg::OnSectionChanged(int row)
+void CShellDlg::PlaceControls(const std::map<int, LayoutRect>& controls)
 {
-    shell::ListSection(m_model, m_selection, row);
-    if (row >= 0 && row < shell::kMaxSections) {
-        FillProgramsList();
-    } else {
-        const QSignalBlocker blocker(m_ui->programsList);
-        m_ui->programsList->clear();
-    }
-    for (int id : kSlotIds)
-        Control(id)->setEnabled(false);
-    ShowComments();
-}
-
-void CShellDlg::OnProgramChanged(int row)
-{
-    shell::SelectProgram(m_model, m_selection, row);
-    ShowComments();
-    for (int k = 0; k < shell::kSlotCount; ++k)
-        Control(kSlotIds[k])->setEnabled(m_selection.enabledSlots[k]);
-}
-
-void CShellDlg::OnSlotClicked(int slot)
-{
-    const shell::ActionPlan plan = shell::PlanAction(m_model, m_selection, slot);
-    // Folder and target are decoded one by one: each may be in its own encoding.
-    const QString folder = InShellFolder(plan.folder);
-    const QString target = text_codec::Decode(plan.target);
-    switch (plan.kind) {
-    case shell::ActionKind::OpenDefault:
-        m_services.shell.OpenWithDefaultAction(target, folder);
-        break;
-    case shell::ActionKind::BrowseFolder:
-        // A file browser asked for a missing folder says so; the desktop's opener only fails.
-        if (!m_services.shell.BrowseFolder(folder)) {
-            const QString native = platform::paths::Resolve(QString(), folder);
-            if (!QFileInfo(native).isDir())
-                m_services.prompts.Message(this, tr("The folder \"%1\" does not exist.").arg(native),
-                                           m_location.programName, platform::Prompts::Buttons::Ok,
-                                           platform::Prompts::Icon::Warning);
-        }
-        break;
-    case shell::ActionKind::EditText:
-        m_services.shell.EditText(folder + target);
-        break;
-    case shell::ActionKind::ShowPicture:
-        if (m_pictureHook)
-            m_pictureHook(folder + target, m_model.screenShotTime);
-        else
-            ShowPicture(folder + target, m_model.screenShotTime);
-        break;
-    case shell::ActionKind::None:
-        break;
+    for (const auto& [id, rect] : controls) {
+        if (QWidget* control = Control(id))
+            control->setGeometry(rect.x, rect.y, std::max(rect.width, 0), std::max(rect.height, 0));
     }
 }
 
-void CShellDlg::OnExitClicked()
+void CShellDlg::TextureButtons(const TextureParams& style)
 {
-    if (m_model.fastExit == "yes") {
+    for (int id : kTexturedButtonOrder) {
+        auto* button = FindControl<CTextureButton>(this, id);
+        if (qint64{ button->width() } * button->height() <= kMaxTexturedArea)
+            button->GenerateTexture(style);
+    }
+}
+
+void CShellDlg::PlaceLogo(int referenceWidth, bool shown)
+{
+    m_logoReferenceWidth = referenceWidth;
+    m_logoView->setGeometry(LogoRect(referenceWidth));
+    m_logoView->setVisible(shown);
+}
+
+void CShellDlg::SetTabOrder(const std::vector<int>& ids)
+{
+    // Hidden and disabled controls stay in the chain; Tab passes over them until they can take the focus.
+    for (std::size_t i = 1; i < ids.size(); ++i)
+        QWidget::setTabOrder(Control(ids[i - 1]), Control(ids[i]));
+}
+
+void CShellDlg::Repaint()
+{
+    update();
+}
+
+void CShellDlg::EndWindow(bool accepted)
+{
+    if (accepted)
         done(QDialog::Accepted);
-    } else if (m_model.fastExit == "no") {
-        const auto answer = m_services.prompts.Message(
-            this, text_codec::Decode(m_model.exitMessage), text_codec::Decode(m_model.exitTitle),
-            platform::Prompts::Buttons::YesNo, platform::Prompts::Icon::Question);
-        if (answer == platform::Prompts::Answer::Yes)
-            done(QDialog::Accepted);
-    }
-    // Any other FastExit value leaves the button without effect: the shell is ended with Esc or the close box.
+    else
+        done(QDialog::Rejected);
 }
 
 void CShellDlg::keyPressEvent(QKeyEvent* event)
@@ -452,75 +452,12 @@ void CShellDlg::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void CShellDlg::UpdateClock()
+void CShellDlg::showEvent(QShowEvent* event)
 {
-    const QDateTime now = m_services.environment.Now();
-    std::tm t{};
-    t.tm_year = now.date().year() - 1900;
-    t.tm_mon = now.date().month() - 1;
-    t.tm_mday = now.date().day();
-    t.tm_hour = now.time().hour();
-    t.tm_min = now.time().minute();
-    t.tm_sec = now.time().second();
-    const ClockTexts texts = FormatClock(t);
-    m_ui->clockDate->setText(FromUtf8(texts.date));
-    m_ui->clockTime->setText(FromUtf8(texts.time));
-}
-
-void CShellDlg::OnClockTick()
-{
-    UpdateClock();
-    for (const std::string& command : shell::StepMusicClock(m_musicClock, m_playlist))
-        m_services.media.SendString(FromUtf8(command));
-}
-
-void CShellDlg::LayoutPass()
-{
-    m_fullScreen = !m_fullScreen;
-    const QSize screen = m_services.environment.ScreenSize();
-    const LayoutResult out = ComputeLayout(LayoutInputsFor(m_model, screen.width(), screen.height(), m_fullScreen));
-
-    const shell::WindowButton& mode = m_fullScreen ? m_model.minBtn : m_model.maxBtn;
-    if (mode.iconResource != 0)
-        m_ui->fullScreenButton->AssignIcon(mode.iconResource, CTextureButton::kIconLeft);
-    m_ui->fullScreenButton->SetCaption(text_codec::Decode(mode.caption),
-                                       m_fullScreen ? tr("Window") : tr("Full screen"));
-
-    // The layout gives the outer rectangle, frame and caption included; the controls stay where the layout put
-    // them in the client area, so the frame eats into the right and bottom margins.
-    m_placement->Place(QRect(out.window.x, out.window.y, out.window.width, out.window.height));
-    for (const auto& [id, rect] : out.controls) {
-        if (QWidget* control = Control(id))
-            control->setGeometry(rect.x, rect.y, std::max(rect.width, 0), std::max(rect.height, 0));
-    }
-    // Textures are made for the final sizes, in a fixed order: all ten buttons draw from one random stream.
-    if (const auto style = TextureStyleFor(m_model.style)) {
-        for (int id : kTexturedButtonOrder) {
-            auto* button = FindControl<CTextureButton>(this, id);
-            if (qint64{ button->width() } * button->height() <= kMaxTexturedArea)
-                button->GenerateTexture(*style);
-        }
-    }
-    m_logoView->setGeometry(LogoRect(m_fullScreen ? screen.width() : m_model.windowXY.x));
-    m_logoView->setVisible(m_model.logo && m_logo->IsLoaded());
-    UpdateTabOrder();
-    update();
-}
-
-void CShellDlg::UpdateTabOrder()
-{
-    // Lists and panes keep their places; the buttons follow in reading order of where the layout put them, which
-    // a configuration with gaps in its slots or a mode switch can change. Ties keep the texturing order: a slot
-    // before the full-screen button before the exit button. Hidden and disabled controls stay in the chain; Tab
-    // passes over them until they can take the focus.
-    std::vector<QWidget*> buttons;
-    for (int id : kTexturedButtonOrder)
-        buttons.push_back(Control(id));
-    std::vector<QWidget*> chain = { m_ui->sectionsList, m_ui->programsList, m_ui->comment1, m_ui->comment2 };
-    for (QWidget* button : shell_access::InReadingOrder(std::move(buttons)))
-        chain.push_back(button);
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    QDialog::showEvent(event);
+    // A zero-width space: nothing to see, and no fallback to the program's name.
+    if (windowTitle().isEmpty() && windowHandle())
+        windowHandle()->setTitle(QString(QChar(0x200B)));
 }
 
 void CShellDlg::done(int result)
@@ -548,10 +485,10 @@ void CShellDlg::ShowPicture(const QString& picturePath, int seconds)
 void CShellDlg::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (!m_model.logo || !m_logo->IsLoaded() || isMinimized())
+    if (!Model().logo || !m_logo->IsLoaded() || isMinimized())
         return;
     QPainter painter(this);
-    DrawLogo(painter, *m_logo, m_fullScreen ? m_services.environment.ScreenSize().width() : m_model.windowXY.x);
+    DrawLogo(painter, *m_logo, m_logoReferenceWidth);
 }
 
 void CShellDlg::mousePressEvent(QMouseEvent* event)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/QtShellServices.h"
 #include "platform/services.h"
 #include "shell/CWelcomeDlg.h"
-#include "shell/core/music_clock.h"
 #include "shell/core/selection.h"
 #include "shell/core/shell_model.h"
+#include "shell/core/shell_session.h"
+#include "shell/core/shell_view.h"
 
 #include <QColor>
 #include <QDialog>
@@ -13,6 +15,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -34,17 +37,21 @@ struct ShellLocation
     QString configName; // "lumirra.ini": the executable's base name (up to its last dot) + ".ini"
     QString programName; // "lumirra"
 
-    // The location of the running executable.
+    // The location of the running executable, named by the path it was started by: a shell started through a
+    // link ("menu" -> .../lumirra) reads the menu.ini beside the link.
     static ShellLocation OfRunningProgram();
+    // The location of an executable at path, links not followed.
+    static ShellLocation OfExecutable(const QString& path);
 };
 
 // The menu shell's main window: titles, the sections and programs lists, two read-only comment panes, the
 // clock, eight action buttons, the full-screen button and the exit button.
 //
-// Start() plays the start-up sequence (file, start picture, menu, welcome window, layout, clock, start
-// selection); show or exec the window only when it returns true. The start picture, the welcome window and the
-// picture of a "P" button are reached through hooks, so other windows can be plugged in and tests can record
-// them; until a hook is set the member functions RunStartPicture, RunWelcome and ShowPicture serve.
+// The window is the Qt view of the shell's session (shell/core/shell_session.h), which owns the behaviour: Start()
+// loads the file and lets the session play the start-up sequence (file, start picture, menu, welcome window,
+// layout, clock, start selection); show or exec the window only when it returns true. The start picture, the welcome
+// window and the picture of a "P" button are reached through hooks, so other windows can be plugged in and tests can
+// record them; until a hook is set the member functions RunStartPicture, RunWelcome and ShowPicture serve.
 //
 // The layout pass places the window by its outer rectangle (frame and caption included), as the layout
 // arithmetic gives it, at a fixed size (WindowPlacement keeps it there once the window manager has framed the
@@ -58,9 +65,9 @@ struct ShellLocation
 // logo "Logo". Tab runs through the lists, the panes and the buttons in the order the layout shows them. A list
 // that takes the focus picks nothing; the first arrow key picks its first row, End its last, as a click would.
 //
-// Paths: configuration values keep their backslashes and are decoded one by one; the window joins them behind
-// the native shell folder as Qt strings and hands the result to the services, which resolve it.
-class CShellDlg : public QDialog
+// Paths: configuration values keep their backslashes and are decoded one by one; the session joins them behind
+// the native shell folder and hands the result to the services, which resolve it.
+class CShellDlg : public QDialog, private shell::ShellView
 {
     Q_OBJECT
 
@@ -75,6 +82,10 @@ public:
     using PictureHook = std::function<void(const QString&, int)>;
 
     CShellDlg(const platform::Services& services, ShellLocation location, QWidget* parent = nullptr);
+    // With the session's services given apart (tests hand in the recording fakes of every toolkit); services serve
+    // the start picture, the welcome window and the About box.
+    CShellDlg(const platform::Services& services, const services::ShellServices& sessionServices,
+              ShellLocation location, QWidget* parent = nullptr);
     ~CShellDlg() override;
 
     void SetStartPictureHook(StartPictureHook hook) { m_startPictureHook = std::move(hook); }
@@ -85,16 +96,16 @@ public:
     // the message, if any, has been shown through the Prompts service and ExitCode() tells why.
     bool Start();
     // 0 after a normal end or a declined welcome window, 1 after a configuration the shell could not use.
-    int ExitCode() const { return m_exitCode; }
+    int ExitCode() const { return m_session ? m_session->ExitCode() : 0; }
 
     // The control with that number (see the .ui template), or nullptr.
     QWidget* Control(int controlId) const;
 
-    const shell::ShellModel& Model() const { return m_model; }
-    const shell::Selection& CurrentSelection() const { return m_selection; }
-    bool IsFullScreen() const { return m_fullScreen; }
+    const shell::ShellModel& Model() const;
+    const shell::Selection& CurrentSelection() const;
+    bool IsFullScreen() const { return m_session && m_session->IsFullScreen(); }
     // What the full-screen button does: switches to the other mode and lays the window out for it.
-    void SwitchMode() { LayoutPass(); }
+    void SwitchMode();
     // For previews: the window is placed as if the window system framed it with frame (see WindowPlacement).
     void SetFrameOverride(const QMargins& frame);
     // For previews of a menu not saved yet: Start reads this text in place of the configuration file; the files it
@@ -110,6 +121,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // An empty WindowHeader gives an empty caption: the window system is handed a title that shows nothing, since
+    // Qt names a window without a title after the program.
+    void showEvent(QShowEvent* event) override;
     // The logo in place of the clock.
     void paintEvent(QPaintEvent* event) override;
     // A press on the window's body (not on a list, pane or button) moves the window, in either mode.
@@ -123,43 +137,54 @@ protected:
     void ShowPicture(const QString& picturePath, int seconds);
 
 private:
-    void OnSectionChanged(int row);
-    void OnProgramChanged(int row);
-    void OnSlotClicked(int slot);
-    void OnExitClicked();
-    void OnClockTick();
-    // Flips between full screen and windowed mode and places every control for the new mode.
-    void LayoutPass();
-    // Tab order: sections, programs, the two panes, then the buttons in reading order of their places.
-    void UpdateTabOrder();
+    // shell::ShellView
+    std::string DecodeText(const std::string& fileText) const override;
+    services::OwnerHandle Owner() const override { return const_cast<CShellDlg*>(this); }
+    std::string Word(shell::Phrase phrase, const std::string& argument) const override;
+    void PrepareWindow() override;
+    void RunStartPicture(const std::string& picturePath, int seconds, const std::string& tunePath) override;
+    std::optional<std::string> ReadWelcomeText(const std::string& path) override;
+    bool RunWelcome(const shell::WelcomeRequest& request) override;
+    void ShowPicture(const std::string& picturePath, int seconds) override;
+    bool LoadLogo(const std::string& path) override;
+    void SetTitle(const std::string& title, const std::string& accessibleName) override;
+    void ShowControl(int id, bool shown) override;
+    void EnableControl(int id, bool enabled) override;
+    void FillList(int id, const std::vector<std::string>& rows, const std::string& separator) override;
+    void HighlightRow(int id, int row) override;
+    void ShowComments(const std::string& comment1, const std::string& comment2) override;
+    void SetButtonLook(const config::RgbTriple& captionColor, bool flat) override;
+    void SetButtonCaption(int id, const std::string& caption, const std::string& spokenName) override;
+    void SetButtonIcon(int id, int iconResource) override;
+    void ApplyLook(const shell::ShellModel& model) override;
+    void SetClock(const ClockTexts& texts) override;
+    void StartClock() override;
+    void PlaceWindow(const LayoutRect& outer) override;
+    void PlaceControls(const std::map<int, LayoutRect>& controls) override;
+    void TextureButtons(const TextureParams& style) override;
+    void PlaceLogo(int referenceWidth, bool shown) override;
+    void SetTabOrder(const std::vector<int>& ids) override;
+    void Repaint() override;
+    void EndWindow(bool accepted) override;
 
-    void ShowMessage(const std::string& utf8Text, const std::string& utf8Title);
-    bool ShowStartPicture();
-    void FillControls();
-    bool RunWelcomeStep();
-    void ApplyFonts();
-    void ApplyColors();
-    void ApplyStartSelection();
-    void UpdateClock();
-    void ShowComments();
-    void FillProgramsList();
-    // Joins a configuration value behind the shell folder.
-    QString InShellFolder(const std::string& value) const;
+    CShellDlg(const platform::Services& services, std::unique_ptr<platform::QtShellServices> own,
+              const services::ShellServices* given, ShellLocation location, QWidget* parent);
+    void ApplyFonts(const shell::ShellModel& model);
+    void ApplyColors(const shell::ShellModel& model);
 
     std::unique_ptr<Ui::CShellDlg> m_ui;
     platform::Services m_services;
+    // The session's services made on m_services, unless they were given apart.
+    std::unique_ptr<platform::QtShellServices> m_ownServices;
+    services::ShellServices m_sessionServices;
     ShellLocation m_location;
     std::optional<std::string> m_configText;
-    shell::ShellModel m_model;
-    shell::Selection m_selection;
-    shell::MusicPlaylist m_playlist;
-    shell::MusicClock m_musicClock;
+    std::unique_ptr<shell::ShellSession> m_session;
     std::unique_ptr<CPicture> m_logo;
     CLogoView* m_logoView = nullptr; // owned by the window
     platform::WindowPlacement* m_placement = nullptr; // owned by the window
     QTimer* m_clockTimer = nullptr;
-    bool m_fullScreen = false;
-    int m_exitCode = 0;
+    int m_logoReferenceWidth = 0;
 
     StartPictureHook m_startPictureHook;
     WelcomeHook m_welcomeHook;

@@ -1,42 +1,41 @@
 #include "shell/shell_access.h"
 
-#include "common/text_codec.h"
-
 #include <QCoreApplication>
 #include <QListWidget>
-#include <QWidget>
-#include <algorithm>
 
 namespace shell_access {
 
-QString ActionName(const std::string& action, int slot)
+QString Word(shell::Phrase phrase, const QString& argument)
 {
-    if (action == "S")
-        return QCoreApplication::translate("CShellDlg", "Run");
-    if (action == "O")
-        return QCoreApplication::translate("CShellDlg", "Open folder");
-    if (action == "T")
-        return QCoreApplication::translate("CShellDlg", "Show text");
-    if (action == "P")
-        return QCoreApplication::translate("CShellDlg", "Show picture");
-    return QCoreApplication::translate("CShellDlg", "Button %1").arg(slot + 1);
+    const auto tr = [](const char* text) { return QCoreApplication::translate("CShellDlg", text); };
+    switch (phrase) {
+    case shell::Phrase::Run:
+        return tr("Run");
+    case shell::Phrase::OpenFolder:
+        return tr("Open folder");
+    case shell::Phrase::ShowText:
+        return tr("Show text");
+    case shell::Phrase::ShowPicture:
+        return tr("Show picture");
+    case shell::Phrase::NumberedButton:
+        return tr("Button %1").arg(argument);
+    case shell::Phrase::FullScreen:
+        return tr("Full screen");
+    case shell::Phrase::Window:
+        return tr("Window");
+    case shell::Phrase::Exit:
+        return tr("Exit");
+    case shell::Phrase::MissingFolder:
+        return tr("The folder \"%1\" does not exist.").arg(argument);
+    }
+    return QString();
 }
 
-void AddListRow(QListWidget* list, const std::string& text, const std::string& separator)
+void AddListRow(QListWidget* list, const QString& text, const QString& separator)
 {
-    auto* item = new QListWidgetItem(text_codec::Decode(text), list);
-    if (!separator.empty() && text == separator)
+    auto* item = new QListWidgetItem(text, list);
+    if (!separator.isEmpty() && text == separator)
         item->setData(Qt::AccessibleTextRole, QCoreApplication::translate("CShellDlg", "Separator"));
-}
-
-std::vector<QWidget*> InReadingOrder(std::vector<QWidget*> widgets)
-{
-    std::stable_sort(widgets.begin(), widgets.end(), [](const QWidget* a, const QWidget* b) {
-        const QPoint pa = a->geometry().topLeft();
-        const QPoint pb = b->geometry().topLeft();
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
-    return widgets;
 }
 
 } // namespace shell_access

@@ -1,26 +1,20 @@
 #pragma once
 
-// What the main window tells screen readers and the keyboard beyond what Qt derives by itself.
+// What the main window tells screen readers beyond what Qt derives by itself, in the window's language.
+
+#include "shell/core/shell_view.h"
 
 #include <QString>
 #include <string>
-#include <vector>
 
 class QListWidget;
-class QWidget;
 
 namespace shell_access {
 
-// The name of an action button whose caption a reader cannot speak: what the button's action letter does
-// ("S" "Run", "O" "Open folder", "T" "Show text", "P" "Show picture"), else "Button <slot + 1>".
-QString ActionName(const std::string& action, int slot);
+// The window's words for the session's phrases (the action names readers hear, the missing-folder message).
+QString Word(shell::Phrase phrase, const QString& argument);
 
-// Appends a row showing text (decoded). A row that shows the non-empty separator text reads "Separator", not
-// a run of dashes.
-void AddListRow(QListWidget* list, const std::string& text, const std::string& separator);
-
-// The widgets sorted by where they stand: top to bottom, then left to right; widgets at the same place keep
-// their order.
-std::vector<QWidget*> InReadingOrder(std::vector<QWidget*> widgets);
+// Appends a row showing text. A row that shows the non-empty separator text reads "Separator", not a run of dashes.
+void AddListRow(QListWidget* list, const QString& text, const QString& separator);
 
 } // namespace shell_access

@@ -6,8 +6,8 @@
 
 namespace win32 {
 
-Prompts::Answer Win32Prompts::Message(HWND parent, const std::string& text, const std::string& caption, Buttons buttons,
-                                      Icon icon)
+Prompts::Answer Win32Prompts::Message(services::OwnerHandle owner, const std::string& text, const std::string& caption,
+                                      Buttons buttons, Icon icon)
 {
     UINT flags = buttons == Buttons::YesNo ? MB_YESNO : MB_OK;
     switch (icon) {
@@ -26,6 +26,7 @@ Prompts::Answer Win32Prompts::Message(HWND parent, const std::string& text, cons
         flags |= MB_ICONERROR;
         break;
     }
+    const HWND parent = static_cast<HWND>(owner);
     if (parent == nullptr || !IsWindowVisible(parent))
         flags |= MB_SETFOREGROUND;
     const int answer = MessageBoxW(parent, Widen(text).c_str(), Widen(caption).c_str(), flags);

@@ -9,7 +9,7 @@ namespace win32 {
 class Win32Prompts : public Prompts
 {
 public:
-    Answer Message(HWND parent, const std::string& text, const std::string& caption, Buttons buttons,
+    Answer Message(services::OwnerHandle owner, const std::string& text, const std::string& caption, Buttons buttons,
                    Icon icon) override;
 };
 

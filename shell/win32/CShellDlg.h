@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/win32/win32_services.h"
-#include "shell/core/music_clock.h"
 #include "shell/core/selection.h"
-#include "shell/core/shell_loader.h"
 #include "shell/core/shell_model.h"
+#include "shell/core/shell_session.h"
+#include "shell/core/shell_view.h"
 #include "shell/win32/CPicture.h"
 #include "shell/win32/CStaticText.h"
 #include "shell/win32/CTextureButton.h"
@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,10 +31,14 @@ struct ShellLocation
     static ShellLocation OfRunningProgram();
     // The location of an executable at path.
     static ShellLocation OfExecutable(const std::string& path);
+    // The session's form.
+    shell::ShellLocation Core() const { return { shellFolder, configName, programName }; }
 };
 
 // The menu shell's main window (template 102): titles, the sections and programs lists, two read-only comment
 // panes, the clock or the logo, eight action buttons, the full-screen button and the exit button.
+//
+// The window is the Win32 view of the shell's session (shell/core/shell_session.h), which owns the behaviour.
 //
 // The constructor reads the configuration; the start-up sequence runs while the window initialises, before it is
 // shown: the missing-file message, the system menu's "About ...", the start picture with its tune, the too-many-
@@ -54,7 +59,7 @@ struct ShellLocation
 //
 // Paths: configuration values keep their backslashes; the window decodes each one and joins it behind the shell's
 // folder, all in UTF-8, and hands the result to the services.
-class CShellDlg : public DialogWnd
+class CShellDlg : public DialogWnd, private shell::ShellView
 {
 public:
     // What the welcome window shows: the file's first 65536 bytes decoded with CR LF line breaks, its header, the
@@ -79,15 +84,15 @@ public:
     // Runs the shell: the window modally, start-up included. Returns the exit code.
     int Run();
     // 0 after a normal end or a declined welcome window, 1 after a configuration the shell could not use.
-    int ExitCode() const { return m_exitCode; }
+    int ExitCode() const { return m_session.ExitCode(); }
     // True once the start-up has finished with the menu on screen (or ready to be shown).
     bool Started() const { return m_started; }
 
-    const shell::ShellModel& Model() const { return m_model; }
-    const shell::Selection& CurrentSelection() const { return m_selection; }
-    bool IsFullScreen() const { return m_fullScreen; }
+    const shell::ShellModel& Model() const { return m_session.Model(); }
+    const shell::Selection& CurrentSelection() const { return m_session.CurrentSelection(); }
+    bool IsFullScreen() const { return m_session.IsFullScreen(); }
     // What the full-screen button does: switches to the other mode and lays the window out for it.
-    void SwitchMode() { LayoutPass(); }
+    void SwitchMode() { m_session.SwitchMode(); }
     // The textured button with that control number, or nullptr.
     CTextureButton* Button(int controlId);
     ListBoxCtrl& SectionsList() { return m_sections; }
@@ -96,7 +101,7 @@ public:
     // The controls in their Tab order.
     std::vector<HWND> TabOrder() const;
     // The one-second tick, as timer 1 runs it.
-    void Tick() { OnClockTick(); }
+    void Tick() { m_session.Tick(); }
 
 protected:
     bool OnInitDialog() override;
@@ -107,41 +112,47 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool Start();
-    void ShowMessage(const std::string& text, const std::string& title);
-    void FillPlaylist();
-    void ShowStartPicture();
-    void FillControls();
-    bool RunWelcomeStep();
-    void ApplyFonts();
-    void ApplyStartSelection();
-    void UpdateClock();
-    void ShowComments();
-    void FillProgramsList();
-    void OnSectionChanged(int row);
-    void OnProgramChanged(int row);
-    void OnSlotClicked(int slot);
-    void OnExitClicked();
-    void OnClockTick();
-    void LayoutPass();
-    void UpdateTabOrder();
+    // shell::ShellView
+    std::string DecodeText(const std::string& fileText) const override;
+    services::OwnerHandle Owner() const override { return Handle(); }
+    std::string Word(shell::Phrase phrase, const std::string& argument) const override;
+    void PrepareWindow() override;
+    void RunStartPicture(const std::string& picturePath, int seconds, const std::string& tunePath) override;
+    std::optional<std::string> ReadWelcomeText(const std::string& path) override;
+    bool RunWelcome(const shell::WelcomeRequest& request) override;
+    void ShowPicture(const std::string& picturePath, int seconds) override;
+    bool LoadLogo(const std::string& path) override;
+    void SetTitle(const std::string& title, const std::string& accessibleName) override;
+    void ShowControl(int id, bool shown) override;
+    void EnableControl(int id, bool enabled) override;
+    void FillList(int id, const std::vector<std::string>& rows, const std::string& separator) override;
+    void HighlightRow(int id, int row) override;
+    void ShowComments(const std::string& comment1, const std::string& comment2) override;
+    void SetButtonLook(const config::RgbTriple& captionColor, bool flat) override;
+    void SetButtonCaption(int id, const std::string& caption, const std::string& spokenName) override;
+    void SetButtonIcon(int id, int iconResource) override;
+    void ApplyLook(const shell::ShellModel& model) override;
+    void SetClock(const ClockTexts& texts) override;
+    void StartClock() override;
+    void PlaceWindow(const LayoutRect& outer) override;
+    void PlaceControls(const std::map<int, LayoutRect>& controls) override;
+    void TextureButtons(const TextureParams& style) override;
+    void PlaceLogo(int referenceWidth, bool shown) override;
+    void SetTabOrder(const std::vector<int>& ids) override;
+    void Repaint() override;
+    void EndWindow(bool accepted) override;
+
     void DrawLogo(const DRAWITEMSTRUCT& item);
     void ShowAbout();
-    // A configuration value (file bytes) decoded and joined behind the shell folder.
-    std::string InShellFolder(const std::string& value) const;
 
     win32::Services m_services;
     ShellLocation m_location;
-    shell::ShellModel m_model;
-    std::optional<shell::FatalOutcome> m_fatal;
-    shell::Selection m_selection;
-    shell::MusicPlaylist m_playlist;
-    shell::MusicClock m_musicClock;
+    shell::ShellSession m_session;
     CPicture m_logo;
-    bool m_fullScreen = false;
-    bool m_iconsPlaced = false;
     bool m_started = false;
-    int m_exitCode = 0;
+    // Icons wait for their button's first placement: they are placed for the button's size.
+    std::map<int, int> m_pendingIcons;
+    bool m_placed = false;
 
     ListBoxCtrl m_sections;
     ListBoxCtrl m_programs;

@@ -30,6 +30,21 @@ private:
         return disc + QStringLiteral("/lumirra");
     }
 
+    // A disc folder with a link "menu" to a shell kept in a folder of its own, and config as menu.ini beside the
+    // link; the link's path.
+    QString MakeLinkedDisc(const char* config)
+    {
+        const QString disc = m_dir.filePath(QStringLiteral("linked"));
+        if (!QDir().mkpath(disc + QStringLiteral("/bin"))
+            || !QFile::copy(QStringLiteral(LUMIRRA_SHELL_PATH), disc + QStringLiteral("/bin/lumirra"))
+            || !QFile::link(disc + QStringLiteral("/bin/lumirra"), disc + QStringLiteral("/menu")))
+            return {};
+        QFile ini(disc + QStringLiteral("/menu.ini"));
+        if (!ini.open(QIODevice::WriteOnly) || ini.write(config) < 0)
+            return {};
+        return disc + QStringLiteral("/menu");
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
@@ -44,6 +59,9 @@ private slots:
         // The first window need not be the menu: a missing configuration's message ends the start-up just the same.
         QTest::newRow("shell without configuration")
             << MakeDisc(QStringLiteral("none"), nullptr) << QStringLiteral("QMessageBox");
+        // A shell started through a link is named by the link: it reads menu.ini beside the link, not lumirra.ini
+        // beside its file (there is none: that would show the missing file's message first).
+        QTest::newRow("shell through a link") << MakeLinkedDisc(menu) << QStringLiteral("CShellDlg");
         QTest::newRow("configurator") << QStringLiteral(LUMIRRA_CONFIGURATOR_PATH) << QStringLiteral("CConfigDlg");
     }
     void programEndsAfterItsFirstFrame()

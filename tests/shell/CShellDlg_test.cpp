@@ -91,6 +91,7 @@ private slots:
     void colorsAndFontsAreApplied();
     void dialogsTakeTheirTemplatesFonts();
     void longTitlesWrapAndKeepTheirStart();
+    void anEmptyHeaderGivesAnEmptyCaption();
     void clockTimerDrivesClockAndMusic();
     void logoTakesThePlaceOfTheClock();
     void windowMenuOffersAbout();
@@ -223,7 +224,8 @@ void ShellWindowTest::declinedWelcomeEndsTheShell()
     QVERIFY(!m_shell->Start());
     QCOMPARE(m_shell->ExitCode(), 0);
     QCOMPARE(m_events.size(), 1);
-    QCOMPARE(m_events[0], QStringLiteral("welcome Hello|Refuse|||normal|0x0"));
+    // Without WelcomeXY the window takes a size that holds its buttons.
+    QCOMPARE(m_events[0], QStringLiteral("welcome Hello|Refuse|||normal|400x300"));
 }
 
 void ShellWindowTest::realStartPictureAndWelcomeWindows()
@@ -445,6 +447,8 @@ void ShellWindowTest::pickingProgramsAndSections()
 
 void ShellWindowTest::actionButtonsCallTheServices()
 {
+    // The folder is there: a missing one is not browsed (openFolderOnAMissingFolderSaysSo).
+    QVERIFY(QDir(m_disc->path()).mkpath(QStringLiteral("soft/my tool")));
     MakeShell(kMenu);
     QVERIFY(m_shell->Start());
     m_shell->show();
@@ -479,21 +483,23 @@ void ShellWindowTest::openFolderOnAMissingFolderSaysSo()
     QVERIFY(m_shell->Start());
     m_shell->show();
     ClickRow(1001, 0);
-    // The desktop's opener cannot show the folder: a missing one is named, an existing one is the opener's affair.
-    m_services->shell.SetResult(false);
+    // A missing folder is checked before the file browser is asked: it is named as a folder, without its final
+    // separator, and not browsed.
     m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
     QTest::mouseClick(Control(1009), Qt::LeftButton);
     QCOMPARE(m_services->prompts.Recorded().size(), 1);
     const auto& prompt = m_services->prompts.Recorded().front();
-    QCOMPARE(
-        prompt.text,
-        QStringLiteral("The folder \"%1\" does not exist.").arg(m_disc->filePath(QStringLiteral("soft/my tool/"))));
+    QCOMPARE(prompt.text,
+             QStringLiteral("The folder \"%1\" does not exist.").arg(m_disc->filePath(QStringLiteral("soft/my tool"))));
     QCOMPARE(prompt.caption, QStringLiteral("menu"));
+    QVERIFY(m_services->shell.Calls().isEmpty());
 
+    // A folder found in another case is browsed; the opener's failure on an existing folder is its own affair.
     QVERIFY(QDir(m_disc->path()).mkpath(QStringLiteral("Soft/My Tool")));
+    m_services->shell.SetResult(false);
     QTest::mouseClick(Control(1009), Qt::LeftButton);
     QCOMPARE(m_services->prompts.Recorded().size(), 1);
-    QCOMPARE(m_services->shell.Calls().size(), 2);
+    QCOMPARE(m_services->shell.Calls().size(), 1);
 }
 
 void ShellWindowTest::pictureButtonOpensThePictureWindow()
@@ -596,6 +602,7 @@ void ShellWindowTest::fastExitAndEscapeEndAtOnce()
 
 void ShellWindowTest::enterDoesNotEndTheShell()
 {
+    QVERIFY(QDir(m_disc->path()).mkpath(QStringLiteral("soft/my tool")));
     MakeShell(kMenu);
     QVERIFY(m_shell->Start());
     m_shell->show();
@@ -806,6 +813,23 @@ void ShellWindowTest::longTitlesWrapAndKeepTheirStart()
         }
     QVERIFY(inked > 50);
     QVERIFY2(differing * 10 < inked, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(inked)));
+}
+
+void ShellWindowTest::anEmptyHeaderGivesAnEmptyCaption()
+{
+    QByteArray menu(kMenu);
+    menu.replace("WindowHeader=Demo 100%", "WindowHeader=");
+    MakeShell(menu);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_shell.get()));
+    QCOMPARE(m_shell->windowTitle(), QString());
+    // Qt would caption a window without a title with the program's name ("menu"): the window system gets a title
+    // that shows nothing instead, and readers hear the program's name.
+    const QString caption = m_shell->windowHandle()->title();
+    QVERIFY(!caption.isEmpty());
+    QVERIFY(caption.trimmed().remove(QChar(0x200B)).isEmpty());
+    QCOMPARE(m_shell->accessibleName(), QStringLiteral("menu"));
 }
 
 void ShellWindowTest::clockTimerDrivesClockAndMusic()
