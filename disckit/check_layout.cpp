@@ -7,6 +7,7 @@
 #include "disckit/check_walker.h"
 #include "shell/core/layout_inputs.h"
 #include "shell/core/shell_loader.h"
+#include "shell/core/shell_session.h"
 
 #include <QCoreApplication>
 
@@ -20,12 +21,6 @@ namespace keys = config_keys;
 // only moves the window, never a control inside it.
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
-
-// The welcome window's buttons (licence mode): 120 pixels wide each, the first at W - 255, both 27 high at
-// H - 70 below a text box of H - 80. Smaller, the first button leaves the window on the left and the text box has
-// no height.
-constexpr int kWelcomeMinWidth = 260;
-constexpr int kWelcomeMinHeight = 80;
 
 // Two buttons of the column drawn over each other; buttons of no height are not seen at all.
 bool SameRows(const LayoutRect& a, const LayoutRect& b)
@@ -154,7 +149,7 @@ void DiscChecker::CheckWelcomeSize()
     if (!model.welcome)
         return; // no welcome window
     const config::XYPair size = model.welcomeXY;
-    if (size.x >= kWelcomeMinWidth && size.y >= kWelcomeMinHeight)
+    if (size.x >= shell::kMinWelcomeWidth && size.y >= shell::kMinWelcomeHeight)
         return;
     const QString why = Get(keys::kWelcomeXY).empty()
         ? Tr("WelcomeXY is not set: the welcome window has no size")
@@ -162,10 +157,12 @@ void DiscChecker::CheckWelcomeSize()
               .arg(size.x)
               .arg(size.y);
     Add(Kind::SmallWelcome, At(keys::kWelcomeXY),
-        Tr("%1; it needs at least %2 x %3. Write a size such as 0500,0400.")
+        Tr("%1; it needs at least %2 x %3, and the shell opens it at %4 x %5 instead. Write a size such as 0500,0400.")
             .arg(why)
-            .arg(kWelcomeMinWidth)
-            .arg(kWelcomeMinHeight));
+            .arg(shell::kMinWelcomeWidth)
+            .arg(shell::kMinWelcomeHeight)
+            .arg(shell::kDefaultWelcomeWidth)
+            .arg(shell::kDefaultWelcomeHeight));
 }
 
 } // namespace disc_check

@@ -455,10 +455,10 @@ void CheckDiscTest::whatTheWindowShows_data()
         << QStringList{ "Messages/WelcomeWindow=hello.txt", "Window/WelcomeXY=0259,0400" }
         << QStringList{ "Window/WelcomeXY/SmallWelcome" };
     QTest::newRow("welcome window too low")
-        << QStringList{ "Messages/WelcomeWindow=hello.txt", "Window/WelcomeXY=0500,0079" }
+        << QStringList{ "Messages/WelcomeWindow=hello.txt", "Window/WelcomeXY=0500,0119" }
         << QStringList{ "Window/WelcomeXY/SmallWelcome" };
     QTest::newRow("welcome window large enough")
-        << QStringList{ "Messages/WelcomeWindow=hello.txt", "Window/WelcomeXY=0260,0080" } << QStringList{};
+        << QStringList{ "Messages/WelcomeWindow=hello.txt", "Window/WelcomeXY=0260,0120" } << QStringList{};
     QTest::newRow("no welcome window, no size needed") << QStringList{ "Window/WelcomeXY=" } << QStringList{};
     QTest::newRow("empty welcome name") << QStringList{ "Messages/WelcomeWindow=", "Window/WelcomeXY=0500,0400" }
                                         << QStringList{ "Messages/WelcomeWindow/EmptyName" };
