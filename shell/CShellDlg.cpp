@@ -46,7 +46,7 @@
 namespace {
 
 // Controls of action slots 1..8.
-constexpr std::array<int, shell::kSlotCount> kSlotIds = { 1002, 1009, 1003, 1004, 1005, 1007, 1008, 1014 };
+constexpr const auto& kSlotIds = kSlotControls;
 constexpr int kSectionsList = 1000;
 constexpr int kProgramsList = 1001;
 constexpr int kComment1 = 1010;
