@@ -18,7 +18,9 @@
 //   repaint the whole window
 //
 // Rectangles for 1010/1011 and the lists are given whatever the visibility; 1023 is left out when it is not
-// shown. Divisions by 2 truncate toward zero, as everything here is plain int arithmetic.
+// shown. Divisions by 2 truncate toward zero, as everything here is plain int arithmetic. Every size, gap, interval
+// and screen side is first held to +-kLayoutBound (the file's fields hold four digits), so no sum or product can
+// overflow whatever the caller hands in; shownButtons is held to 0..8.
 
 struct LayoutRect
 {
@@ -53,6 +55,9 @@ struct LayoutResult
     LayoutRect window; // outer geometry of the window, screen coordinates
     std::map<int, LayoutRect> controls; // by control number, client coordinates
 };
+
+// The largest size, gap or interval the layout takes, either sign.
+inline constexpr int kLayoutBound = 9999;
 
 // Screen rows left free at the bottom in full-screen mode (the task bar's usual height; the system is not asked).
 inline constexpr int kTaskBarAllowance = 30;
