@@ -6,6 +6,7 @@
 #include "common/widgets/CAboutDlg.h"
 #include "common/widgets/control_lookup.h"
 #include "common/widgets/font_substitutes.h"
+#include "platform/BodyDrag.h"
 #include "platform/WindowPlacement.h"
 #include "platform/paths.h"
 #include "resources/resources.h"
@@ -23,6 +24,7 @@
 #include "shell/core/texture_style.h"
 #include "shell/shell_access.h"
 #include "shell/shell_fonts.h"
+#include "shell/system_scroll_bars.h"
 #include "ui_CShellDlg.h"
 
 #include <QContextMenuEvent>
@@ -105,6 +107,11 @@ CShellDlg::CShellDlg(const platform::Services& services, ShellLocation location,
     setFont(TemplateDialogFont());
     m_logoView = new CLogoView(this);
     m_placement = new platform::WindowPlacement(this);
+    // A drag on the body moves the window, in either mode: the titles, the clock and the frames are body too.
+    new platform::BodyDrag(this, [this](const QPoint& at) {
+        QWidget* child = childAt(at);
+        return !child || qobject_cast<QLabel*>(child) || qobject_cast<QGroupBox*>(child);
+    });
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     m_ui->comment1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
@@ -339,6 +346,9 @@ void CShellDlg::ApplyColors()
     paint(m_ui->comment2, QPalette::Text, color(shell::kComment2Text), QPalette::Base, color(shell::kComment2Bkg));
     paint(m_ui->clockDate, QPalette::WindowText, color(shell::kClockDate), QPalette::Window, color(shell::kWindowBkg));
     paint(m_ui->clockTime, QPalette::WindowText, color(shell::kClockTime), QPalette::Window, color(shell::kWindowBkg));
+    for (QAbstractScrollArea* area : std::initializer_list<QAbstractScrollArea*>{
+             m_ui->sectionsList, m_ui->programsList, m_ui->comment1, m_ui->comment2 })
+        KeepSystemScrollBars(area);
 }
 
 void CShellDlg::ApplyStartSelection()
@@ -552,19 +562,6 @@ void CShellDlg::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     DrawLogo(painter, *m_logo, m_fullScreen ? m_services.environment.ScreenSize().width() : m_model.windowXY.x);
-}
-
-void CShellDlg::mousePressEvent(QMouseEvent* event)
-{
-    QDialog::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton)
-        return;
-    // Titles, the clock and the frames are part of the body, as is the bare background.
-    QWidget* child = childAt(event->position().toPoint());
-    if (child && !qobject_cast<QLabel*>(child) && !qobject_cast<QGroupBox*>(child))
-        return;
-    if (QWindow* window = windowHandle())
-        window->startSystemMove();
 }
 
 void CShellDlg::contextMenuEvent(QContextMenuEvent* event)
