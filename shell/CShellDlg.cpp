@@ -325,6 +325,7 @@ void CShellDlg::ApplyFonts()
 void CShellDlg::ApplyColors()
 {
     const auto color = [this](shell::ColorKey key) { return ToColor(m_model.colors[key]); };
+    const QPalette system = palette();
     QPalette window = palette();
     window.setColor(QPalette::Window, color(shell::kWindowBkg));
     window.setColor(QPalette::WindowText, color(shell::kNameText));
@@ -348,7 +349,7 @@ void CShellDlg::ApplyColors()
     paint(m_ui->clockTime, QPalette::WindowText, color(shell::kClockTime), QPalette::Window, color(shell::kWindowBkg));
     for (QAbstractScrollArea* area : std::initializer_list<QAbstractScrollArea*>{
              m_ui->sectionsList, m_ui->programsList, m_ui->comment1, m_ui->comment2 })
-        KeepSystemScrollBars(area);
+        KeepSystemScrollBars(area, system);
 }
 
 void CShellDlg::ApplyStartSelection()
