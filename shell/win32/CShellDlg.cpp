@@ -1,6 +1,5 @@
 #include "shell/win32/CShellDlg.h"
 
-#include "platform/win32/regular_file.h"
 #include "platform/win32/win32_text.h"
 #include "shell/core/clock_text.h"
 #include "shell/core/layout_inputs.h"
@@ -10,6 +9,7 @@
 #include "shell/core/texture_style.h"
 #include "shell/win32/CAboutDlg.h"
 #include "shell/win32/CSplashDlg.h"
+#include "shell/win32/disc_files.h"
 #include "shell/win32/resource.h"
 
 #include <oleacc.h>
