@@ -31,7 +31,7 @@ function(lumirra_add_core_test)
 endfunction()
 
 function(lumirra_add_gui_test)
-    if(NOT LUMIRRA_WITH_QT)
+    if(NOT qt IN_LIST LUMIRRA_TOOLKITS)
         return()
     endif()
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})

@@ -5,6 +5,7 @@
 #include "common/widgets/CAboutDlg.h"
 #include "common/widgets/control_lookup.h"
 #include "common/widgets/font_substitutes.h"
+#include "platform/BodyDrag.h"
 #include "platform/WindowPlacement.h"
 #include "platform/paths.h"
 #include "resources/resources.h"
@@ -17,6 +18,7 @@
 #include "shell/core/shell_loader.h"
 #include "shell/shell_access.h"
 #include "shell/shell_fonts.h"
+#include "shell/system_scroll_bars.h"
 #include "ui_CShellDlg.h"
 
 #include <QContextMenuEvent>
@@ -119,6 +121,11 @@ CShellDlg::CShellDlg(const platform::Services& services, std::unique_ptr<platfor
     setFont(TemplateDialogFont());
     m_logoView = new CLogoView(this);
     m_placement = new platform::WindowPlacement(this);
+    // A drag on the body moves the window, in either mode: the titles, the clock and the frames are body too.
+    new platform::BodyDrag(this, [this](const QPoint& at) {
+        QWidget* child = childAt(at);
+        return !child || qobject_cast<QLabel*>(child) || qobject_cast<QGroupBox*>(child);
+    });
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     m_ui->comment1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
@@ -354,6 +361,7 @@ void CShellDlg::ApplyFonts(const shell::ShellModel& model)
 void CShellDlg::ApplyColors(const shell::ShellModel& model)
 {
     const auto color = [&model](shell::ColorKey key) { return ToColor(model.colors[key]); };
+    const QPalette system = palette();
     QPalette window = palette();
     window.setColor(QPalette::Window, color(shell::kWindowBkg));
     window.setColor(QPalette::WindowText, color(shell::kNameText));
@@ -375,6 +383,9 @@ void CShellDlg::ApplyColors(const shell::ShellModel& model)
     paint(m_ui->comment2, QPalette::Text, color(shell::kComment2Text), QPalette::Base, color(shell::kComment2Bkg));
     paint(m_ui->clockDate, QPalette::WindowText, color(shell::kClockDate), QPalette::Window, color(shell::kWindowBkg));
     paint(m_ui->clockTime, QPalette::WindowText, color(shell::kClockTime), QPalette::Window, color(shell::kWindowBkg));
+    for (QAbstractScrollArea* area : std::initializer_list<QAbstractScrollArea*>{
+             m_ui->sectionsList, m_ui->programsList, m_ui->comment1, m_ui->comment2 })
+        KeepSystemScrollBars(area, system);
 }
 
 void CShellDlg::SetClock(const ClockTexts& texts)
@@ -489,19 +500,6 @@ void CShellDlg::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     DrawLogo(painter, *m_logo, m_logoReferenceWidth);
-}
-
-void CShellDlg::mousePressEvent(QMouseEvent* event)
-{
-    QDialog::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton)
-        return;
-    // Titles, the clock and the frames are part of the body, as is the bare background.
-    QWidget* child = childAt(event->position().toPoint());
-    if (child && !qobject_cast<QLabel*>(child) && !qobject_cast<QGroupBox*>(child))
-        return;
-    if (QWindow* window = windowHandle())
-        window->startSystemMove();
 }
 
 void CShellDlg::contextMenuEvent(QContextMenuEvent* event)

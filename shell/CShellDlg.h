@@ -126,8 +126,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     // The logo in place of the clock.
     void paintEvent(QPaintEvent* event) override;
-    // A press on the window's body (not on a list, pane or button) moves the window, in either mode.
-    void mousePressEvent(QMouseEvent* event) override;
     // The window menu of the body: Minimize, Close and "About ...".
     void contextMenuEvent(QContextMenuEvent* event) override;
 

@@ -81,8 +81,9 @@ void CSplashDlg::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect target = m_fits ? QRect(0, 0, m_picture.Width(), m_picture.Height()) : QRect(QPoint(0, 0), m_screen);
-    if (!m_picture.DrawIn(&painter, target))
-        painter.fillRect(rect(), Qt::black);
+    // The dialog's own colour behind the picture: its transparent parts show it, as they show a dialog's face.
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    m_picture.DrawIn(&painter, target);
 }
 
 void CSplashDlg::keyPressEvent(QKeyEvent* event)

@@ -2,6 +2,7 @@
 
 #include "resources/resources.h"
 #include "shell/CShellApp.h"
+#include "shell/core/button_paint.h"
 #include "shell/core/random_stream.h"
 
 #include <QApplication>
@@ -14,15 +15,17 @@
 
 namespace {
 
-// A rectangle with exclusive right and bottom edges, the form the edge and frame arithmetic is written in.
-struct Box
-{
-    int left, top, right, bottom;
+using Box = shell::PaintBox;
 
-    Box Shrunk(int by) const { return { left + by, top + by, right - by, bottom - by }; }
-    Box Moved(int dx, int dy) const { return { left + dx, top + dy, right + dx, bottom + dy }; }
-    QRect ToQRect() const { return QRect(left, top, right - left, bottom - top); }
-};
+QRect ToQRect(const Box& r)
+{
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+Box ToBox(const QRect& r)
+{
+    return { r.left(), r.top(), r.left() + r.width(), r.top() + r.height() };
+}
 
 // A one-pixel frame: the top and left lines in topLeft, the bottom and right lines (which own the two far
 // corners) in bottomRight.
@@ -139,17 +142,17 @@ void CTextureButton::AssignIcon(const QIcon& icon, int alignment)
     m_iconRect = QRect(place.x, place.y, iw, ih);
 }
 
-void CTextureButton::PaintDisabledIcon(QPainter& painter) const
+void CTextureButton::PaintDisabledIcon(QPainter& painter, const QRect& box) const
 {
     // The toolkit's disabled rendering greys against the palette of the program: the shell's own (what the shell
     // installs for itself), even when another program draws the button (the editor's preview, whose palette is
     // its own), so that both grey an icon alike.
-    const QSize size = m_icon.actualSize(m_iconRect.size());
+    const QSize size = m_icon.actualSize(box.size());
     const QPixmap normal = m_icon.pixmap(size, devicePixelRatioF(), QIcon::Normal);
     QStyleOption option;
     option.palette = CShellApp::ProgramPalette();
     const QPixmap grey = style()->generatedIconPixmap(QIcon::Disabled, normal, &option);
-    painter.drawPixmap(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, m_iconRect), grey);
+    painter.drawPixmap(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, box), grey);
 }
 
 void CTextureButton::SetCaption(const QString& caption, const QString& spokenName)
@@ -218,7 +221,7 @@ void CTextureButton::DrawSurface(QPainter& painter, const DibSurface& surface, i
 void CTextureButton::DrawFocusFrame(QPainter& p, const QRect& inner) const
 {
     // inner is the button shrunk by the margin; the strips sit on its edges, right and bottom being exclusive.
-    const Box r = { inner.left(), inner.top(), inner.left() + inner.width(), inner.top() + inner.height() };
+    const Box r = ToBox(inner);
     QImage horizontal = m_faces.horizontalDots;
     QImage vertical = m_faces.verticalDots;
     if (horizontal.isNull() || vertical.isNull()) {
@@ -235,92 +238,94 @@ void CTextureButton::DrawFocusFrame(QPainter& p, const QRect& inner) const
 
 QRect CTextureButton::CaptionRect() const
 {
-    // Inside the focus margin, beside or below the icon.
-    const int m = m_focusMargin;
-    Box t = { m + 2, 0, width() - (m + 2), height() };
-    if (!m_icon.isNull()) {
-        if (m_iconAlignment == kIconLeft)
-            t.left += m_iconRect.width();
-        else if (m_iconAlignment == kIconRight)
-            t.right -= m_iconRect.width();
-        else {
-            t.top += m_iconRect.top() + m_iconRect.height();
-            t.bottom -= m + 1;
-        }
-    }
-    return t.ToQRect();
+    return ToQRect(
+        shell::CaptionBox(width(), height(), m_focusMargin, !m_icon.isNull(), m_iconAlignment, ToBox(m_iconRect)));
 }
 
 void CTextureButton::paintEvent(QPaintEvent*)
 {
+    shell::ButtonState state;
+    state.width = width();
+    state.height = height();
+    state.focusMargin = m_focusMargin;
+    state.enabled = isEnabled();
+    state.pressed = isDown();
+    state.hovered = m_hovered;
+    state.focused = hasFocus();
+    state.isDefault = isDefault();
+    state.flat = m_flat;
+    state.border = m_border;
+    state.hasIcon = !m_icon.isNull();
+    state.iconAlignment = m_iconAlignment;
+    state.iconBox = ToBox(m_iconRect);
+    state.normalFace = !m_faces.normal.isNull();
+    state.hoverFace = !m_faces.hover.isNull();
+    state.pressedFace = !m_faces.pressed.isNull();
+    state.disabledFace = !m_faces.disabled.isNull();
+    const shell::ButtonPaintPlan plan = shell::PlanButtonPaint(state);
+
     QPainter p(this);
     const QPalette pal = palette();
-    const QColor face = Role(pal, QPalette::Button);
     const QColor light = Role(pal, QPalette::Light);
     const QColor shadow = Role(pal, QPalette::Dark);
-    const int m = m_focusMargin;
-    Box r = { 0, 0, width(), height() };
+    const Box r = plan.edgeBox;
+    if (plan.fillFace)
+        p.fillRect(ToQRect(r), Role(pal, QPalette::Button));
+    switch (plan.face) {
+    case shell::ButtonFace::Plain:
+        break;
+    case shell::ButtonFace::Normal:
+        p.drawImage(plan.faceX, plan.faceY, m_faces.normal);
+        break;
+    case shell::ButtonFace::Hover:
+        p.drawImage(plan.faceX, plan.faceY, m_faces.hover);
+        break;
+    case shell::ButtonFace::Pressed:
+        p.drawImage(plan.faceX, plan.faceY, m_faces.pressed);
+        break;
+    case shell::ButtonFace::Disabled:
+        p.drawImage(plan.faceX, plan.faceY, m_faces.disabled);
+        break;
+    }
+    if (plan.icon != shell::IconLook::None)
+        if (plan.icon == shell::IconLook::Grayed)
+            PaintDisabledIcon(p, ToQRect(plan.iconBox));
+        else
+            m_icon.paint(&p, ToQRect(plan.iconBox), Qt::AlignCenter, QIcon::Normal);
+    switch (plan.edge) {
+    case shell::ButtonEdge::None:
+        break;
+    case shell::ButtonEdge::Raised:
+        RaisedEdge(p, r, pal);
+        break;
+    case shell::ButtonEdge::Sunken:
+        SunkenEdge(p, r, pal);
+        break;
+    case shell::ButtonEdge::DefaultButton:
+        SunkenEdge(p, r, pal);
+        RaisedEdge(p, r.Shrunk(1), pal);
+        break;
+    case shell::ButtonEdge::ThinRaised:
+        Frame(p, r, light, shadow);
+        break;
+    case shell::ButtonEdge::ThinSunken:
+        Frame(p, r, shadow, light);
+        break;
+    }
+    if (plan.focusFrame)
+        DrawFocusFrame(p, ToQRect(plan.focusBox));
 
-    const QRect caption = CaptionRect();
-    Box t = { caption.left(), caption.top(), caption.left() + caption.width(), caption.top() + caption.height() };
     const int captionFlags = int(m_captionAlignment) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
     p.setFont(font());
-
-    if (!isEnabled()) {
-        if (!m_faces.disabled.isNull())
-            p.drawImage(0, 0, m_faces.disabled);
-        else
-            p.fillRect(r.ToQRect(), face);
-        if (!m_icon.isNull())
-            PaintDisabledIcon(p);
-        if (m_border && !m_flat)
-            RaisedEdge(p, r, pal);
-        // Embossed caption: the highlight colour, then the gray text one pixel up and to the left.
+    if (plan.embossed) {
         p.setPen(light);
-        p.drawText(t.ToQRect(), captionFlags, text());
+        p.drawText(ToQRect(plan.caption), captionFlags, text());
         p.setPen(pal.color(QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(t.Moved(-1, -1).ToQRect(), captionFlags, text());
+        p.drawText(ToQRect(plan.caption.Moved(-1, -1)), captionFlags, text());
         return;
     }
-
-    if (isDown()) {
-        if (!m_faces.pressed.isNull())
-            p.drawImage(1, 1, m_faces.pressed);
-        else
-            p.fillRect(r.ToQRect(), face);
-        if (!m_icon.isNull())
-            m_icon.paint(&p, m_iconRect.translated(1, 1), Qt::AlignCenter, QIcon::Normal);
-        t = t.Moved(1, 1);
-        if (m_border) {
-            if (m_flat)
-                Frame(p, r, shadow, light);
-            else
-                SunkenEdge(p, r, pal);
-        }
-    } else {
-        if (!m_faces.normal.isNull())
-            p.drawImage(0, 0, m_hovered && !m_faces.hover.isNull() ? m_faces.hover : m_faces.normal);
-        else
-            p.fillRect(r.ToQRect(), face);
-        if (!m_icon.isNull())
-            m_icon.paint(&p, m_iconRect, Qt::AlignCenter, QIcon::Normal);
-        if (m_border && (m_hovered || !m_flat)) {
-            if (isDefault()) {
-                SunkenEdge(p, r, pal);
-                r = r.Shrunk(1);
-                RaisedEdge(p, r, pal);
-            } else if (m_flat) {
-                Frame(p, r, light, shadow);
-            } else {
-                RaisedEdge(p, r, pal);
-            }
-        }
-    }
-
-    if (hasFocus() && m > 0)
-        DrawFocusFrame(p, r.Shrunk(m).ToQRect());
     p.setPen(CaptionColor());
-    p.drawText(t.ToQRect(), captionFlags, text());
+    p.drawText(ToQRect(plan.caption), captionFlags, text());
 }
 
 void CTextureButton::mouseMoveEvent(QMouseEvent* event)

@@ -107,7 +107,7 @@ private:
     void PrepareFaces();
     void DrawFocusFrame(QPainter& painter, const QRect& inner) const;
     // The icon greyed as a disabled button shows it.
-    void PaintDisabledIcon(QPainter& painter) const;
+    void PaintDisabledIcon(QPainter& painter, const QRect& box) const;
 
     TextureSurfaces m_surfaces;
     Faces m_faces;

@@ -5,6 +5,7 @@
 #include "platform/QtSystemShell.h"
 #include "platform/media/QtMediaControl.h"
 #include "platform/media/sound_bank.h"
+#include "platform/qt_translations.h"
 #include "resources/resources.h"
 #include "shell/CShellApp.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char* argv[])
     InstallFirstFrameExit();
     InstallPngReader();
     InitResources();
+    // The exit question's Yes and No in the desktop's language.
+    platform::InstallQtTranslations();
 
     platform::QtSystemShell shell;
     // An author's own General MIDI bank lies beside the shell, named like it (lumirra.sf2).

@@ -3,6 +3,7 @@
 #include "common/widgets/font_substitutes.h"
 #include "shell/CMenuList.h"
 #include "shell/CShellApp.h"
+#include "shell/core/layout_pass.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -20,8 +21,7 @@ const QColor kDesktop(0, 128, 128);
 const QColor kFrame(64, 64, 64);
 const QColor kCaptionText(255, 255, 255);
 
-// The controls of the action buttons of slots 1 to 8, and of the two lists.
-constexpr int kSlotControls[8] = { 1002, 1009, 1003, 1004, 1005, 1007, 1008, 1014 };
+// The controls of the two lists.
 constexpr int kSectionsList = 1000;
 constexpr int kProgramsList = 1001;
 

@@ -21,11 +21,15 @@ QFont MenuFont(const config::FontSpec& configured, QFont::Weight weight)
     if (face.endsWith(QLatin1String(" Cyr")))
         face.chop(4);
     QFont font;
-    if (!face.isEmpty())
-        font.setFamilies({ face });
     font.setWeight(weight);
     font.setStyleHint(QFont::Serif);
-    if (configured.height > 0) {
+    // No face: the roman preference alone chooses, as it does for a face the machine lacks (Qt would otherwise take
+    // the application's own font, whatever its family).
+    font.setFamilies({ face.isEmpty() ? font.defaultFamily() : face });
+    if (configured.height < 0) {
+        // A character height (the cell without its internal leading), which is the em size Qt takes.
+        font.setPixelSize(int(std::min<qint64>(-qint64{ configured.height }, kMaxFontHeight)));
+    } else if (configured.height > 0) {
         constexpr int kProbe = 100;
         font.setPixelSize(kProbe);
         const qreal cell = QFontMetricsF(font).ascent() + QFontMetricsF(font).descent();

@@ -29,8 +29,9 @@ bool ReadWholeFile(const std::string& path, std::string& text);
 // Reads the regular file at path from start to end and hands consume each piece read, at most pieceSize bytes,
 // so a large file is never held whole. False, having consumed nothing, when the file is missing, not a regular
 // file or cannot be opened; false too when a read error ends the pieces part way (what was consumed is then not
-// the whole file). What consume throws passes through, the file closed. On Windows the file stays open to
-// others for reading, writing and replacing meanwhile.
+// the whole file). What consume throws passes through, the file closed. On Windows the file is opened sharing
+// reading, writing and deleting with others meanwhile (whether a rename may then replace it is the file system's
+// to say: see WriteFileAtomically).
 bool ReadFileInPieces(const std::string& path, std::size_t pieceSize,
                       const std::function<void(std::string_view)>& consume);
 

@@ -1,6 +1,7 @@
 #include "platform/media/QtMediaControl.h"
 
 #include "common/core/atomic_file.h"
+#include "common/core/media_command.h"
 #include "common/core/midi_file.h"
 #include "common/core/wave_file.h"
 #include "common/core_path.h"
@@ -52,42 +53,17 @@ struct QtMediaControl::Device
 
 namespace {
 
-// Splits a command into words at blanks. A word that begins with a double quote loses its quotes and runs to the
-// last double quote that ends a word, so it may hold blanks and quotes; an unclosed quote runs to the end.
-QStringList SplitCommand(const QString& command)
+int ErrorCode(media_command::Error error)
 {
-    QStringList words;
-    qsizetype i = 0;
-    const qsizetype n = command.size();
-    while (i < n) {
-        while (i < n && command[i].isSpace())
-            ++i;
-        if (i >= n)
-            break;
-        if (command[i] == QLatin1Char('"')) {
-            qsizetype close = n;
-            for (qsizetype j = n - 1; j > i; --j) {
-                if (command[j] == QLatin1Char('"') && (j + 1 == n || command[j + 1].isSpace())) {
-                    close = j;
-                    break;
-                }
-            }
-            words.append(command.mid(i + 1, close - i - 1));
-            i = close + 1;
-        } else {
-            qsizetype end = i;
-            while (end < n && !command[end].isSpace())
-                ++end;
-            words.append(command.mid(i, end - i));
-            i = end;
-        }
+    switch (error) {
+    case media_command::Error::None:
+        return kMediaOk;
+    case media_command::Error::MissingParameter:
+        return kMediaMissingParameter;
+    case media_command::Error::UnknownCommand:
+        break;
     }
-    return words;
-}
-
-bool Is(const QString& word, const char* expected)
-{
-    return word.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
+    return kMediaUnknownCommand;
 }
 
 void PreferGStreamer()
@@ -123,51 +99,38 @@ QtMediaControl::~QtMediaControl() = default;
 
 MediaReply QtMediaControl::SendString(const QString& command)
 {
-    const QStringList words = SplitCommand(command);
-    if (words.isEmpty())
-        return { kMediaUnknownCommand, {} };
-    const QString& verb = words[0];
-    if (Is(verb, "open"))
-        return Open(words);
-    if (!Is(verb, "play") && !Is(verb, "close") && !Is(verb, "set") && !Is(verb, "status"))
-        return { kMediaUnknownCommand, {} };
-    if (words.size() < 2)
-        return { kMediaMissingParameter, {} };
+    const media_command::ParsedCommand parsed = media_command::Parse(command.toStdString());
+    if (parsed.verb == media_command::Verb::Open)
+        return parsed.error == media_command::Error::None ? Open(parsed) : MediaReply{ ErrorCode(parsed.error), {} };
+    if (!parsed.namesDevice)
+        return { ErrorCode(parsed.error), {} };
 
-    Device* device = Find(words[1]);
+    const QString name = QString::fromStdString(parsed.device);
+    Device* device = Find(name);
     if (!device)
         return { kMediaNoSuchDevice, {} };
-    if (Is(verb, "close")) {
-        if (words.size() != 2)
-            return { kMediaUnknownCommand, {} };
-        m_devices.erase(words[1].toLower());
+    if (parsed.error != media_command::Error::None)
+        return { ErrorCode(parsed.error), {} };
+    switch (parsed.verb) {
+    case media_command::Verb::Close:
+        m_devices.erase(name.toLower());
+        return {};
+    case media_command::Verb::Play:
+        return Play(*device);
+    case media_command::Verb::Status:
+        return Status(*device);
+    default: // set: milliseconds are the only format
         return {};
     }
-    if (Is(verb, "play")) {
-        if (words.size() != 2)
-            return { kMediaUnknownCommand, {} };
-        return Play(*device);
-    }
-    if (Is(verb, "set"))
-        return Set(*device, words);
-    return Status(*device, words);
 }
 
-MediaReply QtMediaControl::Open(const QStringList& words)
+MediaReply QtMediaControl::Open(const media_command::ParsedCommand& command)
 {
-    if (words.size() < 2)
-        return { kMediaMissingParameter, {} };
-    QString name = words[1];
-    if (words.size() == 4 && Is(words[2], "alias"))
-        name = words[3];
-    else if (words.size() != 2)
-        return words.size() == 3 && Is(words[2], "alias") ? MediaReply{ kMediaMissingParameter, {} }
-                                                          : MediaReply{ kMediaUnknownCommand, {} };
-    const QString key = name.toLower();
+    const QString key = QString::fromStdString(command.device).toLower();
     if (m_devices.count(key))
         return { kMediaDuplicateName, {} };
 
-    const QFileInfo file(paths::Resolve(QString(), words[1]));
+    const QFileInfo file(paths::Resolve(QString(), QString::fromStdString(command.file)));
     if (!file.isFile())
         return { kMediaFileNotFound, {} };
     auto device = std::make_unique<Device>();
@@ -258,20 +221,8 @@ MediaReply QtMediaControl::Play(Device& device)
     return {};
 }
 
-MediaReply QtMediaControl::Set(Device&, const QStringList& words)
+MediaReply QtMediaControl::Status(Device& device)
 {
-    if (words.size() == 5 && Is(words[2], "time") && Is(words[3], "format")
-        && (Is(words[4], "ms") || Is(words[4], "milliseconds")))
-        return {};
-    return { kMediaUnknownCommand, {} };
-}
-
-MediaReply QtMediaControl::Status(Device& device, const QStringList& words)
-{
-    if (words.size() != 3)
-        return { words.size() < 3 ? kMediaMissingParameter : kMediaUnknownCommand, {} };
-    if (!Is(words[2], "length"))
-        return { kMediaUnknownCommand, {} };
     if (const int code = Measure(device); code != kMediaOk)
         return { code, {} };
     return { kMediaOk, QString::number(*device.lengthMs) };

@@ -2,17 +2,8 @@
 
 // The media control's string commands over Qt Multimedia.
 //
-// Understood (command words and names ignore case):
-//
-//     open "file" alias name      open file as device name
-//     open "file"                 open file; the device is named by the quoted path itself
-//     play name                   start (or resume) playing
-//     close name                  stop and forget the device
-//     set name time format ms     lengths and positions in milliseconds (also "milliseconds"; the only format)
-//     status name length          the length in milliseconds, as decimal text in reply
-//
-// A quoted word runs to the last double quote of the command that ends a word, so a quoted path keeps its blanks
-// and any double quotes of its own (the words after a path never hold one). Paths keep the backslashes the
+// Understood: the commands of common/core/media_command.h, parsed there; device names ignore case, and status
+// length answers in milliseconds, as decimal text in reply. Paths keep the backslashes the
 // programs build them with and are resolved through platform::paths::Resolve (case-insensitive components on a
 // case-sensitive file system). Failures are only codes (MediaError); no message is ever shown.
 //
@@ -32,6 +23,7 @@
 // In the shell's main(): platform::QtMediaControl media(options); and hand it in platform::Services. It needs a
 // QCoreApplication, and like every Qt Multimedia object it lives on the GUI thread.
 
+#include "common/core/media_command.h"
 #include "platform/services.h"
 
 #include <map>
@@ -75,10 +67,9 @@ public:
 private:
     struct Device;
 
-    MediaReply Open(const QStringList& words);
+    MediaReply Open(const media_command::ParsedCommand& command);
     MediaReply Play(Device& device);
-    MediaReply Status(Device& device, const QStringList& words);
-    MediaReply Set(Device& device, const QStringList& words);
+    MediaReply Status(Device& device);
     // Asks the media framework for the length when it is not known yet; 0 or the code of the failure.
     int Measure(Device& device);
     Device* Find(const QString& name) const;

@@ -41,21 +41,21 @@ bool IsFolder(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-FileRead ReadRegularFile(const std::string& path, FileJudge judge, std::uint64_t limit)
+FileRead ReadRegularFile(const std::string& path, const FileJudge& judge, std::uint64_t limit)
 {
     FileRead result;
-    const auto refused = [&result](shell::FileVerdict verdict) {
-        switch (verdict) {
-        case shell::FileVerdict::Read:
+    const auto refused = [&result](FileDecision decision) {
+        switch (decision) {
+        case FileDecision::Read:
             return false;
-        case shell::FileVerdict::Missing:
+        case FileDecision::Missing:
             result.status = FileRead::Status::CannotOpen;
             break;
-        case shell::FileVerdict::NotRegular:
+        case FileDecision::NotRegular:
             result.status = FileRead::Status::NotRegular;
             result.reason = "not a regular file";
             break;
-        case shell::FileVerdict::TooLarge:
+        case FileDecision::TooLarge:
             result.status = FileRead::Status::TooLarge;
             break;
         }
@@ -68,7 +68,7 @@ FileRead ReadRegularFile(const std::string& path, FileJudge judge, std::uint64_t
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         // Opening a folder without backup semantics is refused with "access denied"; tell it as what it is.
-        refused(judge(IsFolder(path) ? shell::FileKind::Folder : shell::FileKind::Missing, 0));
+        refused(judge(IsFolder(path) ? OpenedKind::Folder : OpenedKind::Missing, 0));
         if (result.status == FileRead::Status::CannotOpen)
             result.reason = SystemErrorText(error);
         return result;
@@ -76,10 +76,9 @@ FileRead ReadRegularFile(const std::string& path, FileJudge judge, std::uint64_t
     const HandleCloser closer{ file };
     // A device (CON, NUL, COM1 under any folder) or a pipe never ends or blocks a read: it is not read at all.
     BY_HANDLE_FILE_INFORMATION information{};
-    shell::FileKind kind = shell::FileKind::Other;
+    OpenedKind kind = OpenedKind::Other;
     if (GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &information)) {
-        kind = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? shell::FileKind::Folder
-                                                                         : shell::FileKind::Regular;
+        kind = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? OpenedKind::Folder : OpenedKind::Regular;
         result.size = (std::uint64_t(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
     }
     if (refused(judge(kind, result.size)))
@@ -107,18 +106,6 @@ FileRead ReadRegularFile(const std::string& path, FileJudge judge, std::uint64_t
     }
     result.bytes.resize(done);
     return result;
-}
-
-FileRead ReadPictureFile(const std::string& path)
-{
-    return ReadRegularFile(path, shell::JudgePictureFile, shell::kPictureFileLimit);
-}
-
-FileRead ReadWelcomeFile(const std::string& path)
-{
-    return ReadRegularFile(
-        path, [](shell::FileKind kind, std::uint64_t) { return shell::JudgeWelcomeFile(kind); },
-        shell::kWelcomeTextLimit);
 }
 
 } // namespace win32

@@ -2,11 +2,10 @@
 
 // Reading a file of the disc that the configuration names (a picture, the welcome text) without trusting it: the
 // file is opened, what it is (a regular file, a folder, a device such as CON or NUL, a pipe) and its length go to
-// the shell's rule (shell/core/file_guard.h), and only then are its bytes read.
-
-#include "shell/core/file_guard.h"
+// the caller's rule (the shell hands in its own, shell/core/file_guard.h), and only then are its bytes read.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace win32 {
@@ -26,18 +25,18 @@ struct FileRead
     std::string reason; // UTF-8, without a final full stop
 };
 
-// What decides, once a file is open, whether it is read: shell::JudgePictureFile, or a rule of the same kind.
-using FileJudge = shell::FileVerdict (*)(shell::FileKind kind, std::uint64_t size);
+// What the file system says of a path once it is open (or could not be opened).
+enum class OpenedKind { Missing, Regular, Folder, Other };
+
+// The caller's answer: read the file, or refuse it as missing, as no regular file, or as too large.
+enum class FileDecision { Read, Missing, NotRegular, TooLarge };
+
+// What decides, once a file is open, whether it is read, from its kind and its length.
+using FileJudge = std::function<FileDecision(OpenedKind kind, std::uint64_t size)>;
 
 // Opens the file at path (UTF-8) and reads its first limit bytes when judge lets it. A read that fails part way is
 // a ReadError, never Ok.
-FileRead ReadRegularFile(const std::string& path, FileJudge judge, std::uint64_t limit);
-
-// A picture: the whole file, refused unread above shell::kPictureFileLimit.
-FileRead ReadPictureFile(const std::string& path);
-
-// The welcome text: the file's first shell::kWelcomeTextLimit bytes, however long it is.
-FileRead ReadWelcomeFile(const std::string& path);
+FileRead ReadRegularFile(const std::string& path, const FileJudge& judge, std::uint64_t limit);
 
 // Whether path (UTF-8) names an existing folder.
 bool IsFolder(const std::string& path);

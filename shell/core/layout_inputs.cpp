@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kLayoutBound = 9999;
-
 int Bounded(int value)
 {
     return std::clamp(value, -kLayoutBound, kLayoutBound);

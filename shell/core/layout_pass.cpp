@@ -1,7 +1,28 @@
 #include "shell/core/layout_pass.h"
 
-LayoutResult ComputeLayout(const LayoutInputs& in)
+#include <algorithm>
+
+namespace {
+
+int Bounded(int value)
 {
+    return std::clamp(value, -kLayoutBound, kLayoutBound);
+}
+
+LayoutInputs Bounded(LayoutInputs in)
+{
+    for (int* value : { &in.screenWidth, &in.screenHeight, &in.windowWidth, &in.windowHeight, &in.commentHeight,
+                        &in.buttonWidth, &in.buttonHeight, &in.buttonGap, &in.exitInterval })
+        *value = Bounded(*value);
+    in.shownButtons = std::clamp(in.shownButtons, 0, int(kSlotControls.size()));
+    return in;
+}
+
+} // namespace
+
+LayoutResult ComputeLayout(const LayoutInputs& given)
+{
+    const LayoutInputs in = Bounded(given);
     LayoutResult out;
     out.fullScreen = in.fullScreen;
     const int sw = in.screenWidth;

@@ -18,7 +18,9 @@
 //   repaint the whole window
 //
 // Rectangles for 1010/1011 and the lists are given whatever the visibility; 1023 is left out when it is not
-// shown. Divisions by 2 truncate toward zero, as everything here is plain int arithmetic.
+// shown. Divisions by 2 truncate toward zero, as everything here is plain int arithmetic. Every size, gap, interval
+// and screen side is first held to +-kLayoutBound (the file's fields hold four digits), so no sum or product can
+// overflow whatever the caller hands in; shownButtons is held to 0..8.
 
 struct LayoutRect
 {
@@ -65,6 +67,9 @@ struct FrameMargins
     int bottom = 0;
 };
 inline constexpr FrameMargins kReferenceFrame{ 1, 20, 1, 1 };
+
+// The largest size, gap or interval the layout takes, either sign.
+inline constexpr int kLayoutBound = 9999;
 
 // Screen rows left free at the bottom in full-screen mode (the task bar's usual height; the system is not asked).
 inline constexpr int kTaskBarAllowance = 30;

@@ -1,7 +1,7 @@
 #include "shell/win32/CPicture.h"
 
 #include "platform/win32/picture_scale.h"
-#include "platform/win32/regular_file.h"
+#include "shell/win32/disc_files.h"
 
 #include <cstring>
 

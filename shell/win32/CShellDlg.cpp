@@ -5,6 +5,7 @@
 #include "shell/core/shell_loader.h"
 #include "shell/win32/CAboutDlg.h"
 #include "shell/win32/CSplashDlg.h"
+#include "shell/win32/disc_files.h"
 #include "shell/win32/resource.h"
 
 #include <oleacc.h>

@@ -113,26 +113,36 @@ bool CSplashDlg::OnCommand(int id, int, HWND)
     return false;
 }
 
-bool CSplashDlg::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result)
+bool CSplashDlg::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result)
 {
     if (message == WM_ERASEBKGND) {
         result = TRUE; // painting covers the whole window
+        return true;
+    }
+    if (message == WM_PRINTCLIENT) {
+        Paint(reinterpret_cast<HDC>(wParam));
+        result = 0;
         return true;
     }
     if (message != WM_PAINT)
         return false;
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(Handle(), &paint);
+    Paint(dc);
+    EndPaint(Handle(), &paint);
+    result = 0;
+    return true;
+}
+
+void CSplashDlg::Paint(HDC dc)
+{
     RECT client{};
     GetClientRect(Handle(), &client);
     const RECT target
         = m_fits ? RECT{ 0, 0, m_picture.Width(), m_picture.Height() } : RECT{ 0, 0, m_screen.width, m_screen.height };
-    // Black first: a picture with transparent parts or one that could not be drawn shows black around it.
-    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    // The dialog's own colour first: the transparent parts of a picture show it, as they show a dialog's face.
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     m_picture.DrawIn(dc, target);
-    EndPaint(Handle(), &paint);
-    result = 0;
-    return true;
 }
 
 void CSplashDlg::OnTimer(UINT_PTR id)

@@ -41,6 +41,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The picture over the dialog's face, for WM_PAINT and for WM_PRINTCLIENT (a picture of the window).
+    void Paint(HDC dc);
     void StopTune();
     void Close(INT_PTR result);
 

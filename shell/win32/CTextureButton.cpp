@@ -1,6 +1,7 @@
 #include "shell/win32/CTextureButton.h"
 
 #include "platform/win32/win32_text.h"
+#include "shell/core/button_paint.h"
 #include "shell/core/random_stream.h"
 #include "shell/win32/DialogWnd.h"
 
@@ -38,12 +39,6 @@ void FillSolid(HDC dc, const RECT& r, COLORREF colour)
 TextureRgb ToRgb(COLORREF c)
 {
     return { GetRValue(c), GetGValue(c), GetBValue(c) };
-}
-
-RECT Moved(RECT r, int dx, int dy)
-{
-    OffsetRect(&r, dx, dy);
-    return r;
 }
 
 RECT Shrunk(RECT r, int by)
@@ -249,38 +244,73 @@ void CTextureButton::DrawFocusFrame(HDC dc, const RECT& inner) const
 
 void CTextureButton::Paint(HDC dc, UINT itemState) const
 {
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const auto box = [](const RECT& r) { return shell::PaintBox{ r.left, r.top, r.right, r.bottom }; };
+    const auto rect = [](const shell::PaintBox& b) { return RECT{ b.left, b.top, b.right, b.bottom }; };
+    const RECT client = ClientRect();
+    shell::ButtonState state;
+    state.width = client.right - client.left;
+    state.height = client.bottom - client.top;
+    state.focusMargin = m_focusMargin;
+    state.enabled = !(itemState & ODS_DISABLED);
+    state.pressed = (itemState & ODS_SELECTED) != 0;
+    state.hovered = m_hovered;
+    state.focused = (itemState & ODS_FOCUS) != 0;
+    state.isDefault = (itemState & ODS_DEFAULT) != 0;
+    state.flat = m_flat;
+    state.border = m_border;
+    state.hasIcon = m_icon != nullptr;
+    state.iconAlignment = m_iconAlignment;
+    state.iconBox = box(m_iconRect);
+    state.normalFace = m_surfaces.normal.IsValid();
+    state.hoverFace = m_surfaces.hover.IsValid();
+    state.pressedFace = m_surfaces.pressed.IsValid();
+    state.disabledFace = m_surfaces.disabled.IsValid();
+    const shell::ButtonPaintPlan plan = shell::PlanButtonPaint(state);
+
     const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
     const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
-    const int m = m_focusMargin;
-    RECT r = ClientRect();
-    FillSolid(dc, r, face);
-
-    // Caption box: inside the focus margin, beside or below the icon.
-    RECT t = { r.left + m + 2, r.top, r.right - (m + 2), r.bottom };
-    if (m_icon != nullptr) {
-        if (m_iconAlignment == kIconLeft) {
-            t.left += m_iconRect.right - m_iconRect.left;
-        } else if (m_iconAlignment == kIconRight) {
-            t.right -= m_iconRect.right - m_iconRect.left;
-        } else {
-            t.top += m_iconRect.bottom;
-            t.bottom -= m + 1;
-        }
-    }
-    const auto drawIcon = [&](int dx, int dy, bool disabled) {
-        if (m_icon == nullptr)
-            return;
-        const int x = m_iconRect.left + dx + (m_iconRect.right - m_iconRect.left - m_iconSize.cx) / 2;
-        const int y = m_iconRect.top + dy + (m_iconRect.bottom - m_iconRect.top - m_iconSize.cy) / 2;
-        if (disabled && m_grayedIcon)
+    RECT r = rect(plan.edgeBox);
+    if (plan.fillFace)
+        FillSolid(dc, r, GetSysColor(COLOR_BTNFACE));
+    const DibSurface* faces[]
+        = { nullptr, &m_surfaces.normal, &m_surfaces.hover, &m_surfaces.pressed, &m_surfaces.disabled };
+    if (const DibSurface* face = faces[int(plan.face)])
+        DrawSurface(dc, *face, plan.faceX, plan.faceY);
+    if (plan.icon != shell::IconLook::None) {
+        const int x = plan.iconBox.left + (plan.iconBox.Width() - m_iconSize.cx) / 2;
+        const int y = plan.iconBox.top + (plan.iconBox.Height() - m_iconSize.cy) / 2;
+        if (plan.icon == shell::IconLook::Normal)
+            DrawIconEx(dc, x, y, m_icon, m_iconSize.cx, m_iconSize.cy, 0, nullptr, DI_NORMAL);
+        else if (m_grayedIcon)
             DrawIconEx(dc, x, y, m_grayedIcon, m_iconSize.cx, m_iconSize.cy, 0, nullptr, DI_NORMAL);
-        else if (disabled)
+        else
             DrawStateW(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(m_icon), 0, x, y, m_iconSize.cx, m_iconSize.cy,
                        DST_ICON | DSS_DISABLED);
-        else
-            DrawIconEx(dc, x, y, m_icon, m_iconSize.cx, m_iconSize.cy, 0, nullptr, DI_NORMAL);
-    };
+    }
+    switch (plan.edge) {
+    case shell::ButtonEdge::None:
+        break;
+    case shell::ButtonEdge::Raised:
+        DrawEdge(dc, &r, EDGE_RAISED, BF_RECT);
+        break;
+    case shell::ButtonEdge::Sunken:
+        DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT);
+        break;
+    case shell::ButtonEdge::DefaultButton: {
+        DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT);
+        RECT inner = Shrunk(r, 1);
+        DrawEdge(dc, &inner, EDGE_RAISED, BF_RECT);
+        break;
+    }
+    case shell::ButtonEdge::ThinRaised:
+        Frame(dc, r, light, shadow);
+        break;
+    case shell::ButtonEdge::ThinSunken:
+        Frame(dc, r, shadow, light);
+        break;
+    }
+    if (plan.focusFrame)
+        DrawFocusFrame(dc, rect(plan.focusBox));
 
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
     const HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
@@ -289,52 +319,16 @@ void CTextureButton::Paint(HDC dc, UINT itemState) const
     UINT textFlags = m_captionAlignment | DT_VCENTER | DT_SINGLELINE;
     if (itemState & ODS_NOACCEL)
         textFlags |= DT_HIDEPREFIX;
-    const auto drawCaption = [&](const RECT& box, COLORREF colour) {
-        RECT copy = box;
+    const auto drawCaption = [&](const shell::PaintBox& place, COLORREF colour) {
+        RECT copy = rect(place);
         SetTextColor(dc, colour);
         DrawTextW(dc, caption.c_str(), int(caption.size()), &copy, textFlags);
     };
-
-    if (itemState & ODS_DISABLED) {
-        if (m_surfaces.disabled.IsValid())
-            DrawSurface(dc, m_surfaces.disabled, 0, 0);
-        drawIcon(0, 0, true);
-        if (m_border && !m_flat)
-            DrawEdge(dc, &r, EDGE_RAISED, BF_RECT);
-        // Embossed: the highlight colour, then the gray text one pixel up and to the left.
-        drawCaption(t, light);
-        drawCaption(Moved(t, -1, -1), GetSysColor(COLOR_GRAYTEXT));
+    if (plan.embossed) {
+        drawCaption(plan.caption, light);
+        drawCaption(plan.caption.Moved(-1, -1), GetSysColor(COLOR_GRAYTEXT));
     } else {
-        if (itemState & ODS_SELECTED) {
-            if (m_surfaces.pressed.IsValid())
-                DrawSurface(dc, m_surfaces.pressed, 1, 1);
-            drawIcon(1, 1, false);
-            t = Moved(t, 1, 1);
-            if (m_border) {
-                if (m_flat)
-                    Frame(dc, r, shadow, light);
-                else
-                    DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT);
-            }
-        } else {
-            if (m_surfaces.normal.IsValid())
-                DrawSurface(dc, m_hovered && m_surfaces.hover.IsValid() ? m_surfaces.hover : m_surfaces.normal, 0, 0);
-            drawIcon(0, 0, false);
-            if (m_border && (m_hovered || !m_flat)) {
-                if (itemState & ODS_DEFAULT) {
-                    DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT);
-                    r = Shrunk(r, 1);
-                    DrawEdge(dc, &r, EDGE_RAISED, BF_RECT);
-                } else if (m_flat) {
-                    Frame(dc, r, light, shadow);
-                } else {
-                    DrawEdge(dc, &r, EDGE_RAISED, BF_RECT);
-                }
-            }
-        }
-        if ((itemState & ODS_FOCUS) && m > 0)
-            DrawFocusFrame(dc, Shrunk(r, m));
-        drawCaption(t, CaptionColor());
+        drawCaption(plan.caption, CaptionColor());
     }
     if (oldFont)
         SelectObject(dc, oldFont);

@@ -1,8 +1,9 @@
 #include "shell/win32/CWelcomeDlg.h"
 
-#include "platform/win32/regular_file.h"
 #include "platform/win32/win32_text.h"
+#include "shell/core/file_guard.h"
 #include "shell/core/texture_style.h"
+#include "shell/win32/disc_files.h"
 #include "shell/win32/resource.h"
 
 #include <oleacc.h>

@@ -61,6 +61,21 @@ bool ListBoxCtrl::OnReflect(UINT message, WPARAM wParam, LPARAM, LRESULT& result
 
 LRESULT ListBoxCtrl::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // Home and End pick the first and the last row, as the arrow keys pick their neighbours. The system's own
+    // handling starts End from the caret, which a list with nothing picked may not have: Wine's list box then picks
+    // the first row.
+    if (message == WM_KEYDOWN && (wParam == VK_HOME || wParam == VK_END)) {
+        const int count = Count();
+        if (count > 0) {
+            const int row = wParam == VK_HOME ? 0 : count - 1;
+            const bool changed = row != Selection();
+            SetSelection(row);
+            SendMessageW(Handle(), LB_SETCARETINDEX, WPARAM(row), FALSE);
+            if (changed && onSelectionChanged)
+                onSelectionChanged(row);
+        }
+        return 0;
+    }
     if (m_activateOnKeys) {
         const auto isActivation = [](WPARAM key) { return key == VK_RETURN || key == VK_SPACE; };
         if (message == WM_GETDLGCODE && lParam != 0) {

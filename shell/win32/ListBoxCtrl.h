@@ -9,8 +9,9 @@
 // A list box of a dialog with its rows as UTF-8 and its notifications as handlers.
 //
 // onSelectionChanged runs for every selection notification the list sends (a click, also on the row already
-// picked, and the arrow, Home and End keys). With activateOnKeys set, Enter and Space run it too for the row that
-// has the keyboard, so a row highlighted without a pick can be taken with the keyboard as with a click.
+// picked, and the arrow keys), and when Home or End picks the first or the last row in place of the one picked. With
+// activateOnKeys set, Enter and Space run it too for the row that has the keyboard, so a row highlighted without a pick
+// can be taken with the keyboard as with a click.
 //
 // Rows showing the separator text read "Separator" for screen readers (SetSeparatorText).
 class ListBoxCtrl : public Wnd

@@ -63,7 +63,8 @@ HFONT CreateConfiguredFont(const config::FontSpec& configured, int weight, int a
         charset = RUSSIAN_CHARSET;
     }
     LOGFONTW description{};
-    description.lfHeight = std::clamp(configured.height, 0, kMaxFontHeight);
+    // Negative: a character height (the cell without its internal leading), as the font mapper reads it.
+    description.lfHeight = std::clamp(configured.height, -kMaxFontHeight, kMaxFontHeight);
     description.lfWidth = averageWidth;
     description.lfWeight = weight;
     description.lfCharSet = charset;

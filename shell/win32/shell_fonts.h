@@ -8,7 +8,8 @@
 // The six fonts of the main window as the configuration gives them: face and character cell height in pixels
 // (GDI's positive height is exactly that), proof quality, variable pitch with a roman preference. A face ending in
 // " Cyr" is the same face with the Cyrillic character set: the suffix is dropped and the set asked for; every other
-// face gets the ANSI set. Height 0 leaves the size to the font mapper; heights are taken up to 999.
+// face gets the ANSI set. Height 0 leaves the size to the font mapper; a negative height is a character height
+// (GDI's own reading of it); heights are taken up to 999 either way.
 //
 // Arial (Arial Black too), Times New Roman and Courier New, when the system lacks them but has their free metric twins
 // (Liberation Sans, Serif and Mono, as Wine on a Linux desktop does), are those twins.

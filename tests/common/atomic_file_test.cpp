@@ -320,7 +320,11 @@ TEST_F(AtomicFile, SaveWhileAnotherProgramReadsTheFile)
     const std::string path = At("menu.ini");
     Write(path, "old");
 #ifdef _WIN32
-    // With and without delete sharing: saved, or refused with the old file whole; never a temporary left.
+    // With and without delete sharing: saved, or refused with the old file whole; never a temporary left. Which of
+    // the two is not the save's to decide, so it is not asserted: Windows replaces a file that another program
+    // holds open with delete sharing only where the file system renames with POSIX semantics (NTFS since Windows 10
+    // 1607); Wine, and older systems, refuse to replace a file while any handle is open, and the save reports it
+    // after its retries.
     for (const DWORD share :
          { DWORD(FILE_SHARE_READ | FILE_SHARE_WRITE), DWORD(FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE) }) {
         SCOPED_TRACE(share & FILE_SHARE_DELETE ? "with delete sharing" : "without delete sharing");
@@ -356,6 +360,9 @@ TEST_F(AtomicFile, SaveWhileAnotherProgramReadsTheFile)
     }));
 #ifndef _WIN32
     EXPECT_TRUE(savedWhileReading);
+#else
+    // The cores read with every sharing right given, so where Windows replaces an open file at all (see above) the
+    // save goes through; elsewhere it is refused and the file read stays whole, as asserted below.
 #endif
     EXPECT_EQ(Read(path), savedWhileReading ? "saved while read" : beforeReading);
 }
@@ -377,10 +384,8 @@ TEST_F(AtomicFile, ReaderThatLetsGoDuringTheRetriesDoesNotFailTheSave)
     lettingGo.join();
     EXPECT_TRUE(saved);
 #else
-    const int reader = ::open(path.c_str(), O_RDONLY);
-    ASSERT_GE(reader, 0);
-    EXPECT_TRUE(WriteFileAtomically(path, "new"));
-    ::close(reader);
+    GTEST_SKIP() << "POSIX renames over a file that others hold open at once: a save has no retries to wait out "
+                    "(SaveWhileAnotherProgramReadsTheFile holds a reader through a save here)";
 #endif
     EXPECT_EQ(Read(path), "new");
     EXPECT_EQ(Temporaries(Utf8Path(m_dir)), std::vector<std::string>{});
@@ -407,6 +412,10 @@ TEST_F(AtomicFile, SaveThroughASymbolicLinkWritesItsTargetAndKeepsTheLink)
     EXPECT_EQ(Read(chain), "through the link");
     EXPECT_EQ(Names(At("real")), std::vector<std::string>{ "menu.ini" });
     EXPECT_EQ(Names(At("links")), (std::vector<std::string>{ "chain.ini", "link.ini" }));
+    // That both are still links shows above on every system: a link made a plain file would have kept the target
+    // from changing. Asked directly, only POSIX can tell: Wine shows a Linux link as the file it points to (no
+    // reparse point), and a Windows test run may not make links of its own (that takes a privilege or Developer
+    // Mode). A dangling link needs the same, and Wine can only tell that a link was made by what it points to.
 #ifndef _WIN32
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_TRUE(fs::is_symlink(chain));

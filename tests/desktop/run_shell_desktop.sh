@@ -221,6 +221,33 @@ click_client "Desktop test" $((1024 - 170 + 20)) $((118 + 10)) || fail "cannot p
 expect_outer "second press" "Desktop test" "$windowed"
 stop_shell
 
+# The body of the window: a quick click on it (press and release at once) is a click, and the window stays where
+# it is while the pointer then goes on with no button held; a drag with the button held moves the window with it.
+start_shell body < <(menu N "[Messages]
+WelcomeWindow=N")
+expect_outer "window to click" "Desktop test" "$windowed"
+body=$(client_to_screen "$(window_named "Desktop test")" 5 300)
+# shellcheck disable=SC2086
+timeout 10 xdotool mousemove $body click 1 || fail "cannot click the window's body"
+timeout 10 xdotool mousemove_relative -- 60 40 sleep 0.2 mousemove_relative -- 60 40 sleep 0.2 mousemove 1000 700
+for _ in 1 2 3 4 5; do
+  outer_is "Desktop test" "$windowed" || { fail "a quick click on the body left the window following the pointer: $last_outer"; break; }
+  sleep 0.1
+done
+read -r bx by <<<"$body"
+# A hand's pace: the window manager takes the pointer between the steps.
+timeout 10 xdotool mousemove "$bx" "$by" mousedown 1 sleep 0.2 mousemove $((bx + 20)) $((by + 15)) sleep 0.2 \
+  mousemove $((bx + 60)) $((by + 45)) sleep 0.2 mousemove $((bx + 100)) $((by + 75)) sleep 0.2 mouseup 1 \
+  || fail "cannot drag the body"
+moved_away() {
+  outer_is "Desktop test" "$windowed" && return 1
+  local w h x y
+  IFS='x+' read -r w h x y <<<"$last_outer"
+  [ "$w" = 640 ] && [ "$h" = 425 ] && [ "$x" -gt 192 ] && [ "$y" -gt 157 ]
+}
+within 10 moved_away || fail "a drag on the body did not move the window right and down: $last_outer"
+stop_shell
+
 # The preview of the same menu on the same screen is the live window's picture: its client area pixel for pixel,
 # but for the clock's frame (client 460, 5, 165 x 95 of the 640-wide window). The pointer goes out of the way
 # first, so no button shows a hover.

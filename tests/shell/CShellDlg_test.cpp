@@ -7,6 +7,7 @@
 #include "shell/CTextureButton.h"
 #include "shell/CWelcomeDlg.h"
 #include "shell/core/layout_inputs.h"
+#include "shell/core/layout_pass.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/ShownWindows.h"
 
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr int kSlotIds[8] = { 1002, 1009, 1003, 1004, 1005, 1007, 1008, 1014 };
+constexpr const auto& kSlotIds = kSlotControls;
 
 // Everything the menu tests share: four slots of all four actions and three sections.
 const char* const kMenu

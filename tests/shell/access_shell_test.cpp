@@ -7,6 +7,7 @@
 #include "shell/CShellDlg.h"
 #include "shell/CSplashDlg.h"
 #include "shell/CWelcomeDlg.h"
+#include "shell/core/layout_pass.h"
 #include "tests/support/AccessibilityAudit.h"
 #include "tests/support/FakeServices.h"
 
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr int kSlotIds[8] = { 1002, 1009, 1003, 1004, 1005, 1007, 1008, 1014 };
+constexpr const auto& kSlotIds = kSlotControls;
 
 // Three sections (the second a separator), four slots of the four actions, full-screen and exit buttons.
 const char* const kMenu

@@ -168,3 +168,63 @@ TEST(LayoutPass, NoShownButtonsAndZeroSizesStayArithmetic)
     EXPECT_EQ(Control(r, 1001), (LayoutRect{ -87, 110, -102, -290 }));
     EXPECT_EQ(Control(r, 1006), (LayoutRect{ -170, 118 + 7 * 5, 0, 0 }));
 }
+
+TEST(LayoutPass, ExitIntervalAtTheEndsOfIntIsHeldToTheLayoutBound)
+{
+    // A hand-written ExitBtnInterval as large or as small as an int goes: the window buttons are placed as for
+    // +-9999, exactly, in windowed mode, and full screen ignores the interval. (Exact places, so wrapped arithmetic
+    // fails here with or without a sanitizer.)
+    struct Case
+    {
+        int interval;
+        int fullScreenY;
+        int exitY;
+    };
+    const Case cases[] = {
+        { 2147483647, 118 + (9999 + 5) * 30, 118 + (9999 + 5 + 1) * 30 },
+        { -2147483647 - 1, 118 + (-9999 + 5) * 30, 118 + (-9999 + 5 + 1) * 30 },
+        { 9999, 118 + (9999 + 5) * 30, 118 + (9999 + 5 + 1) * 30 },
+        { -10000, 118 + (-9999 + 5) * 30, 118 + (-9999 + 5 + 1) * 30 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interval);
+        LayoutInputs in = Reference(false);
+        in.exitInterval = c.interval;
+        const LayoutResult windowed = ComputeLayout(in);
+        EXPECT_EQ(Control(windowed, 1023).y, c.fullScreenY);
+        EXPECT_EQ(Control(windowed, 1006).y, c.exitY);
+        in.fullScreen = true;
+        const LayoutResult full = ComputeLayout(in);
+        EXPECT_EQ(Control(full, 1023).y, 268);
+        EXPECT_EQ(Control(full, 1006).y, 298);
+    }
+}
+
+TEST(LayoutPass, EverySizeAtTheEndsOfIntLaysOutAsAtTheLayoutBound)
+{
+    for (const int extreme : { 2147483647, -2147483647 - 1 }) {
+        SCOPED_TRACE(extreme);
+        const int bound = extreme > 0 ? kLayoutBound : -kLayoutBound;
+        for (const bool fullScreen : { false, true }) {
+            LayoutInputs huge = Reference(fullScreen);
+            LayoutInputs held = huge;
+            for (auto field : { &LayoutInputs::screenWidth, &LayoutInputs::screenHeight, &LayoutInputs::windowWidth,
+                                &LayoutInputs::windowHeight, &LayoutInputs::commentHeight, &LayoutInputs::buttonWidth,
+                                &LayoutInputs::buttonHeight, &LayoutInputs::buttonGap, &LayoutInputs::exitInterval }) {
+                huge.*field = extreme;
+                held.*field = bound;
+            }
+            huge.shownButtons = extreme;
+            held.shownButtons = extreme > 0 ? 8 : 0;
+            const LayoutResult a = ComputeLayout(huge);
+            const LayoutResult b = ComputeLayout(held);
+            EXPECT_EQ(a.window, b.window);
+            EXPECT_EQ(a.controls, b.controls);
+        }
+    }
+    // And the held values are the arithmetic of the table: the exit button of 8 shown slots, windowed.
+    LayoutInputs in = Reference(false);
+    in.buttonHeight = in.buttonGap = in.exitInterval = 2147483647;
+    in.shownButtons = 2147483647;
+    EXPECT_EQ(Control(ComputeLayout(in), 1006).y, 118 + (9999 + 8 + 1) * (9999 + 9999));
+}

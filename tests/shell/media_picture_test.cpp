@@ -317,6 +317,26 @@ private slots:
         QVERIFY(IsNear(shown.pixel(shown.width() - 3, shown.height() / 2), Qt::blue));
     }
 
+    void splashShowsTheDialogColourThroughTransparentParts()
+    {
+        // Left half opaque red, right half fully transparent, a half-transparent strip between.
+        QImage picture(200, 100, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x)
+                picture.setPixel(x, y, qRgba(255, 0, 0, 255));
+        }
+        const QString path = Save(QStringLiteral("t.png"), picture, "PNG");
+        CSplashDlg splash(m_fakes->All(), path, 5, true, QString());
+        const QImage shown = splash.grab().toImage();
+        QCOMPARE(shown.size(), QSize(200, 100));
+        const QColor face = splash.palette().color(QPalette::Window);
+        QVERIFY(face != QColor(Qt::black));
+        QCOMPARE(QColor(shown.pixel(150, 50)), face);
+        QCOMPARE(QColor(shown.pixel(199, 99)), face);
+        QVERIFY(IsNear(shown.pixel(50, 50), Qt::red));
+    }
+
     void splashWithoutAPictureStillWaits()
     {
         m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);

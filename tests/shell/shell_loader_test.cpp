@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -27,6 +28,13 @@ struct ReadingCase
     const char* text;
     std::function<void(const ShellModel&)> check;
 };
+
+// GoogleTest prints a parameter in the test's listing, which names the test for ctest: the case's name, not its
+// bytes (which hold addresses and change from run to run).
+void PrintTo(const ReadingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 // Each case is a small configuration and what the model must make of it.
 const ReadingCase kReadingCases[] = {
@@ -318,17 +326,19 @@ TEST(ShellLoading, FileLoadHoldsWhatTheReaderHolds)
         { "headers, keys before them and lines without =",
           "AmountOfSections=4\n[[Settings]]\nAmountOfSections=1\n[]\nAmountOfSections=5\n[Settings\nx\n"
           "[Section_1]]\nSecName\n=value\nSecName=title=with=equals\n[ Section_1]\nSecName=spaced\n" },
-        { "line ends", "[Settings]\r\nAmountOfSections=1\r\r\n[Section_1]\rSecName=cr\r\n[Section_1]\r\n"
-                       "AmountOfProgs=1\r\nName_1=last\r" },
+        { "line ends",
+          "[Settings]\r\nAmountOfSections=1\r\r\n[Section_1]\rSecName=cr\r\n[Section_1]\r\n"
+          "AmountOfProgs=1\r\nName_1=last\r" },
         { "an over-long line goes on as the next line",
           "[Settings]\nAmountOfSections=1\n[Section_1]\nAmountOfProgs=1\nComment1_1=" + std::string(2047 - 11, 'a')
               + "Name_1=tail\n" },
         { "global keys in other sections",
           "[Window]\nAmountOfSections=3\n[Settings]\nWindowXY=0100,0100\nAmountOfSections=1\n[Section_1]\n"
           "Style=METAL\n" },
-        { "too many programs", "[Settings]\nAmountOfSections=3\n[Section_1]\nAmountOfProgs=1\nName_1=a\n"
-                               "[Section_2]\nAmountOfProgs=101\nSecName=two\n[Buttons]\nBtn1=A,000,S\n"
-                               "[Pictures]\nStartPic=p.png,05\n" },
+        { "too many programs",
+          "[Settings]\nAmountOfSections=3\n[Section_1]\nAmountOfProgs=1\nName_1=a\n"
+          "[Section_2]\nAmountOfProgs=101\nSecName=two\n[Buttons]\nBtn1=A,000,S\n"
+          "[Pictures]\nStartPic=p.png,05\n" },
         { "more sections than the shell holds",
           "[Settings]\nAmountOfSections=150\n[Section_100]\nSecName=last\nAmountOfProgs=100\nName_100=p\n" },
         { "the largest menu", full },
@@ -389,6 +399,48 @@ TEST(ShellLoading, HostileInputStaysBounded)
     }
     const LoadResult random = Build("[Settings]\nAmountOfSections=2147483647\n" + junk);
     EXPECT_EQ(random.model.SectionCount(), 100);
+}
+
+} // namespace
+
+namespace {
+
+// Each colour key and each font key set alone: it lands in its own slot of the model and every other slot keeps
+// the reading of a missing key. A key read into a neighbour's slot, or two keys into one, fails here.
+TEST(ShellLoading, EachColourAndFontKeyLandsInItsOwnSlot)
+{
+    for (std::size_t k = 0; k < config_keys::kColorKeys.size(); ++k) {
+        const config_keys::Key& key = *config_keys::kColorKeys[k];
+        SCOPED_TRACE(std::string(key.name));
+        const std::string text = "[Settings]\nAmountOfSections=0\n[" + std::string(key.section) + "]\n"
+            + std::string(key.name) + "=001,002,003\n";
+        const ShellModel m = Build(text).model;
+        const ShellModel none = Build("[Settings]\nAmountOfSections=0\n").model;
+        for (std::size_t other = 0; other < m.colors.size(); ++other) {
+            EXPECT_EQ(m.colors[other], (other == k ? config::RgbTriple{ 1, 2, 3 } : none.colors[other]))
+                << "slot " << other;
+        }
+        EXPECT_EQ(m.fonts, none.fonts);
+    }
+    for (std::size_t k = 0; k < config_keys::kFontKeys.size(); ++k) {
+        const config_keys::Key& key = *config_keys::kFontKeys[k];
+        SCOPED_TRACE(std::string(key.name));
+        const std::string text = "[Settings]\nAmountOfSections=0\n[" + std::string(key.section) + "]\n"
+            + std::string(key.name) + "=Face " + std::to_string(k) + ",0" + std::to_string(21 + k) + "\n";
+        const ShellModel m = Build(text).model;
+        const ShellModel none = Build("[Settings]\nAmountOfSections=0\n").model;
+        for (std::size_t other = 0; other < m.fonts.size(); ++other) {
+            EXPECT_EQ(m.fonts[other],
+                      (other == k ? config::FontSpec{ "Face " + std::to_string(k), int(21 + k) } : none.fonts[other]))
+                << "slot " << other;
+        }
+        EXPECT_EQ(m.colors, none.colors);
+    }
+    // The slots are the model's named ones: the table's order is the enumeration's.
+    EXPECT_EQ(config_keys::kColorKeys[shell::kClockTime]->name, "ClockTime");
+    EXPECT_EQ(config_keys::kColorKeys[shell::kComment2Bkg]->name, "Comment2Bkg");
+    EXPECT_EQ(config_keys::kFontKeys[shell::kCommentsFont]->name, "CommentsFont");
+    EXPECT_EQ(config_keys::kFontKeys[shell::kProgsWindowsFont]->name, "ProgsWindowsFont");
 }
 
 } // namespace

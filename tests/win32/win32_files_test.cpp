@@ -1,6 +1,7 @@
 #include "platform/win32/Win32SystemShell.h"
-#include "platform/win32/regular_file.h"
 #include "platform/win32/win32_text.h"
+#include "shell/core/file_guard.h"
+#include "shell/win32/disc_files.h"
 #include "tests/win32/win32_test_support.h"
 
 #include <gtest/gtest.h>

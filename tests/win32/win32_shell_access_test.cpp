@@ -43,8 +43,7 @@ TEST_F(ShellWindowTest, ReadersHearEveryControlByWhatItIs)
         { IDC_SLOT1, "Run" },          { IDC_SLOT2, "Open folder" }, // no caption: what it does
         { IDC_SLOT5, "Other" },        { IDC_FULLSCREEN, "Full screen" },
         { IDC_EXIT, "Exit" },          { IDC_LOGO, "Logo" },
-        { IDC_TITLEFRAME, "Title" },
-        { IDC_BUTTONFRAME, "Actions" },
+        { IDC_TITLEFRAME, "Title" },   { IDC_BUTTONFRAME, "Actions" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(AccessibleName(Item(c.id)), c.name) << c.id;
@@ -59,22 +58,32 @@ TEST_F(ShellWindowTest, ReadersHearEveryControlByWhatItIs)
 TEST_F(ShellWindowTest, TabFollowsTheLayoutAndPassesOverWhatCannotTakeTheFocus)
 {
     auto config = StandardConfig();
-    // A gap: slot 2 unused, slot 3 shown; the exit interval moves the last two buttons down in windowed mode.
+    // Slots 1, 3, 4 and 7: four shown buttons with gaps. Slot 7 keeps place 7; the full-screen and exit buttons
+    // follow the count: places 5 and 6 in full screen, 6 and 7 in windowed mode (exit interval 1), where the exit
+    // button ties with slot 7 and comes after it.
     config["Buttons"]["Btn2"] = "N";
+    config["Buttons"]["Btn5"] = "N";
+    config["Buttons"]["Btn7"] = "Seven,011,X";
+    config["Section_1"]["Btn7_1"] = "seven.exe";
     ASSERT_TRUE(Open(config));
     const HWND first = Item(IDC_SECTIONS);
+    // Nothing picked: the action buttons are disabled and Tab passes over them.
     EXPECT_EQ(TabCycle(m_shell->Handle(), first),
               (std::vector<int>{ IDC_SECTIONS, IDC_PROGRAMS, IDC_COMMENT1, IDC_COMMENT2, IDC_FULLSCREEN, IDC_EXIT }));
     PickWithKeys(IDC_PROGRAMS, 0);
     EXPECT_EQ(TabCycle(m_shell->Handle(), first),
               (std::vector<int>{ IDC_SECTIONS, IDC_PROGRAMS, IDC_COMMENT1, IDC_COMMENT2, IDC_SLOT1, IDC_SLOT3,
-                                 IDC_SLOT4, IDC_SLOT5, IDC_FULLSCREEN, IDC_EXIT }));
-    // In full screen the exit interval is not used: with four shown buttons, the full-screen button takes the
-    // place of slot 5 and comes before it.
+                                 IDC_SLOT4, IDC_FULLSCREEN, IDC_SLOT7, IDC_EXIT }));
+    // In full screen the exit interval is not used: both buttons move above slot 7.
     SendMessageW(Item(IDC_FULLSCREEN), BM_CLICK, 0, 0);
     EXPECT_EQ(TabCycle(m_shell->Handle(), first),
               (std::vector<int>{ IDC_SECTIONS, IDC_PROGRAMS, IDC_COMMENT1, IDC_COMMENT2, IDC_SLOT1, IDC_SLOT3,
-                                 IDC_SLOT4, IDC_SLOT5, IDC_FULLSCREEN, IDC_EXIT }));
+                                 IDC_SLOT4, IDC_FULLSCREEN, IDC_EXIT, IDC_SLOT7 }));
+    // And back: the windowed order again.
+    SendMessageW(Item(IDC_FULLSCREEN), BM_CLICK, 0, 0);
+    EXPECT_EQ(TabCycle(m_shell->Handle(), first),
+              (std::vector<int>{ IDC_SECTIONS, IDC_PROGRAMS, IDC_COMMENT1, IDC_COMMENT2, IDC_SLOT1, IDC_SLOT3,
+                                 IDC_SLOT4, IDC_FULLSCREEN, IDC_SLOT7, IDC_EXIT }));
 }
 
 TEST_F(ShellWindowTest, EnterAndSpaceTakeTheHighlightedSectionAsAClickDoes)
@@ -97,6 +106,35 @@ TEST_F(ShellWindowTest, EnterAndSpaceTakeTheHighlightedSectionAsAClickDoes)
     SendMessageW(Item(IDC_EXIT), WM_KEYDOWN, VK_RETURN, 0);
     EXPECT_FALSE(m_shell->HasEnded());
     EXPECT_TRUE(m_fakes.prompts.prompts.empty());
+}
+
+TEST_F(ShellWindowTest, HomeAndEndPickTheFirstAndTheLastRowAsAClickDoes)
+{
+    ASSERT_TRUE(Open(StandardConfig()));
+    // The programs of section 1 are listed and none is picked: End picks the last, not the first.
+    ASSERT_EQ(m_shell->ProgramsList().Count(), 2);
+    ASSERT_EQ(m_shell->ProgramsList().Selection(), -1);
+    SendMessageW(Item(IDC_PROGRAMS), WM_KEYDOWN, VK_END, 0);
+    EXPECT_EQ(m_shell->ProgramsList().Selection(), 1);
+    EXPECT_EQ(m_shell->CurrentSelection().programNumber, 2);
+    SendMessageW(Item(IDC_PROGRAMS), WM_KEYDOWN, VK_HOME, 0);
+    EXPECT_EQ(m_shell->ProgramsList().Selection(), 0);
+    EXPECT_EQ(m_shell->CurrentSelection().programNumber, 1);
+    EXPECT_EQ(WindowTextUtf8(Item(IDC_COMMENT1)), "Line one\r\nShared");
+    EXPECT_TRUE(IsWindowEnabled(Item(IDC_SLOT1)));
+    // End on the sections lists the last section; Home the first again.
+    SendMessageW(Item(IDC_SECTIONS), WM_KEYDOWN, VK_END, 0);
+    EXPECT_EQ(m_shell->SectionsList().Selection(), 2);
+    EXPECT_EQ(m_shell->ProgramsList().Count(), 1);
+    EXPECT_FALSE(IsWindowEnabled(Item(IDC_SLOT1)));
+    SendMessageW(Item(IDC_SECTIONS), WM_KEYDOWN, VK_HOME, 0);
+    EXPECT_EQ(m_shell->SectionsList().Selection(), 0);
+    EXPECT_EQ(m_shell->ProgramsList().Count(), 2);
+    // An empty list: nothing to pick, nothing happens.
+    SendMessageW(Item(IDC_SECTIONS), WM_KEYDOWN, VK_DOWN, 0);
+    ASSERT_EQ(m_shell->ProgramsList().Count(), 0);
+    SendMessageW(Item(IDC_PROGRAMS), WM_KEYDOWN, VK_END, 0);
+    EXPECT_EQ(m_shell->ProgramsList().Selection(), -1);
 }
 
 } // namespace

@@ -85,6 +85,23 @@ TEST_F(ShellWindowTest, TheWindowShowsTheConfigurationDecoded)
     EXPECT_EQ(time.lfWeight, FW_SEMIBOLD);
 }
 
+TEST_F(ShellWindowTest, ANegativeFontHeightIsACharacterHeight)
+{
+    auto config = StandardConfig();
+    config["Fonts"]["BigNameFont"] = "Times New Roman Cyr,-30";
+    config["Fonts"]["CommentsFont"] = "Arial,-12";
+    ASSERT_TRUE(Open(config));
+    const auto heightOf = [this](int id) {
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Item(id), WM_GETFONT, 0, 0)), sizeof(font), &font);
+        return font.lfHeight;
+    };
+    // GDI takes a negative height as the character height, not the cell: kept, not the default size.
+    EXPECT_EQ(heightOf(IDC_BIGTITLE), -30);
+    EXPECT_EQ(heightOf(IDC_COMMENT1), -12);
+    EXPECT_EQ(heightOf(IDC_SMALLTITLE), 18);
+}
+
 TEST_F(ShellWindowTest, ColoursFollowTheControlKinds)
 {
     ASSERT_TRUE(Open(StandardConfig()));

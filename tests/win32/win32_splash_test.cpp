@@ -46,6 +46,70 @@ TEST(Win32SplashTest, TheWindowTakesThePicturesSizeCentredOrTheWholeScreen)
     }
 }
 
+// A 32-bit icon of width x height: the left half opaque red, the right half fully transparent.
+std::string HalfTransparentIcon(int width, int height)
+{
+    const auto put32 = [](std::string& to, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            to += char((v >> (8 * i)) & 0xFF);
+    };
+    const auto put16 = [](std::string& to, std::uint16_t v) {
+        to += char(v & 0xFF);
+        to += char(v >> 8);
+    };
+    std::string image;
+    put32(image, 40);
+    put32(image, std::uint32_t(width));
+    put32(image, std::uint32_t(height * 2));
+    put16(image, 1);
+    put16(image, 32);
+    for (int i = 0; i < 6; ++i)
+        put32(image, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            put32(image, x < width / 2 ? 0xFFFF0000u : 0x00000000u);
+    image.append(std::size_t((width + 31) / 32 * 4) * std::size_t(height), '\0');
+    std::string file;
+    put16(file, 0);
+    put16(file, 1);
+    put16(file, 1);
+    file += char(width % 256);
+    file += char(height % 256);
+    file += '\0';
+    file += '\0';
+    put16(file, 1);
+    put16(file, 32);
+    put32(file, std::uint32_t(image.size()));
+    put32(file, 22);
+    return file + image;
+}
+
+TEST(Win32SplashTest, TransparentPartsOfThePictureShowTheDialogsFace)
+{
+    const TempFolder folder;
+    FakeServices fakes;
+    const std::string path = folder.Write("pics\\half.ico", HalfTransparentIcon(64, 32));
+    CSplashDlg splash(fakes.Services(), path, 5, true, {});
+    ASSERT_TRUE(splash.CreateModeless(nullptr));
+    ASSERT_TRUE(splash.Fits());
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 64, 32);
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    SendMessageW(splash.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    const COLORREF opaque = GetPixel(dc, 10, 16);
+    const COLORREF clear = GetPixel(dc, 50, 16);
+    const COLORREF corner = GetPixel(dc, 63, 31);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    EXPECT_EQ(opaque, RGB(255, 0, 0));
+    EXPECT_NE(GetSysColor(COLOR_BTNFACE), RGB(0, 0, 0));
+    EXPECT_EQ(clear, GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(corner, GetSysColor(COLOR_BTNFACE));
+}
+
 TEST(Win32SplashTest, AMissingPictureLeavesANoughtSizedWindowThatStillWaitsItsTime)
 {
     const TempFolder folder;
