@@ -9,6 +9,7 @@
 
 #include "common/core/config_format.h"
 #include "common/core/config_keys.h"
+#include "common/core/text_form.h"
 #include "configurator/core/menu_tree.h"
 
 #include <array>
@@ -156,6 +157,8 @@ struct ProjectModel
     std::string ProjectPath; // root folder of the disc, with a trailing separator; not stored in the file
     DocumentFile documentFile = DocumentFile::Unnamed;
     FileStamp diskStamp; // CurrentFile as last read or written here
+    // The opened file's bytes as a whole (IniReader::Form): a UTF-8 byte order mark it began with is written again.
+    TextForm fileForm;
 
     // Document state. Selection indexes are 0-based; -1 = nothing selected. They start at 0 as the editor's
     // lists do; the operations check them against the counts, so 0 with an empty list selects nothing.
