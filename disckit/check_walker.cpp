@@ -139,6 +139,8 @@ Report DiscChecker::Run(IniReader& reader)
     m_report = {};
     m_listedPictures.clear();
     m_listedTracks.clear();
+    if (!CheckFileForm())
+        return m_report;
     if (reader.FindSection(keys::kSettings) < 0) {
         Add(Kind::NotAConfig, {},
             Tr("There is no [Settings] section: this is not a menu configuration, and the shell would show an "

@@ -61,6 +61,8 @@ private:
     void CheckUnreadNumbered(std::string_view section, std::string_view prefix, int maxNumber, const QString& message,
                              int menuSection = -1);
 
+    // The encoding and the over-long lines of the file (check_file_form.cpp); false when nothing else can be read.
+    bool CheckFileForm();
     void CheckSettings();
     void CheckWindow();
     void CheckButtons();

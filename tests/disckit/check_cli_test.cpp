@@ -48,6 +48,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void measuresRealTracks();
+    void fileAsAWhole_data();
+    void fileAsAWhole();
 };
 
 void CheckCliTest::fixturePrintsLinesAndFails()
@@ -190,6 +192,57 @@ void CheckCliTest::measuresRealTracks()
              qPrintable(lines.first()));
     QCOMPARE(lines.last(), QStringLiteral("lumirra.ini: 1 error, 0 warnings"));
     QVERIFY(result.err.isEmpty());
+}
+
+namespace {
+
+// The clean disc above as UTF-16, with or without its byte order mark.
+QByteArray Utf16(const QByteArray& text, bool bigEndian, bool mark)
+{
+    QByteArray bytes = mark ? QByteArray(bigEndian ? "\xFE\xFF" : "\xFF\xFE") : QByteArray();
+    for (const char c : text) {
+        bytes += bigEndian ? '\0' : c;
+        bytes += bigEndian ? c : '\0';
+    }
+    return bytes;
+}
+
+} // namespace
+
+// What the file is as a whole: a byte order mark is no part of the first header, UTF-16 is named, and a line
+// longer than the shell reads is named with its section and key.
+void CheckCliTest::fileAsAWhole_data()
+{
+    const QByteArray clean = "[Settings]\r\nFastExit=Y\r\nAmountOfSections=0\r\n[Buttons]\r\nBtn1=N\r\nBtn2=N\r\n"
+                             "Btn3=N\r\nBtn4=N\r\nBtn5=N\r\nBtn6=N\r\nBtn7=N\r\nBtn8=N\r\n[Messages]\r\n"
+                             "WelcomeWindow=N\r\n[Music]\r\nBkgMus1=N\r\n[Pictures]\r\nStartPic=N\r\nLogotip=N\r\n";
+    const QString utf16 = QStringLiteral("lumirra.ini: error: The file is saved as UTF-16 (\"Unicode\"): the shell "
+                                         "and the editor read no key of it. Save it as ANSI or UTF-8.");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("UTF-8 byte order mark")
+        << QByteArray("\xEF\xBB\xBF" + clean) << int(cli::kExitOk) << QStringLiteral("lumirra.ini: no problems found");
+    QTest::newRow("UTF-16 little endian, mark") << Utf16(clean, false, true) << int(cli::kExitBadInput) << utf16;
+    QTest::newRow("UTF-16 little endian") << Utf16(clean, false, false) << int(cli::kExitBadInput) << utf16;
+    QTest::newRow("UTF-16 big endian, mark") << Utf16(clean, true, true) << int(cli::kExitBadInput) << utf16;
+    QTest::newRow("UTF-16 big endian") << Utf16(clean, true, false) << int(cli::kExitBadInput) << utf16;
+    QTest::newRow("over-long line")
+        << QByteArray(clean + "Msg3=" + QByteArray(2100, 'm') + "\r\n") << int(cli::kExitBadInput)
+        << QStringLiteral("lumirra.ini: [Pictures] Msg3: error: The line is 2105 characters long; the shell reads at "
+                          "most 2047 characters of a line");
+}
+
+void CheckCliTest::fileAsAWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, code);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    Write(dir.filePath(QStringLiteral("lumirra.ini")), bytes);
+    const CliResult result = RunCli({ QStringLiteral("check"), dir.path() });
+    QVERIFY2(result.code == code, qPrintable(result.out + result.err));
+    QVERIFY2(result.out.contains(says), qPrintable(result.out));
 }
 
 QTEST_GUILESS_MAIN(CheckCliTest)
