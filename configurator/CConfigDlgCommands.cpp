@@ -216,9 +216,10 @@ void CConfigDlg::OnOpen()
 void CConfigDlg::OpenChosen(const QString& chosen)
 {
     std::vector<Message> messages;
-    if (!OpenDocument(m_model, m_reader, ChosenPath(chosen), messages))
-        return;
+    const bool opened = OpenDocument(m_model, m_reader, ChosenPath(chosen), messages);
     ShowMessages(messages);
+    if (!opened)
+        return;
     AfterDocumentLoaded(true);
     // A name that does not exist yet becomes recent once Save has made the file.
     if (QFileInfo(chosen).isFile())
@@ -286,9 +287,10 @@ void CConfigDlg::OnOpenOld()
     const QString chosen = m_services.prompts.OpenFileAnyName(this, tr("Open"), QString(),
                                                               tr("Autorun-config file (*.ini);;All files (*.*)"));
     std::vector<Message> messages;
-    if (!OpenLegacyDocument(m_model, m_reader, ChosenPath(chosen), messages))
-        return;
+    const bool opened = OpenLegacyDocument(m_model, m_reader, ChosenPath(chosen), messages);
     ShowMessages(messages);
+    if (!opened)
+        return;
     // The old format holds no button captions: the row labels stay as they are.
     AfterDocumentLoaded(false);
 }

@@ -68,10 +68,8 @@ private:
         if (rest.starts_with(kUtf8Mark)) {
             m_form.utf8Mark = true;
             rest.remove_prefix(kUtf8Mark.size());
-        } else if (rest.starts_with("\xFF\xFE") || (rest.size() >= 2 && rest[0] != '\0' && rest[1] == '\0')) {
-            m_form.utf16 = TextForm::Utf16::LittleEndian;
-        } else if (rest.starts_with("\xFE\xFF") || (rest.size() >= 2 && rest[0] == '\0' && rest[1] != '\0')) {
-            m_form.utf16 = TextForm::Utf16::BigEndian;
+        } else {
+            m_form.utf16 = Utf16Of(rest);
         }
         m_utf8.Feed(rest);
         Split(rest);

@@ -25,6 +25,17 @@ struct TextForm
 // The UTF-8 byte order mark.
 inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
+// Whether a text that begins with head (its first two bytes are enough) is UTF-16: its byte order mark, or a NUL in
+// one of its first two bytes, which no 8-bit configuration holds.
+inline TextForm::Utf16 Utf16Of(std::string_view head)
+{
+    if (head.starts_with("\xFF\xFE") || (head.size() >= 2 && head[0] != '\0' && head[1] == '\0'))
+        return TextForm::Utf16::LittleEndian;
+    if (head.starts_with("\xFE\xFF") || (head.size() >= 2 && head[0] == '\0' && head[1] != '\0'))
+        return TextForm::Utf16::BigEndian;
+    return TextForm::Utf16::No;
+}
+
 // Checks bytes for valid UTF-8 as they come, in pieces of any size: no overlong forms, no surrogates, nothing
 // above U+10FFFF, no sequence cut short at the end.
 class Utf8Validator

@@ -30,6 +30,18 @@ void ReadAgain(ProjectModel& model, IniReader& reader, std::vector<Message>& mes
     model.ProjectPath = projectPath;
 }
 
+// A UTF-16 file reads as no keys: opening it would show an empty menu that Save then writes over the file. It is
+// refused with one message, and the document stays as it was.
+bool RefusedAsUtf16(const std::string& path, std::vector<Message>& messages)
+{
+    std::string head;
+    std::uint64_t size = 0;
+    if (!ReadFileHead(path, 2, head, size) || Utf16Of(head) == TextForm::Utf16::No)
+        return false;
+    messages.push_back({ MessageCode::Utf16File, { path } });
+    return true;
+}
+
 bool Write(ProjectModel& model, IniReader& reader, WriteOrder order)
 {
     if (!WriteConfigFile(model, reader, order))
@@ -125,7 +137,7 @@ AfterPrompt AskSaveChanges(ProjectModel& model, PromptPurpose purpose, const Sav
 bool OpenDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
                   std::vector<Message>& messages)
 {
-    if (!chosen)
+    if (!chosen || RefusedAsUtf16(*chosen, messages))
         return false;
     NameDocument(model, reader, *chosen, DocumentFile::Config);
     model.ProjectPath = FolderOf(*chosen);
@@ -143,7 +155,7 @@ bool OpenDocument(ProjectModel& model, IniReader& reader, const std::optional<st
 bool OpenLegacyDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
                         std::vector<Message>& messages)
 {
-    if (!chosen)
+    if (!chosen || RefusedAsUtf16(*chosen, messages))
         return false;
     NameDocument(model, reader, *chosen, DocumentFile::LegacyConfig);
     if (reader.Load()) {
