@@ -1,5 +1,6 @@
 #include "common/core/ini_lines.h"
 #include "common/core/ini_reader.h"
+#include "common/core/line_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -398,4 +399,33 @@ TEST(IniReaderForm, LongLinesAreNamed)
         {"Section_1", "", 2052}, // a header cut short: its first piece is a key line of the section before
     };
     EXPECT_EQ(reader.LongLines(), expected);
+}
+
+// The longest value a key may hold is the one whose line the reader reads whole; one byte more is cut.
+TEST(IniReaderForm, MaxValueBytesKeepsTheLineWhole)
+{
+    struct Case
+    {
+        std::string keyName; // the key as written in the file
+        std::size_t limit;
+    };
+    const std::vector<Case> cases = {
+        {"Comment1_1", 2047 - 11}, {"Comment1_100", 2047 - 13}, {"Msg0", 2047 - 5}, {"k", 2045},
+        {std::string(2046, 'k'), 0}, {std::string(3000, 'k'), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyName.size());
+        EXPECT_EQ(MaxValueBytes(c.keyName), c.limit);
+        if (c.limit == 0)
+            continue;
+        for (const std::size_t length : {c.limit, c.limit + 1}) {
+            IniReader reader;
+            reader.LoadFromText("[S]\r\n" + c.keyName + "=" + std::string(length, 'v') + "\r\n");
+            EXPECT_EQ(reader.GetValue("S", c.keyName), std::string(std::min(length, c.limit), 'v'));
+            EXPECT_EQ(reader.LongLines().empty(), length == c.limit);
+        }
+    }
+    // A program key holds what fits at the largest program number, wherever the program stands.
+    EXPECT_EQ(MaxValueBytes(config_keys::kComment1), MaxValueBytes("Comment1_100"));
+    EXPECT_EQ(MaxValueBytes(config_keys::kMsg0), MaxValueBytes("Msg0"));
 }
