@@ -6,6 +6,17 @@
 
 namespace disc_check {
 
+void ReadTextsAsUtf8(IniReader& reader)
+{
+    if (reader.Form().TextsAreUtf8())
+        return;
+    for (int s = 0; s < reader.SectionCount(); ++s) {
+        const std::string section = reader.SectionName(s);
+        for (int k = 0; k < reader.KeyCount(s); ++k)
+            reader.SetValue(section, reader.KeyName(s, k), text_codec::LegacyToUtf8(reader.Value(s, k)), false);
+    }
+}
+
 bool DiscChecker::CheckFileForm()
 {
     const TextForm& form = m_reader->Form();

@@ -18,6 +18,10 @@ namespace disc_check {
 // The message for a numbered key or section written with leading zeros, which the shell never reads.
 QString LeadingZeroMessage(const std::string& written, const std::string& read);
 
+// Turns every value of a file that is not UTF-8 throughout from Windows-1251 into UTF-8, so that each value reads
+// as the file means it, as the shell reads it (check_file_form.cpp). Names stay as they are.
+void ReadTextsAsUtf8(IniReader& reader);
+
 class DiscChecker
 {
 public:

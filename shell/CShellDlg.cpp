@@ -165,6 +165,9 @@ bool CShellDlg::Start()
         : shell::LoadShellConfig(core_path::Encode(path), m_location.configName.toStdString(),
                                  m_location.programName.toStdString());
     m_model = std::move(loaded.model);
+    // One rule for the whole file: the texts of a file that is not UTF-8 throughout are Windows-1251, each of them.
+    if (!loaded.form.TextsAreUtf8())
+        shell::ForEachText(m_model, [](std::string& text) { text = text_codec::LegacyToUtf8(text); });
     if (loaded.fatal && loaded.fatal->kind == shell::FatalOutcome::Kind::MissingFile) {
         ShowMessage(loaded.fatal->text, loaded.fatal->title);
         m_exitCode = 1;

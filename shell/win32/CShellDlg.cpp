@@ -90,6 +90,9 @@ CShellDlg::CShellDlg(const win32::Services& services, ShellLocation location)
     shell::LoadResult loaded = shell::LoadShellConfig(m_location.shellFolder + m_location.configName,
                                                       m_location.configName, m_location.programName);
     m_model = std::move(loaded.model);
+    // One rule for the whole file: the texts of a file that is not UTF-8 throughout are Windows-1251, each of them.
+    if (!loaded.form.TextsAreUtf8())
+        shell::ForEachText(m_model, [](std::string& text) { text = win32::LegacyToUtf8(text); });
     m_fatal = std::move(loaded.fatal);
     if (!m_fatal || m_fatal->kind != shell::FatalOutcome::Kind::MissingFile) {
         m_windowBrush = CreateSolidBrush(ToColor(m_model.colors[shell::kWindowBkg]));

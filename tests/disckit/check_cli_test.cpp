@@ -50,6 +50,7 @@ private slots:
     void measuresRealTracks();
     void fileAsAWhole_data();
     void fileAsAWhole();
+    void oneEncodingForTheWholeFile();
 };
 
 void CheckCliTest::fixturePrintsLinesAndFails()
@@ -243,6 +244,23 @@ void CheckCliTest::fileAsAWhole()
     const CliResult result = RunCli({ QStringLiteral("check"), dir.path() });
     QVERIFY2(result.code == code, qPrintable(result.out + result.err));
     QVERIFY2(result.out.contains(says), qPrintable(result.out));
+}
+
+// A Windows-1251 file whose logo name alone happens to be valid UTF-8 ("Д№ 1.png", by itself "Ĺ 1.png"): the
+// check reads it as the shell does, as Windows-1251 like the rest of the file, and finds the picture.
+void CheckCliTest::oneEncodingForTheWholeFile()
+{
+    QTemporaryDir dir;
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QVERIFY(picture.save(dir.filePath(QStringLiteral("Д№ 1.png"))));
+    Write(dir.filePath(QStringLiteral("lumirra.ini")),
+          "[Settings]\nNameBig=\xC4\xE8\xF1\xEA\nFastExit=Y\nAmountOfSections=0\n[Buttons]\nBtn1=N\nBtn2=N\nBtn3=N\n"
+          "Btn4=N\nBtn5=N\nBtn6=N\nBtn7=N\nBtn8=N\n[Messages]\nWelcomeWindow=N\n[Music]\nBkgMus1=N\n[Pictures]\n"
+          "StartPic=N\nLogotip=\xC4\xB9 1.png\n");
+    const CliResult result = RunCli({ QStringLiteral("check"), dir.path() });
+    QVERIFY2(result.code == int(cli::kExitOk), qPrintable(result.out + result.err));
+    QCOMPARE(result.out, QStringLiteral("lumirra.ini: no problems found\n"));
 }
 
 QTEST_GUILESS_MAIN(CheckCliTest)
