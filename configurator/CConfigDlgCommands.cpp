@@ -5,14 +5,15 @@
 #include "common/widgets/CAboutDlg.h"
 #include "configurator/CCheckDlg.h"
 #include "configurator/CConfigDlg.h"
-#include "configurator/CEditHistory.h"
 #include "configurator/CConfigMenuBar.h"
-#include "configurator/CProgramEditor.h"
+#include "configurator/CEditHistory.h"
 #include "configurator/CPreviewDock.h"
+#include "configurator/CProgramEditor.h"
 #include "configurator/CPublishDlg.h"
 #include "configurator/core/config_writer.h"
 #include "configurator/core/project_launch.h"
 #include "configurator/editor_paths.h"
+#include "configurator/file_encoding.h"
 #include "configurator/help_page.h"
 #include "configurator/interface_language.h"
 #include "configurator/message_wording.h"
@@ -170,6 +171,7 @@ SaveResult CConfigDlg::RunSave()
                            : DiskChangeAnswer::Keep;
     };
     std::vector<Message> messages;
+    file_encoding::MakeOneEncoding(m_model);
     const SaveResult result = SaveDocument(m_model, m_reader, steps, messages);
     if (result == SaveResult::Written)
         m_history->MarkSaved();
@@ -191,6 +193,7 @@ QString CConfigDlg::AskSaveAsFile()
 SaveResult CConfigDlg::RunSaveAs()
 {
     std::vector<Message> messages;
+    file_encoding::MakeOneEncoding(m_model);
     const SaveResult result = SaveDocumentAs(m_model, m_reader, ChosenPath(AskSaveAsFile()), messages);
     if (result == SaveResult::Written)
         m_history->MarkSaved();

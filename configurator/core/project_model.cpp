@@ -231,6 +231,36 @@ std::string WrittenValue(ProjectModel& m, const ModelKey& bound)
                       bound.member);
 }
 
+void ForEachText(ProjectModel& m, const std::function<void(std::string&)>& change)
+{
+    for (const ModelKey& bound : kModelKeys) {
+        std::visit(Overloaded{
+                       [&](std::string ProjectModel::*member) { change(m.*member); },
+                       [&](ButtonAt at) { change(m.Btn[static_cast<std::size_t>(at.slot)].caption); },
+                       [&](WindowButton ProjectModel::*member) { change((m.*member).caption); },
+                       [&](FontSetting ProjectModel::*member) { change((m.*member).face); },
+                       [&](config::RgbTriple ProjectModel::*) {},
+                       [&](MessageAt at) { change(m.Msg[static_cast<std::size_t>(at.number)]); },
+                       [&](TrackAt at) { change(m.BkgMus[static_cast<std::size_t>(at.slot)].file); },
+                       [&](StartPictureIn) { change(m.StartPicFile); },
+                       [&](SectionCountIn) {},
+                   },
+                   bound.member);
+    }
+    for (int s = 0; s < m.tree.SectionCount(); ++s) {
+        std::string name = m.tree.SectionName(s);
+        change(name);
+        m.tree.SetSectionName(s, std::move(name));
+        for (int p = 0; p < m.tree.ProgramCount(s); ++p) {
+            ProgramEntry& entry = m.tree.Program(s, p);
+            for (std::string* text : { &entry.name, &entry.dir, &entry.comment1, &entry.comment2 })
+                change(*text);
+            for (std::string& target : entry.targets)
+                change(target);
+        }
+    }
+}
+
 namespace {
 
 template <class Member> const Member* MemberOf(const config_keys::Key& key)

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -225,6 +226,10 @@ void HoldValue(ProjectModel& model, const ModelKey& bound, std::string_view valu
 // The value the file gets for the key. Normalises what the file holds normalised (a font size to three digits,
 // the start picture time to 0..99) in the model first, so the file and the model agree.
 std::string WrittenValue(ProjectModel& model, const ModelKey& bound);
+
+// Calls change on every text of the model that the file holds (the values of the keys, captions, faces, file
+// names, messages, the menu), so that a window can put all of them into one encoding for the whole file.
+void ForEachText(ProjectModel& model, const std::function<void(std::string&)>& change);
 
 // The members of a colour and a font key (nullptr for a key that is not one).
 config::RgbTriple* ColourOf(ProjectModel& model, const config_keys::Key& key);
