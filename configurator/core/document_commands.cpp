@@ -13,6 +13,9 @@ void NameDocument(ProjectModel& model, IniReader& reader, const std::string& pat
 {
     model.CurrentFile = path;
     model.documentFile = kind;
+    // The mark belongs to the file before; what the texts are stays until the new file is read, since a file that
+    // cannot be read leaves the model's texts as they are.
+    model.fileForm.utf8Mark = false;
     model.diskStamp = StampOf(path);
     reader.Clear();
     reader.SetPath(path);
@@ -159,6 +162,7 @@ bool OpenLegacyDocument(ProjectModel& model, IniReader& reader, const std::optio
         return false;
     NameDocument(model, reader, *chosen, DocumentFile::LegacyConfig);
     if (reader.Load()) {
+        model.fileForm = reader.Form();
         std::vector<Message> read = ImportLegacyConfig(model, reader);
         messages.insert(messages.end(), read.begin(), read.end());
     }

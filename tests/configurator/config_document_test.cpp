@@ -194,6 +194,17 @@ TEST_F(ConfigDocument, OpenAndSaveKeepAByteOrderMark)
     ASSERT_EQ(SaveDocument(model, reader, {}, messages), SaveResult::Written);
     EXPECT_EQ(Read(path), text);
     EXPECT_TRUE(messages.empty());
+
+    // The next file opened is written as it is, without the mark of the one before, also when it does not exist.
+    const std::string plain = Path("plain.ini");
+    ASSERT_TRUE(WriteFileAtomically(plain, text.substr(kUtf8Mark.size())));
+    ASSERT_TRUE(OpenDocument(model, reader, plain, messages));
+    ASSERT_EQ(SaveDocument(model, reader, {}, messages), SaveResult::Written);
+    EXPECT_EQ(Read(plain), text.substr(kUtf8Mark.size()));
+    ASSERT_TRUE(OpenDocument(model, reader, path, messages));
+    ASSERT_TRUE(OpenDocument(model, reader, Path("absent.ini"), messages));
+    ASSERT_EQ(SaveDocument(model, reader, {}, messages), SaveResult::Written);
+    EXPECT_FALSE(Read(Path("absent.ini")).starts_with(kUtf8Mark));
 }
 
 // A UTF-16 file (either byte order, with or without its mark) reads as no keys: it is not opened, the author is
