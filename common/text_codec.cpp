@@ -36,6 +36,19 @@ QString Decode(std::string_view bytes)
     return legacy(View(bytes));
 }
 
+QString DecodeLegacy(std::string_view bytes)
+{
+    QStringDecoder legacy(kLegacyCodec, QStringConverter::Flag::Stateless);
+    if (!legacy.isValid())
+        return Decode(bytes);
+    return legacy(View(bytes));
+}
+
+std::string LegacyToUtf8(std::string_view bytes)
+{
+    return DecodeLegacy(bytes).toStdString();
+}
+
 std::string Encode(const QString& text)
 {
     QStringEncoder legacy(kLegacyCodec, QStringConverter::Flag::Stateless);

@@ -14,6 +14,11 @@
 namespace text_codec {
 
 QString Decode(std::string_view bytes);
+// The bytes as Windows-1251, whatever they are: the texts of a file that is not UTF-8 throughout (TextForm), each
+// read as the file means it even when its own bytes happen to form valid UTF-8.
+QString DecodeLegacy(std::string_view bytes);
+// A text of a Windows-1251 file as UTF-8 bytes, which Decode then reads as they are meant.
+std::string LegacyToUtf8(std::string_view bytes);
 std::string Encode(const QString& text);
 
 // A name the file format itself spells (a section or a key, config_keys): plain ASCII.

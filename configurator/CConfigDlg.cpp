@@ -18,6 +18,7 @@
 #include "configurator/core/document_commands.h"
 #include "configurator/core/project_launch.h"
 #include "configurator/editor_paths.h"
+#include "configurator/file_encoding.h"
 #include "configurator/interface_language.h"
 #include "configurator/recent_files.h"
 #include "resources/resources.h"
@@ -26,13 +27,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -149,6 +150,7 @@ ProjectModel CConfigDlg::ModelAsSaved() const
     ProjectModel saved = m_model;
     if (saved.ProgramSaveState == DocState::NoSave)
         ApplyProgramSettings(saved, CurrentFields());
+    file_encoding::MakeOneEncoding(saved);
     return saved;
 }
 

@@ -5,14 +5,15 @@
 #include "common/widgets/CAboutDlg.h"
 #include "configurator/CCheckDlg.h"
 #include "configurator/CConfigDlg.h"
-#include "configurator/CEditHistory.h"
 #include "configurator/CConfigMenuBar.h"
-#include "configurator/CProgramEditor.h"
+#include "configurator/CEditHistory.h"
 #include "configurator/CPreviewDock.h"
+#include "configurator/CProgramEditor.h"
 #include "configurator/CPublishDlg.h"
 #include "configurator/core/config_writer.h"
 #include "configurator/core/project_launch.h"
 #include "configurator/editor_paths.h"
+#include "configurator/file_encoding.h"
 #include "configurator/help_page.h"
 #include "configurator/interface_language.h"
 #include "configurator/message_wording.h"
@@ -172,8 +173,12 @@ SaveResult CConfigDlg::RunSave()
             : choice == 1  ? DiskChangeAnswer::SaveAnyway
                            : DiskChangeAnswer::Keep;
     };
-    steps.applyProgramSettings = [this] { ApplyFieldsForSave(); };
+    steps.applyProgramSettings = [this] {
+        ApplyFieldsForSave();
+        file_encoding::MakeOneEncoding(m_model);
+    };
     std::vector<Message> messages;
+    file_encoding::MakeOneEncoding(m_model);
     const SaveResult result = SaveDocument(m_model, m_reader, steps, messages);
     if (result == SaveResult::Written)
         m_history->MarkSaved();
@@ -196,8 +201,13 @@ QString CConfigDlg::AskSaveAsFile()
 SaveResult CConfigDlg::RunSaveAs()
 {
     std::vector<Message> messages;
-    const SaveResult result
-        = SaveDocumentAs(m_model, m_reader, ChosenPath(AskSaveAsFile()), messages, [this] { ApplyFieldsForSave(); });
+    // The fields applied on the way are texts of the document too: they take its one encoding before the write.
+    const auto applyFields = [this] {
+        ApplyFieldsForSave();
+        file_encoding::MakeOneEncoding(m_model);
+    };
+    file_encoding::MakeOneEncoding(m_model);
+    const SaveResult result = SaveDocumentAs(m_model, m_reader, ChosenPath(AskSaveAsFile()), messages, applyFields);
     if (result == SaveResult::Written)
         m_history->MarkSaved();
     ShowMessages(messages);
@@ -222,9 +232,10 @@ void CConfigDlg::OnOpen()
 void CConfigDlg::OpenChosen(const QString& chosen)
 {
     std::vector<Message> messages;
-    if (!OpenDocument(m_model, m_reader, ChosenPath(chosen), messages))
-        return;
+    const bool opened = OpenDocument(m_model, m_reader, ChosenPath(chosen), messages);
     ShowMessages(messages);
+    if (!opened)
+        return;
     AfterDocumentLoaded(true);
     // A name that does not exist yet becomes recent once Save has made the file.
     if (QFileInfo(chosen).isFile())
@@ -293,9 +304,10 @@ void CConfigDlg::OnOpenOld()
     const QString chosen = m_services.prompts.OpenFileAnyName(
         this, tr("Open"), QString(), tr("Old autorun-config file (*.inf *.ini);;All files (*.*)"));
     std::vector<Message> messages;
-    if (!OpenLegacyDocument(m_model, m_reader, ChosenPath(chosen), messages))
-        return;
+    const bool opened = OpenLegacyDocument(m_model, m_reader, ChosenPath(chosen), messages);
     ShowMessages(messages);
+    if (!opened)
+        return;
     // The old format holds no button captions: the row labels stay as they are.
     AfterDocumentLoaded(false);
 }

@@ -1,5 +1,6 @@
 #include "configurator/CPrimarySettingsDlg.h"
 
+#include "common/core/line_limit.h"
 #include "common/text_codec.h"
 #include "common/widgets/control_lookup.h"
 #include "configurator/CIconIdDlg.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <tuple>
 
 using dialog_validation::EditKind;
 using dialog_validation::ShowText;
@@ -154,6 +156,20 @@ void CPrimarySettingsDlg::LimitEdits()
 {
     for (const Limit& limit : kLimits)
         dialog_validation::LimitEdit(FindControl<QLineEdit>(this, limit.id), limit.maxLength, limit.kind);
+    // Texts are refused at the field when their line in the file would pass the reader's line limit; a caption
+    // shares its line with the icon and letter written after it.
+    namespace keys = config_keys;
+    const std::tuple<int, const keys::Key*, std::size_t> texts[] = {
+        { 1000, &keys::kWindowHeader, 0 },  { 1001, &keys::kNameBig, 0 },       { 1002, &keys::kNameSmall, 0 },
+        { 1003, &keys::kSeparator, 0 },     { 1065, &keys::kExitMsg, 0 },       { 1132, &keys::kMsg0, 0 },
+        { 1133, &keys::kWelcomeOK, 0 },     { 1134, &keys::kWelcomeCancel, 0 }, { 1138, &keys::kWelcomeWindow, 0 },
+        { 1139, &keys::kWelcomeHeader, 0 }, { 1140, &keys::kWelcomeFunc, 0 },   { 1096, &keys::kMaxBtn, 4 },
+        { 1100, &keys::kMinBtn, 4 },        { 1103, &keys::kExitBtn, 4 },
+    };
+    for (const auto& [id, key, tail] : texts)
+        dialog_validation::LimitWrittenLength(FindControl<QLineEdit>(this, id), MaxValueBytes(*key) - tail);
+    for (int k = 0; k < ProjectModel::kButtonSlots; ++k)
+        dialog_validation::LimitWrittenLength(m_captions[k], MaxValueBytes(*keys::kButtonKeys[k]) - 6);
 }
 
 void CPrimarySettingsDlg::ReserveWidths()
@@ -330,7 +346,7 @@ void CPrimarySettingsDlg::ShowMacro(int number)
 {
     m_macro = number;
     m_ui->edit1195->setText(QString::number(number));
-    m_ui->edit1132->setText(m_messages[number]);
+    ShowText(m_ui->edit1132, m_messages[number]);
 }
 
 void CPrimarySettingsDlg::NextStyle()

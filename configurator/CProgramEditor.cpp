@@ -1,8 +1,10 @@
 #include "configurator/CProgramEditor.h"
 
+#include "common/core/line_limit.h"
 #include "common/core_path.h"
 #include "common/text_codec.h"
 #include "common/widgets/control_lookup.h"
+#include "configurator/dialog_validation.h"
 #include "configurator/dropped_files.h"
 #include "configurator/editor_paths.h"
 #include "platform/paths.h"
@@ -62,6 +64,8 @@ CProgramEditor::CProgramEditor(QWidget* window, platform::Services services, Pro
     auto click = [this, &controls](int id, auto handler) {
         connect(controls.Find<QPushButton>(id), &QPushButton::clicked, this, handler);
     };
+    // A text whose line in the file would be longer than the reader reads is refused as it is typed or pasted.
+    dialog_validation::LimitWrittenLength(m_directory, MaxValueBytes(config_keys::kDir));
     connect(m_directory, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_dir = text;
         MarkModified();
@@ -69,6 +73,7 @@ CProgramEditor::CProgramEditor(QWidget* window, platform::Services services, Pro
     click(kDirectoryBrowse, [this] { BrowseDirectory(); });
     for (int k = 0; k < 8; ++k) {
         m_targetEdits[k] = controls.Find<QLineEdit>(kTargetRows[k].edit);
+        dialog_validation::LimitWrittenLength(m_targetEdits[k], MaxValueBytes(*config_keys::kTargetKeys[k]));
         connect(m_targetEdits[k], &QLineEdit::textEdited, this, [this, k](const QString& text) {
             m_targets[k] = text;
             MarkModified();
@@ -80,7 +85,20 @@ CProgramEditor::CProgramEditor(QWidget* window, platform::Services services, Pro
         connect(edit, &QPlainTextEdit::textChanged, this, [this, edit] {
             if (m_showing)
                 return;
-            (edit == m_comment1Edit ? m_comment1 : m_comment2) = edit->toPlainText();
+            QString& buffer = edit == m_comment1Edit ? m_comment1 : m_comment2;
+            const std::size_t limit
+                = MaxValueBytes(edit == m_comment1Edit ? config_keys::kComment1 : config_keys::kComment2);
+            const QString text = edit->toPlainText();
+            if (text.size() > buffer.size() && dialog_validation::WrittenLonger(text, limit)) {
+                // Refused as a limited line edit refuses it: the text stays as it was, and the author is told why.
+                m_showing = true;
+                edit->setPlainText(buffer);
+                edit->moveCursor(QTextCursor::End);
+                m_showing = false;
+                dialog_validation::ShowLengthTip(edit, limit);
+                return;
+            }
+            buffer = text;
             MarkModified();
         });
         // Comments take no line breaks from Enter: "<BR>" stands for one.
@@ -129,7 +147,7 @@ void CProgramEditor::Show()
     m_showing = true;
     auto setLine = [](QLineEdit* edit, const QString& text) {
         if (edit->text() != text)
-            edit->setText(text);
+            dialog_validation::ShowText(edit, text);
     };
     setLine(m_directory, m_dir);
     for (int k = 0; k < 8; ++k)

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 #include <QValidator>
 #include <algorithm>
 #include <climits>
@@ -70,7 +71,61 @@ private:
     QString m_previous;
 };
 
+// Refuses an edit that makes the written value longer than its line holds; the text before the change may be
+// longer already (read from a file) and can still be shortened.
+class WrittenLengthValidator : public QValidator
+{
+public:
+    WrittenLengthValidator(QLineEdit* edit, std::size_t maxBytes)
+        : QValidator(edit)
+        , m_edit(edit)
+        , m_maxBytes(maxBytes)
+        , m_previous(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_previous = text; });
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        if (input.size() > m_previous.size() && WrittenLonger(input, m_maxBytes)) {
+            ShowLengthTip(m_edit, m_maxBytes);
+            return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    QLineEdit* m_edit;
+    std::size_t m_maxBytes;
+    QString m_previous;
+};
+
 } // namespace
+
+void LimitWrittenLength(QLineEdit* edit, std::size_t maxBytes)
+{
+    edit->setValidator(new WrittenLengthValidator(edit, maxBytes));
+}
+
+QString WrittenLengthMessage(std::size_t maxBytes)
+{
+    return QCoreApplication::translate("dialog_validation",
+                                       "This text may be at most %1 characters long: the menu reads no more of one "
+                                       "line of its file. A character that Windows-1251 does not have counts two or "
+                                       "more.")
+        .arg(qulonglong(maxBytes));
+}
+
+bool WrittenLonger(const QString& text, std::size_t maxBytes)
+{
+    // A character takes at most four bytes, so a text of no more than a quarter as many characters fits as it is.
+    return std::size_t(text.size()) > maxBytes / 4 && text_codec::Encode(text).size() > maxBytes;
+}
+
+void ShowLengthTip(QWidget* widget, std::size_t maxBytes)
+{
+    QToolTip::showText(widget->mapToGlobal(QPoint(0, widget->height())), WrittenLengthMessage(maxBytes), widget);
+}
 
 void LimitEdit(QLineEdit* edit, int maxLength, EditKind kind)
 {

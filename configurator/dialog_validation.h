@@ -9,6 +9,7 @@
 #include "platform/services.h"
 
 #include <QString>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,18 @@ enum class EditKind { Text, Digits, Notation };
 // whole and can still be shortened; reading the field reports it. Nothing is shown while typing: an emptied
 // field is reported when the dialog reads its fields (OK).
 void LimitEdit(QLineEdit* edit, int maxLength, EditKind kind);
+
+// Refuses, at edit, typing or pasting that makes the value longer than maxBytes bytes as it is written
+// (text_codec::Encode), and says at the field how long it may be (WrittenLengthMessage). A longer value set from
+// the model is shown whole and can be shortened. For the texts whose line in the file would pass the reader's line
+// limit (MaxValueBytes of common/core/line_limit.h); the edit must have no other validator.
+void LimitWrittenLength(QLineEdit* edit, std::size_t maxBytes);
+// "This text may be at most %1 characters long ..."
+QString WrittenLengthMessage(std::size_t maxBytes);
+// True when text, as written, is longer than maxBytes bytes.
+bool WrittenLonger(const QString& text, std::size_t maxBytes);
+// Tells the author at widget, as a tip below it, how long its text may be.
+void ShowLengthTip(QWidget* widget, std::size_t maxBytes);
 
 // Limits edit to digits whose number is at most highest: a keystroke that would make it larger is refused, so
 // the field never holds a number out of range. An empty field is left for OK to report.

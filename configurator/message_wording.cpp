@@ -41,6 +41,14 @@ Wording Of(const Message& message)
                      .arg(arg),
                  QCoreApplication::translate("message_wording", "Error"), platform::Prompts::Buttons::Ok,
                  platform::Prompts::Icon::Warning };
+    case MessageCode::Utf16File:
+        return { QCoreApplication::translate("message_wording",
+                                             "The file \"%1\" is saved as UTF-16 (\"Unicode\"), of which neither the "
+                                             "editor nor the menu can read a key. It was not opened.\n\nSave it as "
+                                             "ANSI or UTF-8 (in Notepad: Save As, Encoding) and open it again.")
+                     .arg(arg),
+                 QCoreApplication::translate("message_wording", "Error"), platform::Prompts::Buttons::Ok,
+                 platform::Prompts::Icon::Warning };
     }
     return {};
 }

@@ -142,6 +142,8 @@ Report DiscChecker::Run(IniReader& reader)
     m_slotUsed.fill(false);
     m_programsSeen = 0;
     m_programsSkipped = false;
+    if (!CheckFileForm())
+        return m_report;
     if (reader.FindSection(keys::kSettings) < 0) {
         Add(Kind::NotAConfig, {},
             Tr("There is no [Settings] section: this is not a menu configuration, and the shell would show an "

@@ -22,6 +22,10 @@ namespace disc_check {
 // The message for a numbered key or section written with leading zeros, which the shell never reads.
 QString LeadingZeroMessage(const std::string& written, const std::string& read);
 
+// Turns every value of a file that is not UTF-8 throughout from Windows-1251 into UTF-8, so that each value reads
+// as the file means it, as the shell reads it (check_file_form.cpp). Names stay as they are.
+void ReadTextsAsUtf8(IniReader& reader);
+
 class DiscChecker
 {
 public:
@@ -65,6 +69,8 @@ private:
     void CheckUnreadNumbered(std::string_view section, std::string_view prefix, int maxNumber, const QString& message,
                              int menuSection = -1);
 
+    // The encoding and the over-long lines of the file (check_file_form.cpp); false when nothing else can be read.
+    bool CheckFileForm();
     void CheckSettings();
     void CheckWindow();
     void CheckButtons();

@@ -52,6 +52,7 @@ Report CheckFile(const QString& iniPath, const Options& options)
     reader.SetPath(core_path::Encode(info.absoluteFilePath()));
     if (!reader.Load())
         return checker.Unreadable(QCoreApplication::translate("disc_check", "The file cannot be read."));
+    ReadTextsAsUtf8(reader);
     return checker.Run(reader);
 }
 
@@ -60,6 +61,7 @@ Report CheckText(const QByteArray& iniBytes, const QString& discRoot, const QStr
 {
     IniReader reader;
     reader.LoadFromText(std::string_view(iniBytes.constData(), std::size_t(iniBytes.size())));
+    ReadTextsAsUtf8(reader);
     DiscChecker checker(discRoot, shownFileName, options);
     return checker.Run(reader);
 }

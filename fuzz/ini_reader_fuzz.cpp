@@ -181,13 +181,16 @@ void WriteTempFile(std::string_view bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Load reads in pieces; blank lines in front change nothing and move the seam between the first two pieces to
+// Load reads in pieces; blank lines in front (behind a byte order mark) change nothing and move the seam between the first two pieces to
 // a place in the text that its bytes choose (inside a CR LF, in the middle of an over-long line, ...).
 void CheckPieceSeam(std::string_view text, const Entries& expected)
 {
+    // A byte order mark stays first.
+    const std::string_view mark = text.starts_with(kUtf8Mark) ? kUtf8Mark : std::string_view();
     const std::size_t seam = std::hash<std::string_view>{}(text) / 16 % (text.size() + 1);
-    std::string shifted(IniReader::kReadChunkSize - std::min(seam, IniReader::kReadChunkSize), '\n');
-    shifted += text;
+    std::string shifted(mark);
+    shifted.append(IniReader::kReadChunkSize - std::min(seam, IniReader::kReadChunkSize), '\n');
+    shifted += text.substr(mark.size());
     WriteTempFile(shifted);
     IniReader reader;
     reader.SetPath(TempPath());
@@ -225,8 +228,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!section.second.empty(), "a section without keys was stored");
 
     if (SmallEnoughForReference(text)) {
+        // The plain reader knows no byte order mark: it reads the text behind it.
         LinearIniReader reference;
-        reference.LoadFromText(text);
+        reference.LoadFromText(reader.Form().utf8Mark ? text.substr(kUtf8Mark.size()) : text);
         Require(Dump(reference) == content, "content differs from the plain reader");
     }
 

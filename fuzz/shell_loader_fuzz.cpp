@@ -54,7 +54,7 @@ bool SameOutcome(const shell::LoadResult& a, const shell::LoadResult& b)
     if (a.fatal
         && (a.fatal->kind != b.fatal->kind || a.fatal->text != b.fatal->text || a.fatal->title != b.fatal->title))
         return false;
-    return a.model == b.model;
+    return a.model == b.model && a.form == b.form;
 }
 
 } // namespace
@@ -67,11 +67,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const shell::LoadResult expected = shell::BuildShellModel(reader);
 
     Require(SameOutcome(LoadFile(text), expected), "the shell's loading differs from BuildShellModel");
-    // Blank lines in front change nothing and move the seam between the first two pieces to a place the bytes
-    // choose.
+    // A UTF-16 file is refused whole, wherever its pieces end.
+    if (expected.form.IsUtf16())
+        return 0;
+    // Blank lines in front (behind a byte order mark, which must stay first) change nothing and move the seam
+    // between the first two pieces to a place the bytes choose.
+    const std::string_view mark = expected.form.utf8Mark ? kUtf8Mark : std::string_view();
+    const std::string_view rest = text.substr(mark.size());
     const std::size_t seam = std::hash<std::string_view>{}(text) / 16 % (text.size() + 1);
-    std::string shifted(IniReader::kReadChunkSize - std::min(seam, IniReader::kReadChunkSize), '\n');
-    shifted += text;
+    std::string shifted(mark);
+    shifted.append(IniReader::kReadChunkSize - std::min(seam, IniReader::kReadChunkSize), '\n');
+    shifted += rest;
     Require(SameOutcome(LoadFile(shifted), expected), "a seam between the pieces read changes the model");
     return 0;
 }

@@ -205,6 +205,9 @@ bool CShellDlg::Start()
         ? shell::LoadShellConfigText(*m_configText)
         : shell::LoadShellConfig(path.toStdString(), m_location.configName.toStdString(),
                                  m_location.programName.toStdString());
+    // One rule for the whole file: the texts of a file that is not UTF-8 throughout are Windows-1251, each of them.
+    if (!loaded.form.TextsAreUtf8())
+        shell::ForEachText(loaded.model, [](std::string& text) { text = text_codec::LegacyToUtf8(text); });
     m_session = std::make_unique<shell::ShellSession>(m_sessionServices, static_cast<shell::ShellView&>(*this),
                                                       shell::ShellLocation{ m_location.shellFolder.toStdString(),
                                                                             m_location.configName.toStdString(),

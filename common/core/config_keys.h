@@ -157,17 +157,26 @@ inline constexpr Key kBtn5 = detail::ActionButton("Btn5", 5, ",000,S");
 inline constexpr Key kBtn6 = detail::ActionButton("Btn6", 6, ",000,S");
 inline constexpr Key kBtn7 = detail::ActionButton("Btn7", 7, ",000,S");
 inline constexpr Key kBtn8 = detail::ActionButton("Btn8", 8, ",000,S");
-inline constexpr Key kMaxBtn{
-    .section = kButtons, .name = "MaxBtn", .notation = Notation::CaptionIcon, .fresh = ",000"
-};
-inline constexpr Key kMinBtn{
-    .section = kButtons, .name = "MinBtn", .notation = Notation::CaptionIcon, .fresh = ",000"
-};
+inline constexpr Key kMaxBtn{ .section = kButtons,
+                              .name = "MaxBtn",
+                              .notation = Notation::CaptionIcon,
+                              .fresh = ",000",
+                              .empty = ",000",
+                              .why = "A missing key gives the button no caption and no icon; the editor writes that "
+                                     "reading in full." };
+inline constexpr Key kMinBtn{ .section = kButtons,
+                              .name = "MinBtn",
+                              .notation = Notation::CaptionIcon,
+                              .fresh = ",000",
+                              .empty = ",000",
+                              .why = "As MaxBtn." };
 inline constexpr Key kExitBtn{ .section = kButtons,
                                .name = "ExitBtn",
                                .notation = Notation::CaptionIcon,
                                .fresh = ",000",
-                               .why = "Only N removes the exit button; a missing key shows one without a caption." };
+                               .empty = ",000",
+                               .why = "Only N removes the exit button; a missing key shows one without a caption, "
+                                      "which the editor writes in full." };
 inline constexpr Key kStyle{ .section = kButtons,
                              .name = "Style",
                              .notation = Notation::Word,

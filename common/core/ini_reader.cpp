@@ -19,12 +19,22 @@ public:
 
     void Header(std::string_view name)
     {
+        if (m_longLine) {
+            m_reader.m_longLines.push_back({ std::string(name), std::string(), m_longLine });
+            m_longLine = 0;
+        }
         m_section.assign(name);
         m_sectionIndex = -1;
     }
 
+    void LongLine(std::size_t length) { m_longLine = length; }
+
     void Key(std::string_view key, std::string_view value)
     {
+        if (m_longLine) {
+            m_reader.m_longLines.push_back({ m_section, std::string(key), m_longLine });
+            m_longLine = 0;
+        }
         if (m_sectionIndex < 0) {
             const std::uint32_t hash = HashName(m_section);
             m_sectionIndex = m_reader.FindSection(m_section, hash);
@@ -38,6 +48,7 @@ private:
     IniReader& m_reader;
     std::string m_section; // lines before any header belong to the empty name
     int m_sectionIndex = -1; // of m_section, or -1 while not looked up yet
+    std::size_t m_longLine = 0; // the length of the over-long line whose first piece comes next
 };
 
 template <typename NameAt>
@@ -137,6 +148,7 @@ bool IniReader::Load()
         return false;
 
     // A read that fails part way is a file that could not be read: the part read is not the configuration.
+    m_longLines.clear();
     LineSink sink(*this);
     IniLineSplitter<LineSink> splitter(sink, kMaxLineLength);
     try {
@@ -145,6 +157,7 @@ bool IniReader::Load()
             return false;
         }
         splitter.Finish();
+        m_form = splitter.Form();
     } catch (const std::bad_alloc&) {
         // A file too large for memory is reported like one that cannot be read.
         m_lastError = kErrorOpen;
@@ -155,10 +168,12 @@ bool IniReader::Load()
 
 void IniReader::LoadFromText(std::string_view text)
 {
+    m_longLines.clear();
     LineSink sink(*this);
     IniLineSplitter<LineSink> splitter(sink, kMaxLineLength);
     splitter.Feed(text);
     splitter.Finish();
+    m_form = splitter.Form();
 }
 
 std::string IniReader::GetValue(std::string_view section, std::string_view key)
@@ -254,7 +269,9 @@ std::string IniReader::ToText() const
             size += entry.key.size() + entry.value.size() + 3;
     }
     std::string text;
-    text.reserve(size);
+    text.reserve(size + kUtf8Mark.size());
+    if (m_form.utf8Mark)
+        text += kUtf8Mark;
     for (const Section& section : m_sections) {
         if (section.entries.empty())
             continue;

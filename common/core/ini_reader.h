@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/core/text_form.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,10 +19,11 @@
 // linear in its size; the observable behaviour (order, first-equal-wins, indexes) is that of a plain scan.
 // Load streams the file in pieces of kReadChunkSize bytes, so the file's text is never held whole.
 //
-// Line syntax read by Load (common/core/ini_lines.h): a line of "[" ... "]" is a section header (every leading "[" and trailing "]" is
-// removed); any other non-empty line is a key line split at its first "=" (a line without "=" goes under the
-// empty key, its value being the line without its first character); lines are at most kMaxLineLength
-// characters, a longer one continues as the next line; a CR right before an LF is dropped.
+// Line syntax read by Load (common/core/ini_lines.h): a line of "[" ... "]" is a section header (every leading "[" and
+// trailing "]" is removed); any other non-empty line is a key line split at its first "=" (a line without "=" goes
+// under the empty key, its value being the line without its first character); lines are at most kMaxLineLength
+// characters, a longer one continues as the next line; a CR right before an LF is dropped. A UTF-8 byte order mark
+// at the start is no part of the first line: Form() remembers it, and ToText and Save write it again.
 class IniReader
 {
 public:
@@ -69,6 +72,22 @@ public:
     std::string ToText() const;
 
     const std::string& LastError() const { return m_lastError; }
+
+    // What the text last loaded was (mark, UTF-16, UTF-8 throughout); a reader that loaded nothing has the form of
+    // an empty file. Clear keeps it, so a file rebuilt in the same reader is written with the mark it was read with.
+    const TextForm& Form() const { return m_form; }
+    void SetForm(const TextForm& form) { m_form = form; }
+
+    // A line of the text last loaded that was longer than kMaxLineLength and so read as several lines: the section
+    // and the key of its first piece (for a header, the key is empty) and its whole length in bytes.
+    struct LongLine
+    {
+        std::string section;
+        std::string key;
+        std::size_t length = 0;
+        bool operator==(const LongLine&) const = default;
+    };
+    const std::vector<LongLine>& LongLines() const { return m_longLines; }
 
     // Read access in file order, for dumps and tests.
     int SectionCount() const { return static_cast<int>(m_sections.size()); }
@@ -134,4 +153,6 @@ private:
     std::vector<Section> m_sections;
     FlatIndex m_sectionIndex;
     std::string m_lastError;
+    TextForm m_form;
+    std::vector<LongLine> m_longLines;
 };

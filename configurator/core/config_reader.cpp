@@ -1,5 +1,7 @@
 #include "configurator/core/config_reader.h"
 
+#include "common/core/ini_section_cursor.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -7,39 +9,6 @@
 namespace {
 
 namespace keys = config_keys;
-
-// One section of the loaded file: lookups by key without copying, a missing section or key reading as "".
-// Keys are looked for first at the place after the previous hit, since a file the editor wrote lists them in the
-// order they are read; key names are unique, so a match there is the key itself. Anything else falls back to
-// the reader's index. This keeps reading the largest file close to the cost of loading it.
-class SectionView
-{
-public:
-    SectionView(const IniReader& reader, std::string_view section)
-        : m_reader(reader)
-        , m_section(reader.FindSection(section))
-        , m_keys(m_section < 0 ? 0 : reader.KeyCount(m_section))
-    {
-    }
-    std::string_view Get(std::string_view key) const
-    {
-        if (m_section < 0)
-            return {};
-        int k = m_next;
-        if (k >= m_keys || m_reader.KeyName(m_section, k) != key)
-            k = m_reader.FindName(m_section, key);
-        if (k < 0)
-            return {};
-        m_next = k + 1;
-        return m_reader.Value(m_section, k);
-    }
-
-private:
-    const IniReader& m_reader;
-    int m_section;
-    int m_keys;
-    mutable int m_next = 0;
-};
 
 // Reads one global key with the file's lenient readings: a flag that is neither Y nor N, a word the editor does not
 // keep, or an empty value takes the key's empty-value default, or leaves the model's value when the key keeps it.
@@ -80,13 +49,14 @@ void ReadTree(ProjectModel& m, IniReader& r, std::vector<Message>& messages)
     std::string key;
     for (int s = 0; s < tree.SectionCount(); ++s) {
         const std::string name = keys::MenuSection(s + 1);
-        const SectionView section(r, name);
+        const IniSectionCursor section(r, name);
         tree.SetSectionName(s, std::string(section.Get(keys::kSecName.name)));
         tree.SetProgramCount(s, ReadProgramCount(r, name, s + 1, messages));
         for (int p = 0; p < tree.ProgramCount(s); ++p) {
             ProgramEntry& entry = tree.Program(s, p);
-            auto get
-                = [&](const keys::Key& programKey) { return section.Get(NumberedKey(key, programKey.name, p + 1)); };
+            auto get = [&](const keys::Key& programKey) -> const std::string& {
+                return section.Get(NumberedKey(key, programKey.name, p + 1));
+            };
             entry.name = get(keys::kName);
             entry.dir = get(keys::kDir);
             for (int k = 0; k < 8; ++k) {
@@ -119,7 +89,7 @@ int LeadingDigits(std::string_view text)
 
 int ReadSectionCount(IniReader& reader, std::string_view section, std::string_view key, std::vector<Message>& messages)
 {
-    const std::string_view value = SectionView(reader, section).Get(key);
+    const std::string_view value = IniSectionCursor(reader, section).Get(key);
     const int count = LeadingDigits(value);
     if (count <= MenuTree::kMaxSections)
         return count;
@@ -131,7 +101,7 @@ int ReadSectionCount(IniReader& reader, std::string_view section, std::string_vi
 
 int ReadProgramCount(IniReader& reader, const std::string& section, int sectionNumber, std::vector<Message>& messages)
 {
-    const int count = LeadingDigits(SectionView(reader, section).Get(keys::kAmountOfProgs.name));
+    const int count = LeadingDigits(IniSectionCursor(reader, section).Get(keys::kAmountOfProgs.name));
     if (count <= MenuTree::kMaxPrograms)
         return count;
     messages.push_back({ MessageCode::TooManyPrograms, { std::to_string(sectionNumber) } });
@@ -141,8 +111,9 @@ int ReadProgramCount(IniReader& reader, const std::string& section, int sectionN
 std::vector<Message> ReadConfigFile(ProjectModel& m, IniReader& r)
 {
     std::vector<Message> messages;
+    m.fileForm = r.Form();
     // The keys come section by section: one view of each section serves all of its keys.
-    std::optional<SectionView> view;
+    std::optional<IniSectionCursor> view;
     std::string_view viewed;
     for (const ModelKey& bound : ModelKeys()) {
         if (std::holds_alternative<SectionCountIn>(bound.member))

@@ -120,6 +120,7 @@ void Fill(ProjectModel& m, Sink& r, WriteOrder order)
 void FillConfigFile(ProjectModel& model, IniReader& reader, WriteOrder order)
 {
     reader.Clear();
+    reader.SetForm(model.fileForm);
     ReaderSink sink(reader);
     Fill(model, sink, order);
 }
@@ -128,6 +129,9 @@ std::string ConfigFileText(ProjectModel& model, WriteOrder order)
 {
     std::string text;
     text.reserve(4096 + static_cast<std::size_t>(model.tree.SectionCount()) * 64);
+    // A file that began with a UTF-8 byte order mark keeps it: whatever made it that way may want it.
+    if (model.fileForm.utf8Mark)
+        text += kUtf8Mark;
     {
         TextSink sink(text);
         Fill(model, sink, order);

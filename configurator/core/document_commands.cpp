@@ -12,6 +12,9 @@ void NameDocument(ProjectModel& model, IniReader& reader, const std::string& pat
 {
     model.CurrentFile = path;
     model.documentFile = kind;
+    // The mark belongs to the file before; what the texts are stays until the new file is read, since a file that
+    // cannot be read leaves the model's texts as they are.
+    model.fileForm.utf8Mark = false;
     model.diskStamp = StampOf(path);
     reader.Clear();
     reader.SetPath(path);
@@ -27,6 +30,18 @@ void ReadAgain(ProjectModel& model, IniReader& reader, std::vector<Message>& mes
     else
         OpenDocument(model, reader, file, messages);
     model.ProjectPath = projectPath;
+}
+
+// A UTF-16 file reads as no keys: opening it would show an empty menu that Save then writes over the file. It is
+// refused with one message, and the document stays as it was.
+bool RefusedAsUtf16(const std::string& path, std::vector<Message>& messages)
+{
+    std::string head;
+    std::uint64_t size = 0;
+    if (!ReadFileHead(path, 2, head, size) || Utf16Of(head) == TextForm::Utf16::No)
+        return false;
+    messages.push_back({ MessageCode::Utf16File, { path } });
+    return true;
 }
 
 void ApplyUnappliedFields(const ProjectModel& model, const std::function<void()>& apply)
@@ -144,7 +159,7 @@ AfterPrompt AskSaveChanges(ProjectModel& model, PromptPurpose purpose, const Sav
 bool OpenDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
                   std::vector<Message>& messages)
 {
-    if (!chosen)
+    if (!chosen || RefusedAsUtf16(*chosen, messages))
         return false;
     NameDocument(model, reader, *chosen, DocumentFile::Config);
     model.ProjectPath = FolderOf(*chosen);
@@ -162,10 +177,11 @@ bool OpenDocument(ProjectModel& model, IniReader& reader, const std::optional<st
 bool OpenLegacyDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
                         std::vector<Message>& messages)
 {
-    if (!chosen)
+    if (!chosen || RefusedAsUtf16(*chosen, messages))
         return false;
     NameDocument(model, reader, *chosen, DocumentFile::LegacyConfig);
     if (reader.Load()) {
+        model.fileForm = reader.Form();
         std::vector<Message> read = ImportLegacyConfig(model, reader);
         messages.insert(messages.end(), read.begin(), read.end());
     }

@@ -105,7 +105,8 @@ AfterPrompt AskSaveChanges(ProjectModel& model, PromptPurpose purpose, const Sav
 // Otherwise: CurrentFile, the save target and ProjectPath (the file's folder) name the file; the reader is
 // emptied and loaded, so no key of an earlier file leaks in; ReadConfigFile runs when the file could be read
 // (a missing file reads nothing and keeps the model, so Save then creates it); both states become Saved and no
-// section or program is selected. Messages of the reading are appended. True when the command ran.
+// section or program is selected. Messages of the reading are appended. True when the command ran. A UTF-16 file
+// is not opened (false, with a Utf16File message): it reads as no keys, and Save would write an empty menu over it.
 bool OpenDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
                   std::vector<Message>& messages);
 

@@ -4,7 +4,7 @@
 // translations; the window side words each code (configurator/message_wording.h).
 //
 // Arguments: TooManyPrograms the section number; TooManySections the count as the file writes it; WriteFailed the
-// path of the file. The others take none.
+// path of the file; Utf16File the path of the file. The others take none.
 
 #include <string>
 #include <vector>
@@ -20,6 +20,7 @@ enum class MessageCode {
     ProgramLimit,
     AskSaveChanges,
     WriteFailed,
+    Utf16File, // a file chosen for Open is UTF-16, which reads as no keys: it is not opened
 };
 
 struct Message

@@ -93,6 +93,13 @@ std::string_view AfterLastComma(std::string_view value)
     return comma == std::string_view::npos ? value : value.substr(comma + 1);
 }
 
+// An icon number as three digits, read as the shell reads it ("7" -> "007", "x" -> "000"; out of 0..999 -> "000").
+std::string IconDigits(std::string_view text)
+{
+    const int number = config::TextToInt(text);
+    return config::FormatPadded(number < 0 || number > 999 ? 0 : number, 3);
+}
+
 const char* YesNo(const std::string& flag)
 {
     // The editor holds "Y" or "N"; anything else would be a bug upstream and is written as the safe "N".
@@ -133,16 +140,23 @@ void HoldValue(ProjectModel& m, const ModelKey& bound, std::string_view value)
                        }
                        const std::size_t comma = value.find(',');
                        slot.caption = comma == std::string_view::npos ? std::string_view() : value.substr(0, comma);
-                       slot.iconId = Mid(value, static_cast<int>(value.size()) - 5, 3);
+                       // The icon as the shell reads it, in three digits: a short value ("n", "AB") is written
+                       // as ",000,n" once and then stays as it is.
+                       slot.iconId = IconDigits(Mid(value, static_cast<int>(value.size()) - 5, 3));
                        slot.action = value.substr(value.size() - 1);
                    },
                    [&](WindowButton ProjectModel::*member) {
                        WindowButton& button = m.*member;
+                       if (config::IsNotUsed(value)) {
+                           // "N": no caption and no icon (no exit button at all), written back as "N".
+                           button = WindowButton{ "N", "" };
+                           return;
+                       }
                        button.caption = BeforeLastComma(value);
                        // The icon is the last three characters, taken from behind the last comma: a hand-written
-                       // "Exit," then reads as an empty icon instead of one that swallows the comma and grows by
-                       // one on every save.
-                       button.iconId = Right(AfterLastComma(value), 3);
+                       // "Exit," then reads as no icon instead of one that swallows the comma and grows by one on
+                       // every save. Written in three digits.
+                       button.iconId = IconDigits(Right(AfterLastComma(value), 3));
                    },
                    [&](FontSetting ProjectModel::*member) {
                        FontSetting& font = m.*member;
@@ -188,7 +202,11 @@ std::string WrittenValue(ProjectModel& m, const ModelKey& bound)
                               return config::FormatButtonSpec(slot.caption, slot.iconId, slot.action);
                           },
                           [&](WindowButton ProjectModel::*member) {
-                              return config::FormatCaptionIcon((m.*member).caption, (m.*member).iconId);
+                              const WindowButton& button = m.*member;
+                              if (button.caption == "N" && button.iconId.empty())
+                                  return std::string("N");
+                              return config::FormatCaptionIcon(button.caption,
+                                                               button.iconId.empty() ? "000" : button.iconId);
                           },
                           [&](FontSetting ProjectModel::*member) {
                               FontSetting& font = m.*member;
@@ -211,6 +229,36 @@ std::string WrittenValue(ProjectModel& m, const ModelKey& bound)
                           [&](SectionCountIn) { return std::to_string(m.tree.SectionCount()); },
                       },
                       bound.member);
+}
+
+void ForEachText(ProjectModel& m, const std::function<void(std::string&)>& change)
+{
+    for (const ModelKey& bound : kModelKeys) {
+        std::visit(Overloaded{
+                       [&](std::string ProjectModel::*member) { change(m.*member); },
+                       [&](ButtonAt at) { change(m.Btn[static_cast<std::size_t>(at.slot)].caption); },
+                       [&](WindowButton ProjectModel::*member) { change((m.*member).caption); },
+                       [&](FontSetting ProjectModel::*member) { change((m.*member).face); },
+                       [&](config::RgbTriple ProjectModel::*) {},
+                       [&](MessageAt at) { change(m.Msg[static_cast<std::size_t>(at.number)]); },
+                       [&](TrackAt at) { change(m.BkgMus[static_cast<std::size_t>(at.slot)].file); },
+                       [&](StartPictureIn) { change(m.StartPicFile); },
+                       [&](SectionCountIn) {},
+                   },
+                   bound.member);
+    }
+    for (int s = 0; s < m.tree.SectionCount(); ++s) {
+        std::string name = m.tree.SectionName(s);
+        change(name);
+        m.tree.SetSectionName(s, std::move(name));
+        for (int p = 0; p < m.tree.ProgramCount(s); ++p) {
+            ProgramEntry& entry = m.tree.Program(s, p);
+            for (std::string* text : { &entry.name, &entry.dir, &entry.comment1, &entry.comment2 })
+                change(*text);
+            for (std::string& target : entry.targets)
+                change(target);
+        }
+    }
 }
 
 namespace {

@@ -9,10 +9,12 @@
 
 #include "common/core/config_format.h"
 #include "common/core/config_keys.h"
+#include "common/core/text_form.h"
 #include "configurator/core/menu_tree.h"
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -156,6 +158,8 @@ struct ProjectModel
     std::string ProjectPath; // root folder of the disc, with a trailing separator; not stored in the file
     DocumentFile documentFile = DocumentFile::Unnamed;
     FileStamp diskStamp; // CurrentFile as last read or written here
+    // The opened file's bytes as a whole (IniReader::Form): a UTF-8 byte order mark it began with is written again.
+    TextForm fileForm;
 
     // Document state. Selection indexes are 0-based; -1 = nothing selected. They start at 0 as the editor's
     // lists do; the operations check them against the counts, so 0 with an empty list selects nothing.
@@ -222,6 +226,10 @@ void HoldValue(ProjectModel& model, const ModelKey& bound, std::string_view valu
 // The value the file gets for the key. Normalises what the file holds normalised (a font size to three digits,
 // the start picture time to 0..99) in the model first, so the file and the model agree.
 std::string WrittenValue(ProjectModel& model, const ModelKey& bound);
+
+// Calls change on every text of the model that the file holds (the values of the keys, captions, faces, file
+// names, messages, the menu), so that a window can put all of them into one encoding for the whole file.
+void ForEachText(ProjectModel& model, const std::function<void(std::string&)>& change);
 
 // The members of a colour and a font key (nullptr for a key that is not one).
 config::RgbTriple* ColourOf(ProjectModel& model, const config_keys::Key& key);

@@ -73,4 +73,9 @@ std::string DecodeText(std::string_view bytes)
     return Narrow(ToWide(kLegacyCodePage, 0, bytes, nullptr));
 }
 
+std::string LegacyToUtf8(std::string_view bytes)
+{
+    return Narrow(ToWide(kLegacyCodePage, 0, bytes, nullptr));
+}
+
 } // namespace win32

@@ -23,5 +23,7 @@ bool IsValidUtf8(std::string_view bytes);
 std::wstring DecodeWide(std::string_view bytes);
 // The same as UTF-8.
 std::string DecodeText(std::string_view bytes);
+// The bytes as Windows-1251 whatever they are, as UTF-8: the texts of a file that is not UTF-8 throughout.
+std::string LegacyToUtf8(std::string_view bytes);
 
 } // namespace win32

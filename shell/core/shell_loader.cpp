@@ -1,9 +1,10 @@
 #include "shell/core/shell_loader.h"
 
-#include "common/core/config_keys.h"
 #include "common/core/atomic_file.h"
+#include "common/core/config_keys.h"
 #include "common/core/ini_lines.h"
 #include "common/core/ini_reader.h"
+#include "common/core/ini_section_cursor.h"
 
 #include <algorithm>
 #include <array>
@@ -16,59 +17,22 @@ namespace {
 
 namespace keys = config_keys;
 
-// Reads the keys of one section, finding the section once instead of on every lookup. A missing section or
-// key reads as "", as with IniReader::GetValue.
-class SectionReader
-{
-public:
-    SectionReader(const IniReader& reader, std::string_view section)
-        : m_reader(reader)
-        , m_index(reader.FindSection(section))
-    {
-    }
-
-    const std::string& Get(std::string_view key) const
-    {
-        static const std::string kEmpty;
-        const int keyIndex = m_reader.FindName(m_index, key);
-        return keyIndex < 0 ? kEmpty : m_reader.Value(m_index, keyIndex);
-    }
-
-    // The value of the key made of name and suffix ("Btn3" "_12"), each key read once.
-    std::string Take(std::string_view name, std::string_view suffix)
-    {
-        m_key.assign(name);
-        m_key += suffix;
-        const int keyIndex = Find(m_key);
-        if (keyIndex < 0)
-            return {};
-        return m_reader.Value(m_index, keyIndex);
-    }
-
-private:
-    // Files list a program's keys in the order they are read, so the key after the last one found is tried
-    // first. Names are unique within a section: a match there is the key itself.
-    int Find(std::string_view key)
-    {
-        const int next = m_lastFound + 1;
-        const bool nextMatches
-            = m_index >= 0 && next < m_reader.KeyCount(m_index) && m_reader.KeyName(m_index, next) == key;
-        const int found = nextMatches ? next : m_reader.FindName(m_index, key);
-        if (found >= 0)
-            m_lastFound = found;
-        return found;
-    }
-
-    const IniReader& m_reader;
-    int m_index;
-    int m_lastFound = -1;
-    std::string m_key;
-};
-
 FatalOutcome TooManyPrograms()
 {
     return { FatalOutcome::Kind::TooManyPrograms,
              "В файле настройки указано слишком много программ к разделу.\n\nМожно не больше 100.", "Ошибка" };
+}
+
+// A file saved as UTF-16 reads as no keys at all: one message instead of the errors an empty menu gives.
+LoadResult Utf16File(const TextForm& form)
+{
+    LoadResult result;
+    result.form = form;
+    result.fatal = FatalOutcome{ FatalOutcome::Kind::Utf16File,
+                                 "The configuration file is saved as UTF-16 (\"Unicode\"), which the menu cannot "
+                                 "read.\n\nSave it as ANSI or UTF-8.",
+                                 "Error" };
+    return result;
 }
 
 ProgramEntry SeparatorEntry(const std::string& separator)
@@ -83,7 +47,7 @@ ProgramEntry SeparatorEntry(const std::string& separator)
 bool ReadSection(IniReader& reader, int n, const std::string& separator,
                  std::vector<Section>& sections)
 {
-    SectionReader values(reader, keys::MenuSection(n));
+    const IniSectionCursor values(reader, keys::MenuSection(n));
     Section section;
     section.title = values.Get(keys::kSecName.name);
     if (section.title == keys::kSeparatorName)
@@ -99,16 +63,16 @@ bool ReadSection(IniReader& reader, int n, const std::string& separator,
     for (int i = 1; i <= count; ++i) {
         suffix = std::to_string(i);
         ProgramEntry& entry = programs.emplace_back();
-        entry.name = values.Take(keys::kName.name, suffix);
+        entry.name = values.Get(keys::kName.name, suffix);
         if (entry.name == keys::kSeparatorName) {
             entry = SeparatorEntry(separator);
             continue;
         }
-        entry.folder = values.Take(keys::kDir.name, suffix);
+        entry.folder = values.Get(keys::kDir.name, suffix);
         for (int k = 0; k < kSlotCount; ++k)
-            entry.targets[k] = values.Take(keys::kTargetKeys[k]->name, suffix);
-        entry.comment1 = values.Take(keys::kComment1.name, suffix);
-        entry.comment2 = values.Take(keys::kComment2.name, suffix);
+            entry.targets[k] = values.Get(keys::kTargetKeys[k]->name, suffix);
+        entry.comment1 = values.Get(keys::kComment1.name, suffix);
+        entry.comment2 = values.Get(keys::kComment2.name, suffix);
     }
     return true;
 }
@@ -123,7 +87,10 @@ FatalOutcome MissingFileOutcome(std::string_view configName, std::string_view pr
 
 LoadResult BuildShellModel(IniReader& reader)
 {
+    if (reader.Form().IsUtf16())
+        return Utf16File(reader.Form());
     LoadResult result;
+    result.form = reader.Form();
     ShellModel& m = result.model;
     for (const ShellKey& bound : ShellKeys()) {
         const keys::Key& key = *bound.key;
@@ -334,7 +301,11 @@ LoadResult LoadShellConfig(const std::string& path, std::string_view configName,
         if (!ReadFileInPieces(path, IniReader::kReadChunkSize, [&splitter](std::string_view piece) { splitter.Feed(piece); }))
             return missing;
         splitter.Finish();
-        return sink.Finish();
+        if (splitter.Form().IsUtf16())
+            return Utf16File(splitter.Form());
+        LoadResult result = sink.Finish();
+        result.form = splitter.Form();
+        return result;
     } catch (const std::bad_alloc&) {
         return missing;
     }
@@ -346,7 +317,11 @@ LoadResult LoadShellConfigText(std::string_view text)
     IniLineSplitter<MenuFileSink> splitter(sink, IniReader::kMaxLineLength);
     splitter.Feed(text);
     splitter.Finish();
-    return sink.Finish();
+    if (splitter.Form().IsUtf16())
+        return Utf16File(splitter.Form());
+    LoadResult result = sink.Finish();
+    result.form = splitter.Form();
+    return result;
 }
 
 } // namespace shell

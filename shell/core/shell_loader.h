@@ -2,6 +2,7 @@
 
 // Loading the shell's configuration file into its model.
 
+#include "common/core/text_form.h"
 #include "shell/core/shell_model.h"
 
 #include <optional>
@@ -15,7 +16,8 @@ namespace shell {
 // Why the shell cannot show its menu. Texts are UTF-8, ready for a message box.
 struct FatalOutcome
 {
-    enum class Kind { MissingFile, TooManyPrograms };
+    // Utf16File: the file is UTF-16, of which no key can be read; it is said once, after the (absent) start picture.
+    enum class Kind { MissingFile, TooManyPrograms, Utf16File };
     Kind kind = Kind::MissingFile;
     std::string text;
     std::string title;
@@ -28,6 +30,9 @@ struct LoadResult
     // holds only what is read before the offending section's programs (the start picture among it: it is shown
     // before that section is reached).
     std::optional<FatalOutcome> fatal;
+    // What the file's bytes are: its texts are UTF-8 when it is valid UTF-8 throughout, Windows-1251 otherwise; a
+    // UTF-16 file reads as no keys, and the window says so.
+    TextForm form;
 };
 
 // The missing-file outcome for configName ("lumirra.ini"), titled programName ("lumirra"); both UTF-8.

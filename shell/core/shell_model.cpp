@@ -251,4 +251,38 @@ std::span<const ShellKey> ShellKeys()
     return kKeys;
 }
 
+void ForEachText(ShellModel& m, const std::function<void(std::string&)>& change)
+{
+    for (std::string* text : { &m.windowHeader, &m.nameBig, &m.nameSmall, &m.separator, &m.style, &m.exitMessage,
+                               &m.exitTitle, &m.startMusic })
+        change(*text);
+    for (ButtonSlot& slot : m.buttonSlots)
+        change(slot.caption);
+    for (WindowButton* button : { &m.maxBtn, &m.minBtn, &m.exitBtn })
+        change(button->caption);
+    for (config::FontSpec& font : m.fonts)
+        change(font.face);
+    for (std::string& message : m.messages)
+        change(message);
+    if (m.welcome) {
+        for (std::string* text : { &m.welcome->file, &m.welcome->header, &m.welcome->ok, &m.welcome->cancel })
+            change(*text);
+    }
+    for (Track& track : m.tracks)
+        change(track.file);
+    if (m.startPicture)
+        change(m.startPicture->file);
+    if (m.logo)
+        change(*m.logo);
+    for (Section& section : m.sections) {
+        change(section.title);
+        for (ProgramEntry& entry : section.programs) {
+            for (std::string* text : { &entry.name, &entry.folder, &entry.comment1, &entry.comment2 })
+                change(*text);
+            for (std::string& target : entry.targets)
+                change(target);
+        }
+    }
+}
+
 } // namespace shell

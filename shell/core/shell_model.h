@@ -14,6 +14,7 @@
 #include "common/core/config_keys.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -186,6 +187,11 @@ struct ShellModel
 
     bool operator==(const ShellModel&) const = default;
 };
+
+// Calls change on every text of the model that comes from the file (titles, captions, faces, messages, file names,
+// the menu), so that a window can put all of them into one encoding: a file is decoded by one rule for all its
+// texts (common/core/text_form.h), not value by value.
+void ForEachText(ShellModel& model, const std::function<void(std::string&)>& change);
 
 // How the shell holds one key of a global section: read stores the value (the key's shell default already put in
 // for an empty one) into the model.

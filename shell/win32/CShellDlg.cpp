@@ -12,6 +12,17 @@
 
 namespace {
 
+// The shell's reading of its file, every text in UTF-8: one rule for the whole file, so the texts of a file that is
+// not UTF-8 throughout are Windows-1251, each of them.
+shell::LoadResult LoadAsUtf8(const ShellLocation& location)
+{
+    shell::LoadResult loaded = shell::LoadShellConfig(location.shellFolder + location.configName,
+                                                      location.configName, location.programName);
+    if (!loaded.form.TextsAreUtf8())
+        shell::ForEachText(loaded.model, [](std::string& text) { text = win32::LegacyToUtf8(text); });
+    return loaded;
+}
+
 constexpr UINT_PTR kClockTimer = 1;
 // Posted by the start-up: add "About ..." to the system menu and give the window its icons.
 constexpr UINT kFinishWindow = WM_APP + 1;
@@ -54,8 +65,7 @@ CShellDlg::CShellDlg(const win32::Services& services, ShellLocation location)
     , m_services(services)
     , m_location(std::move(location))
     , m_session(m_services.Session(), static_cast<shell::ShellView&>(*this), m_location.Core(),
-                shell::LoadShellConfig(m_location.shellFolder + m_location.configName, m_location.configName,
-                                       m_location.programName))
+                LoadAsUtf8(m_location))
     , m_logo(services.prompts)
 {
     // The brushes are made as soon as the file is read; a missing file makes none.

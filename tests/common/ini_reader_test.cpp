@@ -1,4 +1,6 @@
+#include "common/core/ini_lines.h"
 #include "common/core/ini_reader.h"
+#include "common/core/line_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -277,4 +279,153 @@ TEST_F(IniReaderFiles, FailedSaveKeepsTheOldFile)
         GTEST_SKIP() << "running with rights that write into read-only folders";
     EXPECT_EQ(ReadBytes(path), "old content");
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1) << "temporary file left";
+}
+
+// What the text is as a whole: a leading UTF-8 mark is no part of the first line and is written again; UTF-16 in
+// either byte order, with or without its mark, is named; UTF-8 validity is judged over the whole text.
+TEST(IniReaderForm, MarkEncodingAndUtf16)
+{
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        TextForm expected;
+        Entries entries;
+    };
+    const auto form = [](bool mark, TextForm::Utf16 utf16, bool utf8, bool ascii) {
+        TextForm f;
+        f.utf8Mark = mark;
+        f.utf16 = utf16;
+        f.validUtf8 = utf8;
+        f.ascii = ascii;
+        return f;
+    };
+    using U = TextForm::Utf16;
+    const std::string utf16le("\xFF\xFE[\0S\0]\0\n\0", 10);
+    const std::string utf16leBare("[\0S\0]\0\n\0", 8);
+    const std::string utf16be("\xFE\xFF\0[\0S\0]\0\n", 10);
+    const std::string utf16beBare("\0[\0S\0]\0\n", 8);
+    const std::vector<Case> cases = {
+        {"mark before the first header", "\xEF\xBB\xBF[Settings]\r\nA=1\r\n", form(true, U::No, true, true),
+         {{"Settings", {{"A", "1"}}}}},
+        {"mark alone", "\xEF\xBB\xBF", form(true, U::No, true, true), {}},
+        {"mark inside the text is data", "[S]\n\xEF\xBB\xBF" "a=1\n", form(false, U::No, true, false),
+         {{"S", {{"\xEF\xBB\xBF" "a", "1"}}}}},
+        {"empty text", "", form(false, U::No, true, true), {}},
+        {"UTF-8 throughout", "[S]\na=\xD0\x94\n", form(false, U::No, true, false), {{"S", {{"a", "\xD0\x94"}}}}},
+        // "Д№ 1" in Windows-1251 happens to be valid UTF-8 on its own; another value decides for the whole file.
+        {"Windows-1251 decided by another line", "[S]\na=\xC4\xB9 1\nb=\xC4\xE0\n", form(false, U::No, false, false),
+         {{"S", {{"a", "\xC4\xB9 1"}, {"b", "\xC4\xE0"}}}}},
+        {"overlong form is no UTF-8", "[S]\na=\xC0\xAF\n", form(false, U::No, false, false), {{"S", {{"a", "\xC0\xAF"}}}}},
+        {"surrogate is no UTF-8", "[S]\na=\xED\xA0\x80\n", form(false, U::No, false, false),
+         {{"S", {{"a", "\xED\xA0\x80"}}}}},
+        {"sequence cut at the end is no UTF-8", "[S]\na=\xD0", form(false, U::No, false, false), {{"S", {{"a", "\xD0"}}}}},
+        {"UTF-16 little endian with mark", utf16le, form(false, U::LittleEndian, false, false), Parse(utf16le)},
+        {"UTF-16 little endian without mark", utf16leBare, form(false, U::LittleEndian, true, true), Parse(utf16leBare)},
+        {"UTF-16 big endian with mark", utf16be, form(false, U::BigEndian, false, false), Parse(utf16be)},
+        {"UTF-16 big endian without mark", utf16beBare, form(false, U::BigEndian, true, true), Parse(utf16beBare)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniReader reader;
+        reader.LoadFromText(c.text);
+        EXPECT_EQ(reader.Form(), c.expected);
+        EXPECT_EQ(Dump(reader), c.entries);
+    }
+}
+
+namespace {
+
+struct RecordingSink
+{
+    void Header(std::string_view name) { lines.push_back("[" + std::string(name) + "]"); }
+    void Key(std::string_view key, std::string_view value) { lines.push_back(std::string(key) + "=" + std::string(value)); }
+    std::vector<std::string> lines;
+};
+
+} // namespace
+
+TEST(IniReaderForm, MarkSplitAcrossPiecesIsStillTheMark)
+{
+    const std::string text = "\xEF\xBB\xBF[Settings]\r\nA=1\r\n";
+    for (std::size_t piece = 1; piece <= 4; ++piece) {
+        SCOPED_TRACE(piece);
+        RecordingSink sink;
+        IniLineSplitter<RecordingSink> splitter(sink, IniReader::kMaxLineLength);
+        for (std::size_t at = 0; at < text.size(); at += piece)
+            splitter.Feed(std::string_view(text).substr(at, piece));
+        splitter.Finish();
+        EXPECT_TRUE(splitter.Form().utf8Mark);
+        EXPECT_EQ(sink.lines, (std::vector<std::string>{ "[Settings]", "A=1" }));
+    }
+    // Shorter than a mark: the bytes are the text.
+    RecordingSink sink;
+    IniLineSplitter<RecordingSink> splitter(sink, IniReader::kMaxLineLength);
+    splitter.Feed("\xEF");
+    splitter.Feed("\xBB");
+    splitter.Finish();
+    EXPECT_FALSE(splitter.Form().utf8Mark);
+    EXPECT_EQ(sink.lines, (std::vector<std::string>{ "=\xBB" }));
+}
+
+TEST_F(IniReaderFiles, MarkIsWrittenAgain)
+{
+    const std::string text = "\xEF\xBB\xBF[Settings]\r\nA=1\r\n\r\n";
+    IniReader reader;
+    reader.SetPath(Write("mark.ini", text));
+    ASSERT_TRUE(reader.Load());
+    EXPECT_TRUE(reader.Form().utf8Mark);
+    EXPECT_EQ(Dump(reader), (Entries{{"Settings", {{"A", "1"}}}}));
+    // Rebuilt after Clear, as the editor writes a file: the mark stays.
+    reader.Clear();
+    reader.SetValue("Settings", "A", "1");
+    reader.SetPath((m_dir / "out.ini").string());
+    ASSERT_TRUE(reader.Save());
+    EXPECT_EQ(ReadBytes(reader.Path()), text);
+
+    IniReader plain;
+    plain.SetValue("S", "k", "v");
+    EXPECT_EQ(plain.ToText(), "[S]\r\nk=v\r\n\r\n");
+}
+
+TEST(IniReaderForm, LongLinesAreNamed)
+{
+    IniReader reader;
+    const std::string comment(2100, 'c');
+    reader.LoadFromText("[Section_1]\nName_1=ok\nComment1_1=" + comment + "\n[" + std::string(2050, 'h') +
+                        "]\nk=" + std::string(2045, 'v') + "\n");
+    const std::vector<IniReader::LongLine> expected = {
+        {"Section_1", "Comment1_1", 11 + comment.size()},
+        {"Section_1", "", 2052}, // a header cut short: its first piece is a key line of the section before
+    };
+    EXPECT_EQ(reader.LongLines(), expected);
+}
+
+// The longest value a key may hold is the one whose line the reader reads whole; one byte more is cut.
+TEST(IniReaderForm, MaxValueBytesKeepsTheLineWhole)
+{
+    struct Case
+    {
+        std::string keyName; // the key as written in the file
+        std::size_t limit;
+    };
+    const std::vector<Case> cases = {
+        {"Comment1_1", 2047 - 11}, {"Comment1_100", 2047 - 13}, {"Msg0", 2047 - 5}, {"k", 2045},
+        {std::string(2046, 'k'), 0}, {std::string(3000, 'k'), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyName.size());
+        EXPECT_EQ(MaxValueBytes(c.keyName), c.limit);
+        if (c.limit == 0)
+            continue;
+        for (const std::size_t length : {c.limit, c.limit + 1}) {
+            IniReader reader;
+            reader.LoadFromText("[S]\r\n" + c.keyName + "=" + std::string(length, 'v') + "\r\n");
+            EXPECT_EQ(reader.GetValue("S", c.keyName), std::string(std::min(length, c.limit), 'v'));
+            EXPECT_EQ(reader.LongLines().empty(), length == c.limit);
+        }
+    }
+    // A program key holds what fits at the largest program number, wherever the program stands.
+    EXPECT_EQ(MaxValueBytes(config_keys::kComment1), MaxValueBytes("Comment1_100"));
+    EXPECT_EQ(MaxValueBytes(config_keys::kMsg0), MaxValueBytes("Msg0"));
 }

@@ -72,3 +72,12 @@ TEST(CorePath, HandsTheCoresUtf8AndBack)
     ASSERT_TRUE(WriteFileAtomically(core_path::Encode(folder + QStringLiteral("/тема.thm")), "[Colors]\r\n"));
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/тема.thm")));
 }
+
+// The texts of a file that is not UTF-8 throughout are Windows-1251, also one whose bytes alone are valid UTF-8.
+TEST(TextCodec, TextsOfAWindows1251FileAreWindows1251)
+{
+    EXPECT_EQ(text_codec::Decode("\xC4\xB9 1"), QStringLiteral("Ĺ 1")); // by itself
+    EXPECT_EQ(text_codec::DecodeLegacy("\xC4\xB9 1"), QStringLiteral("Д№ 1"));
+    EXPECT_EQ(text_codec::LegacyToUtf8("\xC4\xB9 1"), "\xD0\x94\xE2\x84\x96 1");
+    EXPECT_EQ(text_codec::Decode(text_codec::LegacyToUtf8("\xCC\xE5\xED\xFE")), QStringLiteral("Меню"));
+}

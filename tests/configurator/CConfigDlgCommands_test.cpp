@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +59,8 @@ private slots:
     void saveNamesTheDocumentAndOpenRenamesIt();
     void cancelledOpenKeepsTheChanges();
     void saveWritesTheTypedProgramFields();
+    void saveKeepsOneEncodingForTheWholeFile();
+    void openAndSaveOfMarkedAndUtf16Files();
     void saveAfterAnotherProgramChangedTheFile();
     void openTellsWhichValuesReadOtherwise();
     void openOldConfigImportsIntoTheWindow();
@@ -293,6 +296,93 @@ void CommandsTest::saveNamesTheDocumentAndOpenRenamesIt()
     m_services->prompts.QueueFile(QString());
     m_dlg->RunMenuCommand(CConfigDlg::kCmdOpen);
     QCOMPARE(m_dlg->windowTitle(), "Vexa Config v1.52 - " + otherPath + "[*]");
+}
+
+// The programs decode a file by one rule for all its texts, so Save writes one encoding: a UTF-8 file stays UTF-8
+// when Cyrillic is typed into it (Windows-1251 has those letters), a Windows-1251 file keeps its bytes, and a new
+// file with a character Windows-1251 lacks is UTF-8 throughout.
+void CommandsTest::saveKeepsOneEncodingForTheWholeFile()
+{
+    const auto fileText = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto typeSection = [this](const QString& name) {
+        Control<QLineEdit>(1024)->setText(name); // key clicks cannot type Cyrillic
+        Click(1016);
+    };
+    // UTF-8: the section typed in Cyrillic is written in UTF-8 like the rest.
+    const QString utf8Path = Native(QStringLiteral("utf8.ini"));
+    WriteFile(utf8Path, "[Settings]\r\nNameBig=\xD0\x94\xD0\xB8\xD1\x81\xD0\xBA\r\nAmountOfSections=0\r\n");
+    m_services->prompts.QueueFile(utf8Path);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdOpen);
+    typeSection(QStringLiteral("Игры"));
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSave);
+    QByteArray written = fileText(utf8Path);
+    QVERIFY(text_codec::IsValidUtf8(written.toStdString()));
+    QVERIFY(written.contains("NameBig=\xD0\x94\xD0\xB8\xD1\x81\xD0\xBA\r\n"));
+    QVERIFY(written.contains("SecName=\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B\r\n"));
+
+    // Windows-1251, with a text whose bytes alone happen to be valid UTF-8: Save with no edit writes the same bytes.
+    const QString legacyPath = Native(QStringLiteral("legacy.ini"));
+    m_services->prompts.QueueFile(legacyPath);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSaveAs);
+    WriteFile(legacyPath,
+              QByteArray(fileText(legacyPath))
+                  .replace("NameBig=\xD0\x94\xD0\xB8\xD1\x81\xD0\xBA", "NameBig=\xC4\xB9 1")
+                  .replace("SecName=\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B", "SecName=\xC8\xE3\xF0\xFB"));
+    const QByteArray legacy = fileText(legacyPath);
+    m_services->prompts.QueueFile(legacyPath);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdOpen);
+    m_dlg->Model().SaveState = DocState::NoSave;
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSave);
+    // The same lines, Save putting Style before FlatButtons where Save As put it after.
+    const auto sortedLines = [](const QByteArray& text) {
+        QList<QByteArray> lines = text.split('\n');
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    QCOMPARE(sortedLines(fileText(legacyPath)), sortedLines(legacy));
+    typeSection(QStringLiteral("Ещё"));
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSave);
+    QVERIFY(fileText(legacyPath).contains("SecName=\xC5\xF9\xB8\r\n"));
+    QVERIFY(fileText(legacyPath).contains("NameBig=\xC4\xB9 1\r\n"));
+}
+
+// A file that begins with a UTF-8 byte order mark opens as its menu and is saved with the mark; a UTF-16 file is
+// not opened, with one message, and the document stays as it was.
+void CommandsTest::openAndSaveOfMarkedAndUtf16Files()
+{
+    const QString marked = Native(QStringLiteral("marked.ini"));
+    WriteFile(marked,
+              "\xEF\xBB\xBF[Settings]\r\nAmountOfSections=1\r\n[Section_1]\r\nSecName=Tools\r\n"
+              "AmountOfProgs=0\r\n");
+    m_services->prompts.QueueFile(marked);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdOpen);
+    QCOMPARE(Items(1003), QStringList{ "Tools" });
+    m_dlg->Model().SaveState = DocState::NoSave;
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSave);
+    QFile file(marked);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY(saved.startsWith("\xEF\xBB\xBF[Settings]\r\n"));
+    QVERIFY(saved.contains("SecName=Tools"));
+
+    const QString unicode = Native(QStringLiteral("unicode.ini"));
+    const QByteArray utf16("\xFF\xFE[\0S\0e\0t\0t\0i\0n\0g\0s\0]\0\r\0\n\0", 26);
+    WriteFile(unicode, utf16);
+    const int before = m_services->prompts.Recorded().size();
+    m_services->prompts.QueueFile(unicode);
+    m_services->prompts.QueueAnswer(Answer::Ok);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdOpen);
+    QCOMPARE(m_services->prompts.Recorded().size(), before + 2); // the Open dialog and one message
+    QVERIFY(m_services->prompts.Recorded().last().text.contains(QStringLiteral("UTF-16")));
+    QVERIFY(m_services->prompts.Recorded().last().text.contains(QStringLiteral("ANSI or UTF-8")));
+    QVERIFY(m_dlg->windowTitle().contains(marked));
+    QCOMPARE(Items(1003), QStringList{ "Tools" });
+    QFile untouched(unicode);
+    QVERIFY(untouched.open(QIODevice::ReadOnly));
+    QCOMPARE(untouched.readAll(), utf16);
 }
 
 void CommandsTest::cancelledOpenKeepsTheChanges()

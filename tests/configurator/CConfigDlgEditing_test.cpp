@@ -1,5 +1,6 @@
 // The editor window: start-up, the tree commands, the current program's fields, the selection prompt, browsing.
 
+#include "common/core/line_limit.h"
 #include "configwin_editor_fixture.h"
 
 #include <QDir>
@@ -39,6 +40,7 @@ private slots:
     void directoryAndTargetBrowse();
     void browseNeedsPathAndDirectoryFirst();
     void digitBreakAndNoneButtons();
+    void textsLongerThanTheirLineAreRefusedAtTheField();
 
 private:
     // Two sections: "Office" with programs A, B, C and "Games" with X, Y; each program with its own values.
@@ -506,6 +508,46 @@ void EditorTest::browseNeedsPathAndDirectoryFirst()
              QStringLiteral("Please enter \"Proect path to disk folders\" first!"));
     QCOMPARE(m_services->prompts.Recorded().last().caption, QStringLiteral("Oops!"));
     QCOMPARE(m_dlg->Model().ProgramSaveState, DocState::Saved);
+}
+
+// A text whose line in the file would be longer than the reader reads is refused where it is typed or pasted, and
+// the author is told how long it may be; the longest text that fits is taken whole and saved whole.
+void EditorTest::textsLongerThanTheirLineAreRefusedAtTheField()
+{
+    AddSection(QStringLiteral("S"));
+    ClickRow(1003, 0);
+    AddProgram(QStringLiteral("P"));
+    ClickRow(1004, 0);
+    const int commentLimit = int(MaxValueBytes(config_keys::kComment1));
+    QCOMPARE(commentLimit, 2047 - int(sizeof("Comment1_100") - 1) - 1);
+
+    auto* comment = Control<QPlainTextEdit>(1012);
+    comment->insertPlainText(QStringLiteral("start "));
+    comment->insertPlainText(QString(commentLimit, QLatin1Char('c')));
+    QCOMPARE(Text(1012), QStringLiteral("start ")); // refused whole, as a paste into a limited field is
+    comment->insertPlainText(QString(commentLimit - 6, QLatin1Char('c')));
+    QCOMPARE(Text(1012).size(), commentLimit);
+    // Cyrillic letters are one byte each in the file (Windows-1251): as many of them fit.
+    auto* comment2 = Control<QPlainTextEdit>(1015);
+    comment2->insertPlainText(QString(commentLimit, QChar(0x0416)));
+    QCOMPARE(Text(1015).size(), commentLimit);
+    comment2->insertPlainText(QStringLiteral("x"));
+    QCOMPARE(Text(1015).size(), commentLimit);
+
+    auto* target = Control<QLineEdit>(kTargetEdits[2]);
+    const int targetLimit = int(MaxValueBytes(*config_keys::kTargetKeys[2]));
+    target->setFocus();
+    target->insert(QString(targetLimit + 1, QLatin1Char('t')));
+    QCOMPARE(target->text(), QString());
+    target->insert(QString(targetLimit, QLatin1Char('t')));
+    QCOMPARE(target->text().size(), targetLimit);
+    QCOMPARE(m_dlg->Model().ProgramSaveState, DocState::NoSave);
+
+    // What was taken is written whole: the file reads back with the text as typed.
+    Click(1019);
+    const ProgramEntry& entry = m_dlg->Model().tree.Program(0, 0);
+    QCOMPARE(entry.comment1.size(), std::size_t(commentLimit));
+    QCOMPARE(entry.targets[2].size(), std::size_t(targetLimit));
 }
 
 void EditorTest::digitBreakAndNoneButtons()

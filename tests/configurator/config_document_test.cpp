@@ -1,4 +1,5 @@
 #include "common/core/atomic_file.h"
+#include "config_test_support.h"
 #include "configurator/core/document_commands.h"
 #include "configurator/core/project_edit.h"
 
@@ -172,6 +173,70 @@ TEST_F(ConfigDocument, OpenOfAMissingFileKeepsTheModelAndRenamesTheDocument)
     EXPECT_EQ(model.SaveState, DocState::Saved);
     ASSERT_EQ(SaveDocument(model, reader, {}, messages), SaveResult::Written);
     EXPECT_NE(Read(Path("absent.ini")).find("SecName=Kept"), std::string::npos);
+}
+
+// A file that begins with a UTF-8 byte order mark opens whole, and Save with no edit writes it back as it was
+// written, mark included.
+TEST_F(ConfigDocument, OpenAndSaveKeepAByteOrderMark)
+{
+    ProjectModel written = MakeStartupModel(Folder(m_dir / "tool"));
+    written.NameBig = "Disc";
+    written.tree.AddSection("Tools");
+    // What the editor writes of a file it read: a file that Save writes unchanged.
+    ProjectModel read = MakeStartupModel(Folder(m_dir / "tool"));
+    config_test::ReadText(read, ConfigFileText(written, WriteOrder::Save));
+    const std::string text = std::string(kUtf8Mark) + ConfigFileText(read, WriteOrder::Save);
+    const std::string path = Path("marked.ini");
+    ASSERT_TRUE(WriteFileAtomically(path, text));
+    ASSERT_TRUE(OpenDocument(model, reader, path, messages));
+    EXPECT_EQ(model.NameBig, "Disc");
+    ASSERT_EQ(model.tree.SectionCount(), 1);
+    EXPECT_EQ(model.tree.SectionName(0), "Tools");
+    ASSERT_EQ(SaveDocument(model, reader, {}, messages), SaveResult::Written);
+    EXPECT_EQ(Read(path), text);
+    EXPECT_TRUE(messages.empty());
+
+    // The next file opened is written as it is, without the mark of the one before, also when it does not exist.
+    const std::string plain = Path("plain.ini");
+    ASSERT_TRUE(WriteFileAtomically(plain, text.substr(kUtf8Mark.size())));
+    ASSERT_TRUE(OpenDocument(model, reader, plain, messages));
+    ASSERT_EQ(SaveDocument(model, reader, {}, messages), SaveResult::Written);
+    EXPECT_EQ(Read(plain), text.substr(kUtf8Mark.size()));
+    ASSERT_TRUE(OpenDocument(model, reader, path, messages));
+    ASSERT_TRUE(OpenDocument(model, reader, Path("absent.ini"), messages));
+    ASSERT_EQ(SaveDocument(model, reader, {}, messages), SaveResult::Written);
+    EXPECT_FALSE(Read(Path("absent.ini")).starts_with(kUtf8Mark));
+}
+
+// A UTF-16 file (either byte order, with or without its mark) reads as no keys: it is not opened, the author is
+// told once, and neither the document nor the file changes.
+TEST_F(ConfigDocument, Utf16FileIsNotOpened)
+{
+    const std::string menu = "[Settings]\r\nNameBig=Disc\r\nAmountOfSections=0\r\n";
+    for (const bool bigEndian : { false, true }) {
+        for (const bool mark : { false, true }) {
+            SCOPED_TRACE(std::to_string(bigEndian) + std::to_string(mark));
+            std::string bytes = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+            for (const char c : menu) {
+                bytes += bigEndian ? '\0' : c;
+                bytes += bigEndian ? c : '\0';
+            }
+            const std::string path = Path("unicode.ini");
+            ASSERT_TRUE(WriteFileAtomically(path, bytes));
+            model.NameBig = "Mine";
+            model.SaveState = DocState::NoSave;
+            messages.clear();
+            EXPECT_FALSE(OpenDocument(model, reader, path, messages));
+            EXPECT_FALSE(OpenLegacyDocument(model, reader, path, messages));
+            EXPECT_EQ(
+                messages,
+                (std::vector<Message>{ { MessageCode::Utf16File, { path } }, { MessageCode::Utf16File, { path } } }));
+            EXPECT_EQ(model.NameBig, "Mine");
+            EXPECT_EQ(model.SaveState, DocState::NoSave);
+            EXPECT_EQ(model.CurrentFile, model.ProgramFolder + "unnamed.ini");
+            EXPECT_EQ(Read(path), bytes);
+        }
+    }
 }
 
 TEST_F(ConfigDocument, OpenLegacyKeepsTheProjectPath)

@@ -88,19 +88,29 @@ TEST(ConfigReader, Buttons)
               EXPECT_EQ(m.Btn[4], (ButtonSlot{ "N", "000", "S" }));
               EXPECT_EQ(m.Btn[7], (ButtonSlot{ "N", "000", "S" })); // missing key
           } },
-        { "short button value",
-          "[Buttons]\nBtn1=ab\n",
+        { "short button value: the icon as the shell reads it, in three digits",
+          "[Buttons]\nBtn1=ab\nBtn2=n\nBtn3=Setup,11,S\n",
           {},
           [](const ProjectModel& m) {
-              EXPECT_EQ(m.Btn[0], (ButtonSlot{ "", "ab", "b" }));
+              EXPECT_EQ(m.Btn[0], (ButtonSlot{ "", "000", "b" }));
+              EXPECT_EQ(m.Btn[1], (ButtonSlot{ "", "000", "n" }));
+              EXPECT_EQ(m.Btn[2], (ButtonSlot{ "Setup", "000", "S" })); // ",11" reads as 0
           } },
         { "window buttons at the last comma",
           "[Buttons]\nMaxBtn=Full, screen,021\nExitBtn=N\nMinBtn=Min,\n",
           {},
           [](const ProjectModel& m) {
               EXPECT_EQ(m.MaxBtn, (WindowButton{ "Full, screen", "021" }));
-              EXPECT_EQ(m.ExitBtn, (WindowButton{ "", "N" }));
-              EXPECT_EQ(m.MinBtn, (WindowButton{ "Min", "" })); // stays "Min," when saved again
+              EXPECT_EQ(m.ExitBtn, (WindowButton{ "N", "" })); // no exit button, written back as N
+              EXPECT_EQ(m.MinBtn, (WindowButton{ "Min", "000" }));
+          } },
+        { "missing window buttons read as no caption and no icon",
+          "[Buttons]\nMinBtn=\n",
+          {},
+          [](const ProjectModel& m) {
+              EXPECT_EQ(m.MaxBtn, (WindowButton{ "", "000" }));
+              EXPECT_EQ(m.MinBtn, (WindowButton{ "", "000" }));
+              EXPECT_EQ(m.ExitBtn, (WindowButton{ "", "000" }));
           } },
         { "fallbacks of empty values",
           "[Buttons]\nWelcomeOK=\n",

@@ -210,3 +210,42 @@ TEST(ConfigRoundTrip, NewProjectWritesTheStartupValues)
         EXPECT_EQ(file.GetValue(key->section, key->name), key->fresh) << key->name;
     }
 }
+
+// Values written by hand in short or missing: the first save writes them in their notation, with the meaning the
+// shell gives them, and every save after it writes the same.
+TEST(ConfigRoundTrip, HandWrittenButtonValuesAreStableFromTheFirstSave)
+{
+    struct Case
+    {
+        const char* name;
+        std::string file; // the [Buttons] lines
+        std::vector<std::pair<std::string, std::string>> firstSave; // key, value
+    };
+    const std::vector<Case> cases = {
+        { "no exit button", "ExitBtn=N\n", { { "ExitBtn", "N" } } },
+        { "window buttons missing", "", { { "MaxBtn", ",000" }, { "MinBtn", ",000" }, { "ExitBtn", ",000" } } },
+        { "window buttons empty or without an icon",
+          "MaxBtn=\nMinBtn=Min,\nExitBtn=Exit,7\n",
+          { { "MaxBtn", ",000" }, { "MinBtn", "Min,000" }, { "ExitBtn", "Exit,007" } } },
+        { "short action buttons",
+          "Btn1=n\nBtn2=AB\nBtn3=Setup,11,S\n",
+          { { "Btn1", ",000,n" }, { "Btn2", ",000,B" }, { "Btn3", "Setup,000,S" } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectModel first = MakeStartupModel("/opt/menuforge/");
+        config_test::ReadText(first, "[Settings]\nAmountOfSections=0\n[Buttons]\n" + c.file);
+        const std::string saved = config_test::WrittenText(first);
+        IniReader file;
+        file.LoadFromText(saved);
+        for (const auto& [key, value] : c.firstSave)
+            EXPECT_EQ(file.GetValue(keys::kButtons, key), value) << key;
+        std::string previous = saved;
+        for (int round = 2; round <= 3; ++round) {
+            ProjectModel again = MakeStartupModel("/opt/menuforge/");
+            config_test::ReadText(again, previous);
+            previous = config_test::WrittenText(again);
+            EXPECT_EQ(previous, saved) << "save " << round;
+        }
+    }
+}

@@ -49,6 +49,9 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void measuresRealTracks();
+    void fileAsAWhole_data();
+    void fileAsAWhole();
+    void oneEncodingForTheWholeFile();
 };
 
 void CheckCliTest::fixturePrintsLinesAndFails()
@@ -192,6 +195,74 @@ void CheckCliTest::measuresRealTracks()
              qPrintable(lines.first()));
     QCOMPARE(lines.last(), QStringLiteral("lumirra.ini: 1 error, 0 warnings"));
     QVERIFY(result.err.isEmpty());
+}
+
+namespace {
+
+// The clean disc above as UTF-16, with or without its byte order mark.
+QByteArray Utf16(const QByteArray& text, bool bigEndian, bool mark)
+{
+    QByteArray bytes = mark ? QByteArray(bigEndian ? "\xFE\xFF" : "\xFF\xFE") : QByteArray();
+    for (const char c : text) {
+        bytes += bigEndian ? '\0' : c;
+        bytes += bigEndian ? c : '\0';
+    }
+    return bytes;
+}
+
+} // namespace
+
+// What the file is as a whole: a byte order mark is no part of the first header, UTF-16 is named, and a line
+// longer than the shell reads is named with its section and key.
+void CheckCliTest::fileAsAWhole_data()
+{
+    const QByteArray clean = "[Settings]\r\nFastExit=Y\r\nAmountOfSections=0\r\n[Buttons]\r\nBtn1=N\r\nBtn2=N\r\n"
+                             "Btn3=N\r\nBtn4=N\r\nBtn5=N\r\nBtn6=N\r\nBtn7=N\r\nBtn8=N\r\n[Messages]\r\n"
+                             "WelcomeWindow=N\r\n[Music]\r\nBkgMus1=N\r\n[Pictures]\r\nStartPic=N\r\nLogotip=N\r\n";
+    const QString utf16 = QStringLiteral("lumirra.ini: error: The file is saved as UTF-16 (\"Unicode\"): the shell "
+                                         "and the editor read no key of it. Save it as ANSI or UTF-8.");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("UTF-8 byte order mark")
+        << QByteArray("\xEF\xBB\xBF" + clean) << int(cli::kExitOk) << QStringLiteral("lumirra.ini: no problems found");
+    QTest::newRow("UTF-16 little endian, mark") << Utf16(clean, false, true) << int(cli::kExitBadInput) << utf16;
+    QTest::newRow("UTF-16 little endian") << Utf16(clean, false, false) << int(cli::kExitBadInput) << utf16;
+    QTest::newRow("UTF-16 big endian, mark") << Utf16(clean, true, true) << int(cli::kExitBadInput) << utf16;
+    QTest::newRow("UTF-16 big endian") << Utf16(clean, true, false) << int(cli::kExitBadInput) << utf16;
+    QTest::newRow("over-long line")
+        << QByteArray(clean + "Msg3=" + QByteArray(2100, 'm') + "\r\n") << int(cli::kExitBadInput)
+        << QStringLiteral("lumirra.ini: [Pictures] Msg3: error: The line is 2105 characters long; the shell reads at "
+                          "most 2047 characters of a line");
+}
+
+void CheckCliTest::fileAsAWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, code);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    Write(dir.filePath(QStringLiteral("lumirra.ini")), bytes);
+    const CliResult result = RunCli({ QStringLiteral("check"), dir.path() });
+    QVERIFY2(result.code == code, qPrintable(result.out + result.err));
+    QVERIFY2(result.out.contains(says), qPrintable(result.out));
+}
+
+// A Windows-1251 file whose logo name alone happens to be valid UTF-8 ("Д№ 1.png", by itself "Ĺ 1.png"): the
+// check reads it as the shell does, as Windows-1251 like the rest of the file, and finds the picture.
+void CheckCliTest::oneEncodingForTheWholeFile()
+{
+    QTemporaryDir dir;
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QVERIFY(picture.save(dir.filePath(QStringLiteral("Д№ 1.png"))));
+    Write(dir.filePath(QStringLiteral("lumirra.ini")),
+          "[Settings]\nNameBig=\xC4\xE8\xF1\xEA\nFastExit=Y\nAmountOfSections=0\n[Buttons]\nBtn1=N\nBtn2=N\nBtn3=N\n"
+          "Btn4=N\nBtn5=N\nBtn6=N\nBtn7=N\nBtn8=N\n[Messages]\nWelcomeWindow=N\n[Music]\nBkgMus1=N\n[Pictures]\n"
+          "StartPic=N\nLogotip=\xC4\xB9 1.png\n");
+    const CliResult result = RunCli({ QStringLiteral("check"), dir.path() });
+    QVERIFY2(result.code == int(cli::kExitOk), qPrintable(result.out + result.err));
+    QCOMPARE(result.out, QStringLiteral("lumirra.ini: no problems found\n"));
 }
 
 QTEST_GUILESS_MAIN(CheckCliTest)

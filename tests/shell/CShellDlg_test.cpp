@@ -940,22 +940,29 @@ void ShellWindowTest::windowMenuOffersAbout()
 
 void ShellWindowTest::valuesOfTwoEncodingsJoinCleanly()
 {
-    // A folder name outside ASCII (from Qt), a Windows-1251 folder value and a UTF-8 target.
+    // A folder name outside ASCII (from Qt) joined with the values of a Windows-1251 file. The file is decoded by
+    // one rule for all its texts: a header whose bytes alone happen to be valid UTF-8 ("Д№ 1", which read by itself
+    // as UTF-8 is "Ĺ 1") is Windows-1251 like the rest.
     QTemporaryDir parent;
     QVERIFY(QDir(parent.path()).mkpath(QStringLiteral("диск")));
     m_folder = QDir::toNativeSeparators(parent.path() + QStringLiteral("/диск")) + QDir::separator();
-    QFile file(m_folder + QStringLiteral("menu.ini"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Settings]\nAmountOfSections=1\nSelSectionNum=1\n[Messages]\nWelcomeWindow=N\n[Pictures]\nStartPic="
-               "N\nLogotip=N\n["
-               "Buttons]\nBtnsXY=0140,0025\nBtn1=\xCF\xF3\xF1\xEA,011,S\n"
-               "[Section_1]\nAmountOfProgs=1\nName_1=\xCF\xF0\xEE\xE3\nDir_1=\xEF\xE0\xEF\xEA\xE0\\\n"
-               "Btn1_1=\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.exe\n");
-    file.close();
-    m_shell = std::make_unique<CShellDlg>(
-        m_services->All(), ShellLocation{ m_folder, QStringLiteral("menu.ini"), QStringLiteral("menu") });
-    QVERIFY(m_shell->Start());
-    m_shell->show();
+    const QByteArray menu = "[Settings]\nWindowHeader=\xC4\xB9 1\nAmountOfSections=1\nSelSectionNum=1\n[Messages]\n"
+                            "WelcomeWindow=N\n[Pictures]\nStartPic=N\nLogotip=N\n[Buttons]\nBtnsXY=0140,0025\n"
+                            "Btn1=\xCF\xF3\xF1\xEA,011,S\n[Section_1]\nAmountOfProgs=1\nName_1=\xCF\xF0\xEE\xE3\n"
+                            "Dir_1=\xEF\xE0\xEF\xEA\xE0\\\nBtn1_1=\xF4\xE0\xE9\xEB.exe\n";
+    auto start = [this](const QByteArray& text) {
+        m_shell.reset();
+        QFile file(m_folder + QStringLiteral("menu.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        m_shell = std::make_unique<CShellDlg>(
+            m_services->All(), ShellLocation{ m_folder, QStringLiteral("menu.ini"), QStringLiteral("menu") });
+        QVERIFY(m_shell->Start());
+        m_shell->show();
+    };
+    start(menu);
+    QCOMPARE(m_shell->windowTitle(), QStringLiteral("Д№ 1"));
     QCOMPARE(Control<QPushButton>(1002)->text(), QStringLiteral("Пуск"));
     QCOMPARE(Control<QListWidget>(1001)->item(0)->text(), QStringLiteral("Прог"));
     ClickRow(1001, 0);
@@ -964,6 +971,11 @@ void ShellWindowTest::valuesOfTwoEncodingsJoinCleanly()
         m_services->shell.Calls(),
         (QList<FakeSystemShell::Call>{ { QStringLiteral("OpenWithDefaultAction"),
                                          { QStringLiteral("файл.exe"), m_folder + QStringLiteral("папка\\") } } }));
+
+    // The same header in a file that is UTF-8 throughout is UTF-8.
+    start("[Settings]\nWindowHeader=\xC4\xB9 1\nAmountOfSections=0\n[Messages]\nWelcomeWindow=N\n[Pictures]\n"
+          "StartPic=N\nLogotip=N\n");
+    QCOMPARE(m_shell->windowTitle(), QStringLiteral("Ĺ 1"));
 }
 
 void ShellWindowTest::hostileConfigurationsNeverCrash_data()

@@ -368,6 +368,44 @@ TEST(ShellLoading, FileLoadHoldsWhatTheReaderHolds)
     EXPECT_EQ(first.model.Program(1, 2)->name, "----");
 }
 
+// A file that begins with a UTF-8 byte order mark is read whole, its first header included; a UTF-16 file (either
+// byte order, with or without its mark) is said once, whichever way the shell reads it.
+TEST(ShellLoading, ByteOrderMarkAndUtf16)
+{
+    const std::string menu = "[Settings]\r\nAmountOfSections=1\r\nNameBig=Disc\r\n[Section_1]\r\nSecName=One\r\n";
+    for (const std::string& text : { std::string(kUtf8Mark) + menu, menu }) {
+        SCOPED_TRACE(text.size());
+        for (const LoadResult& loaded : { LoadFile(text), Build(text), shell::LoadShellConfigText(text) }) {
+            EXPECT_FALSE(loaded.fatal);
+            EXPECT_EQ(loaded.model.nameBig, "Disc");
+            ASSERT_EQ(loaded.model.SectionCount(), 1);
+            EXPECT_EQ(loaded.model.sections[0].title, "One");
+            EXPECT_EQ(loaded.form.utf8Mark, text.size() > menu.size());
+        }
+    }
+    const auto utf16 = [&](bool bigEndian, bool mark) {
+        std::string bytes = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (const char c : menu) {
+            bytes += bigEndian ? '\0' : c;
+            bytes += bigEndian ? c : '\0';
+        }
+        return bytes;
+    };
+    for (const bool bigEndian : { false, true }) {
+        for (const bool mark : { false, true }) {
+            SCOPED_TRACE(std::string(bigEndian ? "big" : "little") + (mark ? " endian with mark" : " endian"));
+            const std::string text = utf16(bigEndian, mark);
+            for (const LoadResult& loaded : { LoadFile(text), Build(text), shell::LoadShellConfigText(text) }) {
+                ASSERT_TRUE(loaded.fatal);
+                EXPECT_EQ(loaded.fatal->kind, shell::FatalOutcome::Kind::Utf16File);
+                EXPECT_NE(loaded.fatal->text.find("UTF-16"), std::string::npos);
+                EXPECT_NE(loaded.fatal->text.find("ANSI or UTF-8"), std::string::npos);
+                EXPECT_TRUE(loaded.form.IsUtf16());
+            }
+        }
+    }
+}
+
 TEST(ShellLoading, BytesStayAsWritten)
 {
     // Windows-1251 "Офис" and a title with percent signs pass through untouched.

@@ -86,9 +86,10 @@ std::map<std::string, std::map<std::string, std::string>> StandardConfig()
     };
     config["Section_2"] = { { "SecName", "<SEP>" }, { "AmountOfProgs", "0" } };
     config["Section_3"] = {
-        { "SecName", "\xD0\xA0\xD0\xB0\xD0\xB7\xD0\xB4\xD0\xB5\xD0\xBB" }, // "Раздел" in UTF-8
+        // A file is decoded by one rule for all its texts: this one is Windows-1251 throughout.
+        { "SecName", "\xD0\xE0\xE7\xE4\xE5\xEB" }, // "Раздел" in Windows-1251
         { "AmountOfProgs", "1" },
-        { "Name_1", "\xD0\x9A\xD0\xB0\xD0\xBB\xD1\x8C\xD0\xBA" }, // "Кальк"
+        { "Name_1", "\xCA\xE0\xEB\xFC\xEA" }, // "Кальк"
         { "Dir_1", "" },
         { "Btn1_1", "calc.exe" },
     };

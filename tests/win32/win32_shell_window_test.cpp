@@ -48,6 +48,21 @@ TEST_F(ShellWindowTest, EveryControlStandsWhereTheLayoutPutsItInBothModes)
     }
 }
 
+// One rule for the whole file: in a Windows-1251 file, a text whose bytes alone happen to be valid UTF-8 ("Д№ 1",
+// by itself "Ĺ 1") is Windows-1251 too; in a file that is UTF-8 throughout the same bytes are UTF-8.
+TEST_F(ShellWindowTest, TheWholeFileIsDecodedByOneRule)
+{
+    Config config = StandardConfig();
+    config["Settings"]["NameBig"] = "\xC4\xB9 1";
+    ASSERT_TRUE(Open(config));
+    EXPECT_EQ(WindowTextUtf8(Item(IDC_BIGTITLE)), "\xD0\x94\xE2\x84\x96 1");
+    m_shell.reset();
+    ASSERT_TRUE(Open({ { "Settings", { { "NameBig", "\xC4\xB9 1" }, { "AmountOfSections", "0" } } },
+                       { "Messages", { { "WelcomeWindow", "N" } } },
+                       { "Pictures", { { "StartPic", "N" }, { "Logotip", "N" } } } }));
+    EXPECT_EQ(WindowTextUtf8(Item(IDC_BIGTITLE)), "\xC4\xB9 1");
+}
+
 TEST_F(ShellWindowTest, TheWindowShowsTheConfigurationDecoded)
 {
     ASSERT_TRUE(Open(StandardConfig()));

@@ -33,6 +33,15 @@ TEST(Win32TextTest, ConfigurationBytesDecodeAsUtf8WhenValidElseAsWindows1251)
     }
 }
 
+// The texts of a file that is not UTF-8 throughout are Windows-1251, also one whose bytes alone are valid UTF-8.
+TEST(Win32TextTest, TextsOfAWindows1251FileAreWindows1251)
+{
+    EXPECT_EQ(win32::DecodeText("\xC4\xB9 1"), "\xC4\xB9 1"); // by itself: UTF-8 "Ĺ 1"
+    EXPECT_EQ(win32::LegacyToUtf8("\xC4\xB9 1"), "\xD0\x94\xE2\x84\x96 1"); // "Д№ 1"
+    EXPECT_EQ(win32::LegacyToUtf8("\xCC\xE5\xED\xFE"), "\xD0\x9C\xD0\xB5\xD0\xBD\xD1\x8E");
+    EXPECT_EQ(win32::LegacyToUtf8(""), "");
+}
+
 TEST(Win32TextTest, Utf16RoundTripKeepsEveryCharacter)
 {
     const std::string text = "D:\\\xD0\x94\xD0\xB8\xD1\x81\xD0\xBA \xE2\x82\xAC \xF0\x9F\x8E\xB5\\setup.exe";
