@@ -3,6 +3,7 @@
 #include "common/core/ini_reader.h"
 #include "common/core_path.h"
 #include "disckit/check_walker.h"
+#include "disckit/name_messages.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -50,7 +51,9 @@ Report CheckFile(const QString& iniPath, const Options& options)
     reader.SetPath(core_path::Encode(info.absoluteFilePath()));
     if (!reader.Load())
         return checker.Unreadable(QCoreApplication::translate("disc_check", "The file cannot be read."));
-    return checker.Run(reader);
+    Report report = checker.Run(reader);
+    disc_names::AddNameFindings(report, info.absolutePath(), info.fileName());
+    return report;
 }
 
 Report CheckText(const QByteArray& iniBytes, const QString& discRoot, const QString& shownFileName,
@@ -59,7 +62,9 @@ Report CheckText(const QByteArray& iniBytes, const QString& discRoot, const QStr
     IniReader reader;
     reader.LoadFromText(std::string_view(iniBytes.constData(), std::size_t(iniBytes.size())));
     DiscChecker checker(discRoot, shownFileName, options);
-    return checker.Run(reader);
+    Report report = checker.Run(reader);
+    disc_names::AddNameFindings(report, discRoot, shownFileName);
+    return report;
 }
 
 Report CheckValues(IniReader& reader, const QString& shownFileName)
@@ -107,6 +112,10 @@ const char* KindName(Kind kind)
         return "MissingWindowsShell";
     case Kind::QuoteInName:
         return "QuoteInName";
+    case Kind::WindowsName:
+        return "WindowsName";
+    case Kind::JolietName:
+        return "JolietName";
     }
     return "";
 }

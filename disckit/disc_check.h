@@ -49,6 +49,8 @@ enum class Kind {
     LongWelcome, // a welcome text longer than the shell shows
     MissingWindowsShell, // autorun.inf starts a lumirra.exe that the disc does not have
     QuoteInName, // a music file whose name holds a double quote, which Windows names cannot hold
+    WindowsName, // a file or folder of the disc whose name Windows cannot hold (disckit/disc_names.h)
+    JolietName, // a name or path of the disc that the image's Joliet tree cannot hold whole
 };
 
 // The severity every finding of a kind has: warnings for CaseMismatch, OutsideDisc, NotRead, LongWelcome,
