@@ -41,6 +41,8 @@ ExternalProject_Add(lumirra_libarchive_build
         -DZLIB_LIBRARY=/usr/${LUMIRRA_MINGW_TRIPLET}/lib/libz.a
         -DZLIB_INCLUDE_DIR=/usr/${LUMIRRA_MINGW_TRIPLET}/include
         -DENABLE_INSTALL=ON
+        # No regular expressions: only the archivers' name substitutions, which are not built, use them.
+        -DPOSIX_REGEX_LIB=NONE
         ${lumirra_libarchive_options}
     # Only the static library is installed under the name the target below uses.
     INSTALL_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target install

@@ -3,14 +3,10 @@
 #include "common/core/atomic_file.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace disc_names {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::string_view kLibraryFolder = "lumirra-lib";
 constexpr std::string_view kStagingPrefix = ".lumirra-lib.publishing-";
@@ -46,24 +42,13 @@ bool IsDeviceStem(std::string_view stem)
     return false;
 }
 
-// A folder's entries with their UTF-8 names, sorted by name; empty when it cannot be read.
-struct Entry
+// A folder's entries, sorted by name; empty when it cannot be read.
+std::vector<FolderEntry> Entries(const std::string& folder)
 {
-    std::string name;
-    bool folder = false;
-};
-
-std::vector<Entry> Entries(const fs::path& folder)
-{
-    std::vector<Entry> entries;
-    std::error_code error;
-    fs::directory_iterator it(folder, error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-        std::error_code kindError;
-        const bool isFolder = it->is_directory(kindError) && !it->is_symlink(kindError);
-        entries.push_back({ Utf8Path(it->path().filename()), isFolder });
-    }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    std::vector<FolderEntry> entries;
+    ListFolder(folder, entries);
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
     return entries;
 }
 
@@ -82,17 +67,17 @@ public:
     {
     }
 
-    void Folder(const fs::path& folder, const std::string& relative)
+    void Folder(const std::string& folder, const std::string& relative)
     {
-        for (const Entry& entry : Entries(folder)) {
+        for (const FolderEntry& entry : Entries(folder)) {
             if (m_findings.size() >= m_scan.limit)
                 return;
             if (NeverOnDisc(entry.name, relative.empty()))
                 continue;
             const std::string path = relative.empty() ? entry.name : relative + "/" + entry.name;
             Look(entry.name, path);
-            if (entry.folder)
-                Folder(folder / NativePath(entry.name), path);
+            if (entry.type == FolderEntry::Type::Folder)
+                Folder(folder + "/" + entry.name, path);
         }
     }
 
@@ -176,7 +161,7 @@ std::vector<NameFinding> FindNameProblems(const std::string& root, const NameSca
 {
     Walk walk(scan);
     if (scan.limit > 0 && (scan.windows || scan.joliet))
-        walk.Folder(NativePath(root), std::string());
+        walk.Folder(root, std::string());
     return walk.Take();
 }
 

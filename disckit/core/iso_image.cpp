@@ -5,15 +5,21 @@
 #include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
-#include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <system_error>
-
-#ifndef _WIN32
-#include <clocale>
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <locale.h>
 #endif
 
@@ -26,7 +32,7 @@ namespace fs = std::filesystem;
 struct Item
 {
     std::string relative; // "/" between names
-    fs::path native;
+    std::string native; // the file's own path, UTF-8
     enum class Type { File, Folder, Link } type = Type::File;
     std::uint64_t size = 0;
     std::time_t modified = 0;
@@ -45,65 +51,42 @@ bool IsStagingName(std::string_view name)
         && std::all_of(rest.begin(), rest.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-std::time_t TimeOf(fs::file_time_type time)
-{
-    // Through the distance from now: clock_cast is not in every standard library yet.
-    const auto system = std::chrono::system_clock::now()
-        + std::chrono::duration_cast<std::chrono::system_clock::duration>(time - fs::file_time_type::clock::now());
-    return std::chrono::system_clock::to_time_t(system);
-}
-
 // Every entry below folder, folders before what they hold, each folder's names sorted.
-bool Collect(const fs::path& folder, const std::string& relative, const ImageRequest& request, std::vector<Item>& items,
-             std::string& error)
+bool Collect(const std::string& folder, const std::string& relative, const ImageRequest& request,
+             std::vector<Item>& items, std::string& error)
 {
-    std::error_code failure;
-    std::vector<fs::directory_entry> entries;
-    for (fs::directory_iterator it(folder, failure); !failure && it != fs::directory_iterator(); it.increment(failure))
-        entries.push_back(*it);
-    if (failure) {
-        error = "cannot read the folder " + Utf8Path(folder) + ": " + failure.message();
+    std::vector<FolderEntry> entries;
+    if (!ListFolder(folder, entries)) {
+        error = "cannot read the folder " + folder;
         return false;
     }
     std::sort(entries.begin(), entries.end(),
-              [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
-    for (const fs::directory_entry& entry : entries) {
-        const std::string name = Utf8Path(entry.path().filename());
-        if (IsStagingName(name) || IsSaveTemporaryName(name))
+              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    for (const FolderEntry& entry : entries) {
+        if (IsStagingName(entry.name) || IsSaveTemporaryName(entry.name))
             continue;
         Item item;
-        item.relative = relative.empty() ? name : relative + "/" + name;
-        item.native = entry.path();
-        const fs::file_status status = entry.symlink_status(failure);
-        if (failure) {
-            error = "cannot read " + Utf8Path(entry.path()) + ": " + failure.message();
-            return false;
-        }
-        if (fs::is_symlink(status))
-            item.type = Item::Type::Link;
-        else if (fs::is_directory(status))
-            item.type = Item::Type::Folder;
-        else if (fs::is_regular_file(status))
+        item.relative = relative.empty() ? entry.name : relative + "/" + entry.name;
+        item.native = folder + "/" + entry.name;
+        item.modified = std::time_t(entry.modified);
+        switch (entry.type) {
+        case FolderEntry::Type::File:
             item.type = Item::Type::File;
-        else
-            continue; // pipes, sockets and devices are no part of a disc
-        const fs::file_time_type modified = fs::last_write_time(entry.path(), failure);
-        item.modified = failure ? 0 : TimeOf(modified);
-        failure.clear();
-        if (item.type == Item::Type::File) {
-            item.size = entry.file_size(failure);
-            if (failure) {
-                error = "cannot read " + Utf8Path(entry.path()) + ": " + failure.message();
-                return false;
-            }
-            if (request.executable)
-                item.executable = request.executable(item.relative);
-#ifndef _WIN32
-            else
-                item.executable
-                    = (status.permissions() & (fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec))
-                    != fs::perms::none;
+            item.size = entry.size;
+            item.executable = request.executable ? request.executable(item.relative) : entry.executable;
+            break;
+        case FolderEntry::Type::Folder:
+            item.type = Item::Type::Folder;
+            break;
+        case FolderEntry::Type::Link:
+#ifdef _WIN32
+            continue; // a reparse point is no file of the disc's own
+#else
+            item.type = Item::Type::Link;
+            break;
 #endif
+        case FolderEntry::Type::Other:
+            continue; // pipes, sockets and devices are no part of a disc
         }
         items.push_back(item);
         if (item.type == Item::Type::Folder && !Collect(item.native, item.relative, request, items, error))
@@ -115,29 +98,60 @@ bool Collect(const fs::path& folder, const std::string& relative, const ImageReq
 #ifndef _WIN32
 // libarchive converts names between the thread's character set and UTF-16 (Joliet); names here are UTF-8 whatever
 // the program's locale says, so the writer runs in a UTF-8 one on this thread only.
-class Utf8Locale
+class WriterLocale
 {
 public:
-    Utf8Locale()
+    WriterLocale()
         : m_locale(newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr))
     {
         if (m_locale)
             m_previous = uselocale(m_locale);
     }
-    ~Utf8Locale()
+    ~WriterLocale()
     {
         if (m_locale) {
             uselocale(m_previous);
             freelocale(m_locale);
         }
     }
-    Utf8Locale(const Utf8Locale&) = delete;
-    Utf8Locale& operator=(const Utf8Locale&) = delete;
+    WriterLocale(const WriterLocale&) = delete;
+    WriterLocale& operator=(const WriterLocale&) = delete;
 
 private:
     locale_t m_locale = nullptr;
     locale_t m_previous = nullptr;
 };
+#else
+// On Windows libarchive keeps every name in the C runtime's code page too, and the runtime here (msvcrt) has no
+// UTF-8 one: in its start-up "C" locale a name beyond Latin-1 has no such form and the writer drops its file
+// without a word. So the writer runs in the system's code page (Russian Windows: 1251), and a name that code page
+// cannot hold is refused by name (NameFitsCodePage) instead of being lost.
+class WriterLocale
+{
+public:
+    WriterLocale()
+    {
+        if (const char* current = std::setlocale(LC_CTYPE, nullptr))
+            m_previous = current;
+        std::setlocale(LC_CTYPE, "");
+    }
+    ~WriterLocale() { std::setlocale(LC_CTYPE, m_previous.empty() ? "C" : m_previous.c_str()); }
+    WriterLocale(const WriterLocale&) = delete;
+    WriterLocale& operator=(const WriterLocale&) = delete;
+
+private:
+    std::string m_previous;
+};
+
+bool NameFitsCodePage(const std::wstring& wide)
+{
+    if (wide.empty())
+        return true;
+    BOOL lost = FALSE;
+    const int length = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), int(wide.size()), nullptr, 0,
+                                             nullptr, &lost);
+    return length > 0 && !lost;
+}
 #endif
 
 // The image's bytes go to out; the progress counts them (the second half of the work) and a cancel stops them.
@@ -196,14 +210,18 @@ std::string ErrorOf(struct archive* archive, const std::string& what)
 bool SetName(struct archive_entry* entry, const std::string& utf8)
 {
 #ifdef _WIN32
-    // libarchive's narrow names are the system's code page on Windows, which cannot hold every name.
     std::wstring wide = NativePath(utf8).native();
     std::replace(wide.begin(), wide.end(), L'\\', L'/');
+    if (wide.empty() || !NameFitsCodePage(wide))
+        return false;
     archive_entry_copy_pathname_w(entry, wide.c_str());
-    return !wide.empty();
 #else
-    return archive_entry_update_pathname_utf8(entry, utf8.c_str()) != 0;
+    if (archive_entry_update_pathname_utf8(entry, utf8.c_str()) == 0)
+        return false;
 #endif
+    // A name the writer cannot read back would be taken for the image's root, and its file lost.
+    const char* stored = archive_entry_pathname(entry);
+    return stored != nullptr && stored[0] != '\0';
 }
 
 } // namespace
@@ -212,11 +230,9 @@ ImageResult WriteImage(const ImageRequest& request)
 {
     ImageResult result;
     const auto cancelled = [&] { return request.cancelled && request.cancelled(); };
-#ifndef _WIN32
-    const Utf8Locale utf8;
-#endif
+    const WriterLocale locale;
     std::vector<Item> items;
-    if (!Collect(NativePath(request.folder), std::string(), request, items, result.error))
+    if (!Collect(request.folder, std::string(), request, items, result.error))
         return result;
 
     Output output;
@@ -255,7 +271,8 @@ ImageResult WriteImage(const ImageRequest& request)
         std::unique_ptr<struct archive_entry, EntryFree> entry(archive_entry_new());
         struct archive_entry* e = entry.get();
         if (!SetName(e, item.relative)) {
-            result.error = "cannot name " + item.relative + " in the image";
+            result.error = "cannot name " + item.relative
+                + " in the image: the name is no UTF-8, or this system's code page cannot hold it";
             return result;
         }
         archive_entry_set_uid(e, 0);
@@ -270,7 +287,7 @@ ImageResult WriteImage(const ImageRequest& request)
             break;
         case Item::Type::Link: {
             std::error_code failure;
-            const fs::path target = fs::read_symlink(item.native, failure);
+            const fs::path target = fs::read_symlink(NativePath(item.native), failure);
             if (failure) {
                 result.error = "cannot read the link " + item.relative + ": " + failure.message();
                 return result;
@@ -284,7 +301,7 @@ ImageResult WriteImage(const ImageRequest& request)
             archive_entry_set_filetype(e, AE_IFREG);
             archive_entry_set_perm(e, item.executable ? 0555 : 0444);
             archive_entry_set_size(e, la_int64_t(item.size));
-            in.open(item.native, std::ios::binary);
+            in.open(NativePath(item.native), std::ios::binary);
             if (!in) {
                 result.error = "cannot read " + item.relative;
                 return result;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 
 namespace {
@@ -85,8 +86,7 @@ class NameTree : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_root = std::filesystem::temp_directory_path()
-            / ("disc_names_test-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        m_root = std::filesystem::temp_directory_path() / ("disc_names_test-" + std::to_string(std::random_device()()));
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root);
     }

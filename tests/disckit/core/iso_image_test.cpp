@@ -8,6 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #include <map>
 #include <set>
 #include <sstream>
@@ -18,13 +23,23 @@ namespace {
 namespace fs = std::filesystem;
 using iso_image::ImageResult;
 
+// Whether the system's code page holds Cyrillic names: always on Linux, with code page 1251 on Windows (libarchive
+// keeps its names in that code page there).
+bool CyrillicFits()
+{
+#ifdef _WIN32
+    return ::GetACP() == 1251 || ::GetACP() == CP_UTF8;
+#else
+    return true;
+#endif
+}
+
 class IsoImage : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_work
-            = fs::temp_directory_path() / ("iso_image_test-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        m_work = fs::temp_directory_path() / ("iso_image_test-" + std::to_string(std::random_device()()));
         fs::remove_all(m_work);
         fs::create_directories(m_work / "disc");
     }
@@ -93,7 +108,9 @@ TEST_F(IsoImage, EveryTreeNamesEveryFileWithItsModes)
     const std::string name103 = std::string(99, 'n') + ".txt";
     const std::string big(200000, 'z');
     Make("lumirra.ini", "[Settings]\n");
-    Make("Программы/Установка.txt", "cyrillic\n");
+    Make("Ünïcödé.txt", "latin\n");
+    if (CyrillicFits())
+        Make("Программы/Установка.txt", "cyrillic\n");
     Make("docs/" + name103, "long\n");
     Make("docs/semi;colon.txt", "semi\n");
     Make("lumirra-lib/libbig.so", big);
@@ -134,6 +151,7 @@ TEST_F(IsoImage, EveryTreeNamesEveryFileWithItsModes)
         "/lumirra.ini",
         "/Программы",
         "/Программы/Установка.txt",
+        "/Ünïcödé.txt",
     };
     EXPECT_EQ(Tree(image, false), rockRidge);
     // Joliet holds the same names whole (the Cyrillic ones too); the semicolon it cannot hold is "_" there, as isoinfo,
@@ -178,7 +196,36 @@ TEST_F(IsoImage, EveryTreeNamesEveryFileWithItsModes)
     const std::string out = Utf8Path(m_work / "extracted");
     Output("xorriso -osirrox on -indev " + image + " -extract /lumirra-lib/libbig.so " + out);
     std::ifstream in(out, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), big);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == big);
+#endif
+}
+
+// A name the writer could not keep is refused by name, never left out of the image without a word.
+TEST_F(IsoImage, ANameBeyondTheCodePageIsRefusedByName)
+{
+    if (CyrillicFits())
+        GTEST_SKIP() << "this system's code page holds Cyrillic names";
+    Make("docs/readme.txt", "x");
+    Make("Программы/Установка.txt", "cyrillic\n");
+    const ImageResult result = iso_image::WriteImage(Request());
+    EXPECT_EQ(result.status, ImageResult::Status::Failed);
+    EXPECT_NE(result.error.find("Программы"), std::string::npos) << result.error;
+}
+
+// A folder past Windows' MAX_PATH is read through the same layer as every file (its "\\?\" form there).
+TEST_F(IsoImage, AFolderPastMaxPathIsWritten)
+{
+    std::string deep;
+    for (int i = 0; i < 3; ++i)
+        deep += std::string(90, char('a' + i)) + "/";
+    Make(deep + "disc/readme.txt", "deep\n");
+    iso_image::ImageRequest request = Request();
+    request.folder = Utf8Path(m_work / "disc" / NativePath(deep + "disc"));
+    ASSERT_GT(request.folder.size(), 260u);
+    const ImageResult result = iso_image::WriteImage(request);
+    ASSERT_EQ(result.status, ImageResult::Status::Built) << result.error;
+#ifndef _WIN32
+    EXPECT_EQ(Tree(Utf8Path(m_work / "disc.iso"), true), std::set<std::string>{ "/readme.txt" });
 #endif
 }
 
