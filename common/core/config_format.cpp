@@ -71,7 +71,7 @@ std::string_view Right(std::string_view text, int count)
 
 XYPair ReadXYPair(std::string_view value)
 {
-    return { TextToInt(Mid(value, 0, 4)), TextToInt(Mid(value, 5, 4)) };
+    return {TextToInt(Mid(value, 0, 4)), TextToInt(Mid(value, 5, 4))};
 }
 
 std::string FormatXYPair(int x, int y)
@@ -85,7 +85,7 @@ RgbTriple ReadRgbTriple(std::string_view value)
     auto component = [&](int first) {
         return static_cast<std::uint8_t>(static_cast<unsigned>(TextToInt(Mid(value, first, 3))) & 0xFFu);
     };
-    return { component(0), component(4), component(8) };
+    return {component(0), component(4), component(8)};
 }
 
 std::string FormatRgbTriple(int red, int green, int blue)
@@ -95,7 +95,7 @@ std::string FormatRgbTriple(int red, int green, int blue)
 
 FontSpec ReadFontSpec(std::string_view value)
 {
-    return { std::string(BeforeComma(value, value.rfind(','))), TextToInt(Right(value, 3)) };
+    return {std::string(BeforeComma(value, value.rfind(','))), TextToInt(Right(value, 3))};
 }
 
 std::string NormaliseFontSize(std::string_view sizeText)
@@ -138,7 +138,7 @@ CaptionIcon ReadCaptionIcon(std::string_view value)
 {
     if (IsNotUsed(value))
         return {};
-    return { true, std::string(BeforeComma(value, value.rfind(','))), TextToInt(Right(value, 3)) };
+    return {true, std::string(BeforeComma(value, value.rfind(','))), TextToInt(Right(value, 3))};
 }
 
 std::string FormatCaptionIcon(std::string_view caption, std::string_view iconId)
@@ -194,8 +194,8 @@ MessagePair ReadMessagePair(std::string_view value)
 {
     const std::size_t comma = value.find(',');
     if (comma == std::string_view::npos)
-        return { std::string(), std::string(value) };
-    return { std::string(value.substr(0, comma)), std::string(value.substr(comma + 1)) };
+        return {std::string(), std::string(value)};
+    return {std::string(value.substr(0, comma)), std::string(value.substr(comma + 1))};
 }
 
 int ReadIconNumber(std::string_view value)

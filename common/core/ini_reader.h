@@ -17,9 +17,9 @@
 // linear in its size; the observable behaviour (order, first-equal-wins, indexes) is that of a plain scan.
 // Load streams the file in pieces of kReadChunkSize bytes, so the file's text is never held whole.
 //
-// Line syntax read by Load (common/core/ini_lines.h): a line of "[" ... "]" is a section header (every leading "[" and
-// trailing "]" is removed); any other non-empty line is a key line split at its first "=" (a line without "=" goes
-// under the empty key, its value being the line without its first character); lines are at most kMaxLineLength
+// Line syntax read by Load (common/core/ini_lines.h): a line of "[" ... "]" is a section header (every leading "[" and trailing "]" is
+// removed); any other non-empty line is a key line split at its first "=" (a line without "=" goes under the
+// empty key, its value being the line without its first character); lines are at most kMaxLineLength
 // characters, a longer one continues as the next line; a CR right before an LF is dropped.
 class IniReader
 {
