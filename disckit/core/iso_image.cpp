@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
+#include <cctype>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
