@@ -123,36 +123,22 @@ private:
     locale_t m_previous = nullptr;
 };
 #else
-// On Windows libarchive keeps every name in the C runtime's code page too, and the runtime here (msvcrt) has no
-// UTF-8 one: in its start-up "C" locale a name beyond Latin-1 has no such form and the writer drops its file
-// without a word. So the writer runs in the system's code page (Russian Windows: 1251), and a name that code page
-// cannot hold is refused by name (NameFitsCodePage) instead of being lost.
+// On Windows libarchive keeps every name in the code page that the C runtime's locale names, besides UTF-16: the
+// Rock Ridge names (what Linux reads) are written in it, and a name it cannot hold is taken for the image's root
+// and its file dropped. The runtime here (msvcrt) has no UTF-8 locale to set, and its "C" locale holds Latin-1 at
+// best. So while the writer runs on this thread, the locale it asks for (setlocale(LC_CTYPE, nullptr), all that
+// libarchive reads to choose its code page) reads as a UTF-8 one: the build links setlocale through
+// __wrap_setlocale below (-Wl,--wrap=setlocale, disckit/CMakeLists.txt), which answers so only then.
+thread_local bool t_utf8Names = false;
+
 class WriterLocale
 {
 public:
-    WriterLocale()
-    {
-        if (const char* current = std::setlocale(LC_CTYPE, nullptr))
-            m_previous = current;
-        std::setlocale(LC_CTYPE, "");
-    }
-    ~WriterLocale() { std::setlocale(LC_CTYPE, m_previous.empty() ? "C" : m_previous.c_str()); }
+    WriterLocale() { t_utf8Names = true; }
+    ~WriterLocale() { t_utf8Names = false; }
     WriterLocale(const WriterLocale&) = delete;
     WriterLocale& operator=(const WriterLocale&) = delete;
-
-private:
-    std::string m_previous;
 };
-
-bool NameFitsCodePage(const std::wstring& wide)
-{
-    if (wide.empty())
-        return true;
-    BOOL lost = FALSE;
-    const int length = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), int(wide.size()), nullptr, 0,
-                                             nullptr, &lost);
-    return length > 0 && !lost;
-}
 #endif
 
 // The image's bytes go to out; the progress counts them (the second half of the work) and a cancel stops them.
@@ -213,7 +199,7 @@ bool SetName(struct archive_entry* entry, const std::string& utf8)
 #ifdef _WIN32
     std::wstring wide = NativePath(utf8).native();
     std::replace(wide.begin(), wide.end(), L'\\', L'/');
-    if (wide.empty() || !NameFitsCodePage(wide))
+    if (wide.empty())
         return false;
     archive_entry_copy_pathname_w(entry, wide.c_str());
 #else
@@ -272,8 +258,7 @@ ImageResult WriteImage(const ImageRequest& request)
         std::unique_ptr<struct archive_entry, EntryFree> entry(archive_entry_new());
         struct archive_entry* e = entry.get();
         if (!SetName(e, item.relative)) {
-            result.error = "cannot name " + item.relative
-                + " in the image: the name is no UTF-8, or this system's code page cannot hold it";
+            result.error = "cannot name " + item.relative + " in the image: the name is no UTF-8";
             return result;
         }
         archive_entry_set_uid(e, 0);
@@ -358,3 +343,16 @@ ImageResult WriteImage(const ImageRequest& request)
 }
 
 } // namespace iso_image
+
+#ifdef _WIN32
+extern "C" char* __real_setlocale(int category, const char* locale);
+
+extern "C" char* __wrap_setlocale(int category, const char* locale)
+{
+    // The name's code page after its last dot is all libarchive looks at ("utf8": UTF-8).
+    static char utf8[] = "C.utf8";
+    if (locale == nullptr && iso_image::t_utf8Names && (category == LC_CTYPE || category == LC_ALL))
+        return utf8;
+    return __real_setlocale(category, locale);
+}
+#endif

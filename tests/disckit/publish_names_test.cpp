@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
 
 using namespace publish_fixture;
@@ -59,20 +58,34 @@ void TestPublishNames::windowsNamesAreReportedAndRefused_data()
 {
     QTest::addColumn<QString>("file"); // made below the project
     QTest::addColumn<QString>("named"); // the name the check and publishing give
-    QTest::newRow("double quote") << "docs/say \"hi\".txt" << "docs/say \"hi\".txt";
-    QTest::newRow("less than") << "docs/a<b.txt" << "docs/a<b.txt";
-    QTest::newRow("greater than") << "docs/a>b.txt" << "docs/a>b.txt";
-    QTest::newRow("bar") << "docs/a|b.txt" << "docs/a|b.txt";
-    QTest::newRow("colon") << "docs/c:d.txt" << "docs/c:d.txt";
-    QTest::newRow("star") << "docs/star*.txt" << "docs/star*.txt";
-    QTest::newRow("question mark") << "docs/what?.txt" << "docs/what?.txt";
-    QTest::newRow("backslash") << "docs/back\\slash.txt" << "docs/back\\slash.txt";
-    QTest::newRow("trailing dot") << "docs/notes." << "docs/notes.";
-    QTest::newRow("trailing blank") << "docs/notes " << "docs/notes ";
-    QTest::newRow("device name") << "soft/CON" << "soft/CON";
-    QTest::newRow("device name with an extension") << "soft/nul.txt" << "soft/nul.txt";
-    QTest::newRow("port with two extensions") << "soft/com1.tar.gz" << "soft/com1.tar.gz";
-    QTest::newRow("a folder so named") << "soft/lpt9/setup.exe" << "soft/lpt9";
+    QTest::newRow("double quote") << "docs/say \"hi\".txt"
+                                  << "docs/say \"hi\".txt";
+    QTest::newRow("less than") << "docs/a<b.txt"
+                               << "docs/a<b.txt";
+    QTest::newRow("greater than") << "docs/a>b.txt"
+                                  << "docs/a>b.txt";
+    QTest::newRow("bar") << "docs/a|b.txt"
+                         << "docs/a|b.txt";
+    QTest::newRow("colon") << "docs/c:d.txt"
+                           << "docs/c:d.txt";
+    QTest::newRow("star") << "docs/star*.txt"
+                          << "docs/star*.txt";
+    QTest::newRow("question mark") << "docs/what?.txt"
+                                   << "docs/what?.txt";
+    QTest::newRow("backslash") << "docs/back\\slash.txt"
+                               << "docs/back\\slash.txt";
+    QTest::newRow("trailing dot") << "docs/notes."
+                                  << "docs/notes.";
+    QTest::newRow("trailing blank") << "docs/notes "
+                                    << "docs/notes ";
+    QTest::newRow("device name") << "soft/CON"
+                                 << "soft/CON";
+    QTest::newRow("device name with an extension") << "soft/nul.txt"
+                                                   << "soft/nul.txt";
+    QTest::newRow("port with two extensions") << "soft/com1.tar.gz"
+                                              << "soft/com1.tar.gz";
+    QTest::newRow("a folder so named") << "soft/lpt9/setup.exe"
+                                       << "soft/lpt9";
 }
 
 void TestPublishNames::windowsNamesAreReportedAndRefused()
@@ -147,7 +160,7 @@ void TestPublishNames::jolietNamesAreKeptWholeOrRefused()
     result = disckit::Publish(request);
     QVERIFY2(result.status == disckit::PublishResult::Status::Published, qPrintable(result.message));
     const Run listing = RunProgram(QStringLiteral("xorriso"),
-                                   { QStringLiteral("-rockridge"), QStringLiteral("off"), QStringLiteral("-joliet"),
+                                   { QStringLiteral("-read_fs"), QStringLiteral("norock"), QStringLiteral("-joliet"),
                                      QStringLiteral("on"), QStringLiteral("-indev"), image, QStringLiteral("-find"),
                                      QStringLiteral("/docs") });
     QCOMPARE(listing.code, 0);

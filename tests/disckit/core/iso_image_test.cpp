@@ -8,12 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <random>
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,17 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using iso_image::ImageResult;
-
-// Whether the system's code page holds Cyrillic names: always on Linux, with code page 1251 on Windows (libarchive
-// keeps its names in that code page there).
-bool CyrillicFits()
-{
-#ifdef _WIN32
-    return ::GetACP() == 1251 || ::GetACP() == CP_UTF8;
-#else
-    return true;
-#endif
-}
 
 class IsoImage : public ::testing::Test
 {
@@ -94,7 +79,8 @@ std::set<std::string> Lines(const std::string& text)
 std::set<std::string> Tree(const std::string& image, bool joliet)
 {
     std::set<std::string> paths;
-    const std::string trees = joliet ? " -rockridge off -joliet on" : " -rockridge on -joliet off";
+    // norock: xorriso takes the Rock Ridge names wherever they are, -rockridge off notwithstanding.
+    const std::string trees = joliet ? " -read_fs norock -joliet on" : " -joliet off";
     for (const std::string& line : Lines(Output("LC_ALL=C.UTF-8 xorriso" + trees + " -indev " + image + " -find /"))) {
         if (line.size() > 3 && line.front() == '\'' && line.back() == '\'')
             paths.insert(line.substr(1, line.size() - 2));
@@ -109,8 +95,7 @@ TEST_F(IsoImage, EveryTreeNamesEveryFileWithItsModes)
     const std::string big(200000, 'z');
     Make("lumirra.ini", "[Settings]\n");
     Make("Ünïcödé.txt", "latin\n");
-    if (CyrillicFits())
-        Make("Программы/Установка.txt", "cyrillic\n");
+    Make("Программы/Установка.txt", "cyrillic\n");
     Make("docs/" + name103, "long\n");
     Make("docs/semi;colon.txt", "semi\n");
     Make("lumirra-lib/libbig.so", big);
@@ -154,11 +139,11 @@ TEST_F(IsoImage, EveryTreeNamesEveryFileWithItsModes)
         "/Ünïcödé.txt",
     };
     EXPECT_EQ(Tree(image, false), rockRidge);
-    // Joliet holds the same names whole (the Cyrillic ones too); the semicolon it cannot hold is "_" there, as isoinfo,
-    // which reads the names as stored, shows.
-    EXPECT_EQ(Tree(image, true), rockRidge);
-    const std::set<std::string> stored = Lines(Output("isoinfo -J -f -i " + image));
-    EXPECT_TRUE(stored.count("/docs/semi_colon.txt") == 1 && stored.count("/docs/semi;colon.txt") == 0);
+    // Joliet holds the same names whole (the Cyrillic ones too), but for the semicolon it cannot hold.
+    std::set<std::string> joliet = rockRidge;
+    joliet.erase("/docs/semi;colon.txt");
+    joliet.insert("/docs/semi_colon.txt");
+    EXPECT_EQ(Tree(image, true), joliet);
 
     // Modes for a disc read by everyone: the execute bit where the file had one, nothing writable, root's.
     std::map<std::string, std::string> modes;
@@ -198,18 +183,6 @@ TEST_F(IsoImage, EveryTreeNamesEveryFileWithItsModes)
     std::ifstream in(out, std::ios::binary);
     EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == big);
 #endif
-}
-
-// A name the writer could not keep is refused by name, never left out of the image without a word.
-TEST_F(IsoImage, ANameBeyondTheCodePageIsRefusedByName)
-{
-    if (CyrillicFits())
-        GTEST_SKIP() << "this system's code page holds Cyrillic names";
-    Make("docs/readme.txt", "x");
-    Make("Программы/Установка.txt", "cyrillic\n");
-    const ImageResult result = iso_image::WriteImage(Request());
-    EXPECT_EQ(result.status, ImageResult::Status::Failed);
-    EXPECT_NE(result.error.find("Программы"), std::string::npos) << result.error;
 }
 
 // A folder past Windows' MAX_PATH is read through the same layer as every file (its "\\?\" form there).
