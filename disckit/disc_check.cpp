@@ -3,6 +3,7 @@
 #include "common/core/ini_reader.h"
 #include "common/core_path.h"
 #include "disckit/check_walker.h"
+#include "disckit/name_messages.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -53,7 +54,9 @@ Report CheckFile(const QString& iniPath, const Options& options)
     if (!reader.Load())
         return checker.Unreadable(QCoreApplication::translate("disc_check", "The file cannot be read."));
     ReadTextsAsUtf8(reader);
-    return checker.Run(reader);
+    Report report = checker.Run(reader);
+    disc_names::AddNameFindings(report, info.absolutePath(), info.fileName());
+    return report;
 }
 
 Report CheckText(const QByteArray& iniBytes, const QString& discRoot, const QString& shownFileName,
@@ -63,7 +66,9 @@ Report CheckText(const QByteArray& iniBytes, const QString& discRoot, const QStr
     reader.LoadFromText(std::string_view(iniBytes.constData(), std::size_t(iniBytes.size())));
     ReadTextsAsUtf8(reader);
     DiscChecker checker(discRoot, shownFileName, options);
-    return checker.Run(reader);
+    Report report = checker.Run(reader);
+    disc_names::AddNameFindings(report, discRoot, shownFileName);
+    return report;
 }
 
 Report CheckValues(IniReader& reader, const QString& shownFileName)
@@ -117,6 +122,10 @@ const char* KindName(Kind kind)
         return "UnusedButton";
     case Kind::SmallWelcome:
         return "SmallWelcome";
+    case Kind::WindowsName:
+        return "WindowsName";
+    case Kind::JolietName:
+        return "JolietName";
     }
     return "";
 }

@@ -52,6 +52,8 @@ enum class Kind {
     OutsideWindow, // a shown button placed wholly or partly outside the window's client area
     UnusedButton, // a shown action button that no program uses: always disabled, often without a caption
     SmallWelcome, // a welcome window too small for its text and its two buttons
+    WindowsName, // a file or folder of the disc whose name Windows cannot hold (disckit/disc_names.h)
+    JolietName, // a name or path of the disc that the image's Joliet tree cannot hold whole
 };
 
 // The severity every finding of a kind has: warnings for CaseMismatch, OutsideDisc, NotRead, LongWelcome,

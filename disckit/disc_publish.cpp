@@ -5,6 +5,7 @@
 #include "common/core/ini_reader.h"
 #include "common/core_path.h"
 #include "common/text_codec.h"
+#include "disckit/name_messages.h"
 #include "disckit/publish_autorun.h"
 #include "disckit/publish_iso.h"
 #include "disckit/publish_manifest.h"
@@ -230,6 +231,10 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
     const QByteArray configuration = ReadAll(configurationPath, readable);
     if (!readable)
         return fail(Tr("The configuration \"%1\" could not be read.").arg(configurationPath));
+    // A name Windows cannot hold, or one the image's Joliet tree would cut, would lose its file on Windows.
+    if (const QString refusal = disc_names::PublishRefusal(root.absolutePath(), !request.image.isEmpty());
+        !refusal.isEmpty())
+        return fail(refusal);
 
     if (!request.force) {
         report(0, Tr("Checking the project"));

@@ -1,6 +1,8 @@
 #include "disckit/publish_iso.h"
 
 #include "common/core/atomic_file.h"
+#include "common/core_path.h"
+#include "disckit/core/iso_image.h"
 #include "platform/durable_files.h"
 #include "platform/programs.h"
 
@@ -62,17 +64,13 @@ int XorrisoPercent(const QString& line)
     return qBound(0, match.captured(1).toInt(), 100);
 }
 
-IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& volumeId, const QStringList& compressed,
-                    const std::function<void(int)>& progress, const std::function<bool()>& cancelled)
-{
-    // A name of its own beside the image, so that no file of the author's is written over or removed; it goes
-    // with this object unless it has become the image.
-    QTemporaryFile partialFile(QFileInfo(image).absoluteFilePath() + QStringLiteral(".XXXXXX.partial"));
-    if (!partialFile.open())
-        return { IsoOutcome::Status::Failed, Tr("The image could not be saved as \"%1\".").arg(image) };
-    partialFile.close();
-    const QString partial = partialFile.fileName();
+namespace {
 
+// xorriso writing the image to partial; image is the name the user knows, for messages.
+IsoOutcome RunXorriso(const QString& folder, const QString& partial, const QString& image, const QString& volumeId,
+                      const QStringList& compressed, const std::function<void(int)>& progress,
+                      const std::function<bool()>& cancelled)
+{
     QStringList tail; // the last lines, to explain a failure
     const platform::programs::Run run = platform::programs::Xorriso(
         XorrisoArguments(folder, partial, volumeId, compressed),
@@ -95,6 +93,41 @@ IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& 
     if (run.end != End::Finished || run.exitCode != 0) {
         return { IsoOutcome::Status::Failed,
                  Tr("xorriso could not build the image \"%1\":\n%2").arg(image, tail.join(QLatin1Char('\n'))) };
+    }
+    return { IsoOutcome::Status::Built, {} };
+}
+
+} // namespace
+
+IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& volumeId, const QStringList& compressed,
+                    const std::function<void(int)>& progress, const std::function<bool()>& cancelled, IsoWriter writer)
+{
+    // A name of its own beside the image, so that no file of the author's is written over or removed; it goes
+    // with this object unless it has become the image.
+    QTemporaryFile partialFile(QFileInfo(image).absoluteFilePath() + QStringLiteral(".XXXXXX.partial"));
+    if (!partialFile.open())
+        return { IsoOutcome::Status::Failed, Tr("The image could not be saved as \"%1\".").arg(image) };
+    partialFile.close();
+    const QString partial = partialFile.fileName();
+
+    if (writer == IsoWriter::Library) {
+        iso_image::ImageRequest request;
+        request.folder = core_path::Encode(QFileInfo(folder).absoluteFilePath());
+        request.image = core_path::Encode(partial);
+        request.volumeId = volumeId.toStdString();
+        request.progress = progress;
+        request.cancelled = cancelled;
+        const iso_image::ImageResult written = iso_image::WriteImage(request);
+        if (written.status == iso_image::ImageResult::Status::Cancelled)
+            return { IsoOutcome::Status::Cancelled, {} };
+        if (written.status != iso_image::ImageResult::Status::Built) {
+            return { IsoOutcome::Status::Failed,
+                     Tr("The image \"%1\" could not be built:\n%2").arg(image, QString::fromStdString(written.error)) };
+        }
+    } else {
+        const IsoOutcome outcome = RunXorriso(folder, partial, image, volumeId, compressed, progress, cancelled);
+        if (outcome.status != IsoOutcome::Status::Built)
+            return outcome;
     }
     // The temporary file was made private to its owner; an image is a file like any other.
     partialFile.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup

@@ -1,7 +1,9 @@
 #pragma once
 
-// Building the disc image of a published folder with xorriso: ISO 9660 with Joliet (Windows names) and Rock Ridge
-// (POSIX names, permissions and the shell's execute bit).
+// Building the disc image of a published folder: ISO 9660 with Joliet (Windows names) and Rock Ridge (POSIX names,
+// permissions and the shell's execute bit). On Linux xorriso writes it, which can store the shell and its runtime
+// zisofs-compressed and nothing else; on Windows libarchive's writer (disckit/core/iso_image.h), which cannot (it
+// compresses all or nothing). Both make the same tree, names and modes.
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,9 @@ QStringList XorrisoArguments(const QString& folder, const QString& image, const 
 // The percentage of one line of xorriso's output ("xorriso : UPDATE :  27.08% done, estimate ..."), or -1.
 int XorrisoPercent(const QString& line);
 
+// Who writes the image: libarchive in this process, or the xorriso program.
+enum class IsoWriter { Library, Xorriso };
+
 struct IsoOutcome
 {
     enum class Status { Built, Cancelled, Failed };
@@ -32,11 +37,17 @@ struct IsoOutcome
 };
 
 // Writes image from folder (compressed as for XorrisoArguments): first under a new name of its own (image +
-// ".XXXXXX.partial"), renamed to image when xorriso has succeeded, so an image of that name is always whole and no
+// ".XXXXXX.partial"), renamed to image when the writer has succeeded, so an image of that name is always whole and no
 // other file is touched. progress gets each percentage xorriso reports; cancelled is asked several times a second and,
-// when it answers true, xorriso is ended and the partial file removed. Either callback may be empty. Any existing file
-// named image is replaced only on success.
+// when it answers true, the image is stopped and the partial file removed. Either callback may be empty. Any existing
+// file named image is replaced only on success. Both writers make the same tree with the same names, modes and
+// files; compressed counts for xorriso only.
 IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& volumeId, const QStringList& compressed,
-                    const std::function<void(int)>& progress, const std::function<bool()>& cancelled);
+                    const std::function<void(int)>& progress, const std::function<bool()>& cancelled,
+#ifdef _WIN32
+                    IsoWriter writer = IsoWriter::Library);
+#else
+                    IsoWriter writer = IsoWriter::Xorriso);
+#endif
 
 } // namespace disckit

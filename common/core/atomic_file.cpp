@@ -59,6 +59,12 @@ bool PathExists(const std::string& path)
     return Usable(path) && native_file::Exists(path);
 }
 
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries)
+{
+    entries.clear();
+    return Usable(folder) && native_file::ListFolder(folder, entries);
+}
+
 bool ReadFileInPieces(const std::string& path, std::size_t pieceSize,
                       const std::function<void(std::string_view)>& consume)
 {

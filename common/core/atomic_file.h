@@ -13,14 +13,31 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The UTF-8 path as the file system takes it (UTF-16 on Windows); empty when it is not valid UTF-8 there.
+// The UTF-8 path as the file system takes it (UTF-16 on Windows, a long path from a drive or a share in its "\\?\"
+// form, which has no MAX_PATH limit); empty when it is not valid UTF-8 there.
 std::filesystem::path NativePath(std::string_view path);
 // A path of the file system as UTF-8.
 std::string Utf8Path(const std::filesystem::path& path);
 
 // True when something is at path (a file, a folder, or what a symbolic link there points to).
 bool PathExists(const std::string& path);
+
+// One entry of a folder as ListFolder gives it.
+struct FolderEntry
+{
+    enum class Type { File, Folder, Link, Other };
+    std::string name; // UTF-8
+    Type type = Type::Other; // of the entry itself: a symbolic link (Windows: any reparse point) is a Link
+    std::uint64_t size = 0; // for a File
+    std::int64_t modified = 0; // last write, seconds since 1970 (UTC)
+    bool executable = false; // POSIX: any execute bit; Windows: never
+};
+
+// The entries of folder (UTF-8, on Windows past MAX_PATH too), without "." and "..", in no set order. False when
+// the folder cannot be read; entries then holds what was read.
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries);
 
 // Reads the whole regular file at path into text. False when it is missing, not a regular file (a folder, a FIFO,
 // a device), cannot be opened, cannot be read to its end or does not fit in memory.

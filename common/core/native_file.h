@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+struct FolderEntry;
+
 namespace native_file {
 
 // Where the last part of path (its name) begins: after the last '/' (on Windows also a backslash, or the ':' of
@@ -90,7 +92,13 @@ void FlushFolder(const std::string& folder);
 // UTF-8 to the file system's UTF-16; false when utf8 is not valid UTF-8. And back.
 bool ToWide(std::string_view utf8, std::wstring& wide);
 std::string ToUtf8(std::wstring_view wide);
+// utf8 as the file calls take it: ToWide's, and a path from a drive or a share that is too long for the plain form
+// in its "\\?\" form (what every call of this layer hands the system). valid is false for text that is not UTF-8.
+std::wstring ToFileSystem(std::string_view utf8, bool& valid);
 #endif
+
+// What ListFolder (atomic_file.h) lists.
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries);
 
 // The names in folder that begin with prefix. A folder here is a path up to its name, as NameStart cuts it: ending
 // in a separator, or "" for the current folder.

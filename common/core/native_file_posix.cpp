@@ -197,6 +197,39 @@ std::vector<std::string> NamesStartingWith(const std::string& folder, std::strin
     return names;
 }
 
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries)
+{
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return false;
+    const int fd = ::dirfd(dir);
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        FolderEntry item;
+        item.name = std::string(name);
+        struct stat info
+        {
+        };
+        if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+            item.type = S_ISLNK(info.st_mode) ? FolderEntry::Type::Link
+                : S_ISDIR(info.st_mode)       ? FolderEntry::Type::Folder
+                : S_ISREG(info.st_mode)       ? FolderEntry::Type::File
+                                              : FolderEntry::Type::Other;
+            item.size = item.type == FolderEntry::Type::File ? std::uint64_t(info.st_size) : 0;
+            item.modified = std::int64_t(info.st_mtime);
+            item.executable = (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+        }
+        entries.push_back(std::move(item));
+        errno = 0;
+    }
+    const bool complete = errno == 0;
+    ::closedir(dir);
+    return complete;
+}
+
 } // namespace native_file
 
 #endif

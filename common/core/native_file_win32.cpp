@@ -27,10 +27,43 @@ bool Wide(std::string_view utf8, std::wstring& wide)
         == length;
 }
 
+// Paths from this length on go to the system in their "\\?\" form: the plain form stops at MAX_PATH (260) for
+// files and 248 for folders, and a temporary name beside a file needs room too.
+constexpr std::size_t kLongPathFrom = MAX_PATH - 32;
+
+bool IsDriveOrShare(std::wstring_view path)
+{
+    const bool drive = path.size() >= 3 && path[1] == L':' && (path[2] == L'\\' || path[2] == L'/')
+        && ((path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z'));
+    const bool share = path.size() > 2 && (path[0] == L'\\' || path[0] == L'/') && (path[1] == L'\\' || path[1] == L'/')
+        && path[2] != L'?' && path[2] != L'.';
+    return drive || share;
+}
+
+// path as the system takes it past MAX_PATH: a long path from a drive or a share becomes "\\?\C:\..." or
+// "\\?\UNC\server\...", made whole first (separators, "." and ".." resolved), since that form takes every name
+// literally. Short, relative and already prefixed paths are left as they are.
+std::wstring LongForm(std::wstring path)
+{
+    if (path.size() < kLongPathFrom || !IsDriveOrShare(path))
+        return path;
+    const DWORD needed = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (needed == 0)
+        return path;
+    std::wstring full(needed, L'\0');
+    const DWORD length = ::GetFullPathNameW(path.c_str(), needed, full.data(), nullptr);
+    if (length == 0 || length >= needed)
+        return path;
+    full.resize(length);
+    if (full.starts_with(L"\\\\"))
+        return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
 std::wstring Wide(const std::string& utf8)
 {
     std::wstring wide;
-    return Wide(utf8, wide) ? wide : std::wstring();
+    return Wide(utf8, wide) ? LongForm(std::move(wide)) : std::wstring();
 }
 
 std::string Narrow(std::wstring_view wide)
@@ -68,6 +101,13 @@ namespace native_file {
 bool ToWide(std::string_view utf8, std::wstring& wide)
 {
     return Wide(utf8, wide);
+}
+
+std::wstring ToFileSystem(std::string_view utf8, bool& valid)
+{
+    std::wstring wide;
+    valid = Wide(utf8, wide);
+    return valid ? LongForm(std::move(wide)) : std::wstring();
 }
 
 std::string ToUtf8(std::wstring_view wide)
@@ -282,6 +322,41 @@ std::vector<std::string> NamesStartingWith(const std::string& folder, std::strin
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);
     return names;
+}
+
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries)
+{
+    std::string pattern = folder.empty() ? std::string(".") : folder;
+    if (pattern.back() != '\\' && pattern.back() != '/')
+        pattern += '\\';
+    const std::wstring wide = Wide(pattern + "*");
+    if (wide.empty())
+        return false;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileExW(wide.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return ::GetLastError() == ERROR_FILE_NOT_FOUND; // an empty folder of a drive's root
+    do {
+        const std::wstring_view name(found.cFileName);
+        if (name == L"." || name == L"..")
+            continue;
+        FolderEntry item;
+        item.name = Narrow(name);
+        const DWORD attributes = found.dwFileAttributes;
+        item.type = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) ? FolderEntry::Type::Link
+            : (attributes & FILE_ATTRIBUTE_DIRECTORY)           ? FolderEntry::Type::Folder
+                                                                : FolderEntry::Type::File;
+        if (item.type == FolderEntry::Type::File)
+            item.size = (std::uint64_t(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+        // 100-nanosecond steps since 1601 to seconds since 1970.
+        const std::uint64_t ticks
+            = (std::uint64_t(found.ftLastWriteTime.dwHighDateTime) << 32) | found.ftLastWriteTime.dwLowDateTime;
+        item.modified = std::int64_t(ticks / 10000000ULL) - 11644473600LL;
+        entries.push_back(std::move(item));
+    } while (::FindNextFileW(search, &found));
+    const bool complete = ::GetLastError() == ERROR_NO_MORE_FILES;
+    ::FindClose(search);
+    return complete;
 }
 
 } // namespace native_file

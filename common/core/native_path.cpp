@@ -8,10 +8,11 @@
 std::filesystem::path NativePath(std::string_view path)
 {
 #ifdef _WIN32
-    std::wstring wide;
-    if (!native_file::ToWide(path, wide))
+    bool valid = false;
+    std::wstring wide = native_file::ToFileSystem(path, valid);
+    if (!valid)
         return {};
-    return std::filesystem::path(wide);
+    return std::filesystem::path(std::move(wide));
 #else
     return std::filesystem::path(std::string(path));
 #endif

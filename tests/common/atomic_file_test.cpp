@@ -3,6 +3,7 @@
 // Wine.
 
 #include "common/core/atomic_file.h"
+#include "common/core/native_file.h"
 #include "common/core/ini_reader.h"
 #include "common/core/profile_strings.h"
 
@@ -240,6 +241,74 @@ TEST_F(AtomicFile, SavesAndLoadsUnderNamesBeyondAscii)
         EXPECT_EQ(Names(folder), std::vector<std::string>{ c.file });
     }
 }
+
+// Past Windows' MAX_PATH (260) every call goes through the "\\?\" form; the plain form fails there.
+TEST_F(AtomicFile, SavesReadsAndReplacesPastMaxPath)
+{
+    std::string relative;
+    for (const char* part : { "Программы и диски ", "second folder of the disc ", "third folder of the disc " })
+        relative += std::string(part) + std::string(60, 'x') + "/";
+    const std::string folder = At(relative);
+    const std::string path = folder + std::string(40, 'f') + ".ini";
+    ASSERT_GT(NativePath(path).native().size(), 300u);
+    std::error_code error;
+    fs::create_directories(NativePath(folder), error);
+    ASSERT_FALSE(error) << error.message();
+
+    ASSERT_TRUE(WriteFileAtomically(path, "first"));
+    EXPECT_TRUE(PathExists(path));
+    EXPECT_EQ(Read(path), "first");
+    ASSERT_TRUE(WriteFileAtomically(path, "second"));
+    EXPECT_EQ(Read(path), "second");
+
+    const std::string moved = folder + std::string(40, 'm') + ".ini";
+    ASSERT_TRUE(RenameReplacing(path, moved));
+    EXPECT_FALSE(PathExists(path));
+    EXPECT_EQ(Read(moved), "second");
+    // What the saves left beside the file, found through the same layer: nothing.
+    EXPECT_TRUE(native_file::NamesStartingWith(folder, "." + std::string(40, 'f')).empty());
+    std::vector<FolderEntry> entries;
+    ASSERT_TRUE(ListFolder(folder, entries));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, std::string(40, 'm') + ".ini");
+    EXPECT_EQ(entries[0].type, FolderEntry::Type::File);
+    EXPECT_EQ(entries[0].size, 6u);
+    EXPECT_GT(entries[0].modified, 1600000000); // after 2020
+}
+
+#ifdef _WIN32
+// Wine takes long paths in their plain form too, so the round trip above passes there either way; what Windows
+// needs is the form the layer hands the system.
+TEST(NativeFile, LongPathsTakeThePrefixedForm)
+{
+    const std::string longName(250, 'x');
+    struct Case
+    {
+        std::string path;
+        std::wstring expected; // empty: as given
+    };
+    const std::vector<Case> cases = {
+        { "C:\\short\\file.ini", {} },
+        { "relative\\" + longName, {} }, // joined to a folder later, so never made whole here
+        { "C:\\disc\\" + longName, L"\\\\?\\C:\\disc\\" + std::wstring(250, L'x') },
+        { "C:/disc/./sub/../" + longName, L"\\\\?\\C:\\disc\\" + std::wstring(250, L'x') },
+        { "\\\\server\\share\\" + longName, L"\\\\?\\UNC\\server\\share\\" + std::wstring(250, L'x') },
+        { "\\\\?\\C:\\disc\\" + longName, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.substr(0, 24));
+        bool valid = false;
+        const std::wstring got = native_file::ToFileSystem(c.path, valid);
+        EXPECT_TRUE(valid);
+        std::wstring given;
+        ASSERT_TRUE(native_file::ToWide(c.path, given));
+        EXPECT_EQ(got, c.expected.empty() ? given : c.expected);
+    }
+    bool valid = true;
+    EXPECT_TRUE(native_file::ToFileSystem("C:\\\xff" + longName, valid).empty());
+    EXPECT_FALSE(valid);
+}
+#endif
 
 TEST_F(AtomicFile, KilledSaveLeavesATemporaryThatTheNextSaveRemoves)
 {

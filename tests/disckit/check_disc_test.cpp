@@ -582,14 +582,20 @@ void CheckDiscTest::quotedTrackNamesAreMeasuredAndWarnedAbout()
     disc_check::Options options;
     options.media = &media;
     const disc_check::Report report = disc_check::CheckText(ini, dir.path(), QStringLiteral("menu.ini"), options);
-    QCOMPARE(report.findings.size(), std::size_t(2));
-    for (const disc_check::Finding& finding : report.findings) {
+    // Both names are told twice: at the keys that name them, and as files of the disc that Windows cannot hold.
+    QCOMPARE(report.findings.size(), std::size_t(4));
+    for (std::size_t i = 0; i < 2; ++i) {
+        const disc_check::Finding& finding = report.findings[i];
         QCOMPARE(finding.kind, Kind::QuoteInName);
         QCOMPARE(finding.severity, Severity::Warning);
         QVERIFY2(finding.message.contains(QLatin1String("double quote")), qPrintable(finding.message));
     }
     QCOMPARE(report.findings[0].key, QStringLiteral("BkgMus1"));
     QCOMPARE(report.findings[1].key, QStringLiteral("BkgMus2"));
+    QCOMPARE(report.findings[2].kind, Kind::WindowsName);
+    QVERIFY(report.findings[2].message.contains(QLatin1String("\"music/a\"b.wav\"")));
+    QCOMPARE(report.findings[3].kind, Kind::WindowsName);
+    QVERIFY(report.findings[3].message.contains(QLatin1String("\"music/say \"hi\".mid\"")));
 }
 
 QTEST_GUILESS_MAIN(CheckDiscTest)

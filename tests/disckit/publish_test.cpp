@@ -390,7 +390,7 @@ void TestPublish::menuOpensWithoutItsMusic()
 
 void TestPublish::imageNamesEveryFileExactly()
 {
-    QVERIFY(WriteBytes(m_project + QStringLiteral("/soft/Mixed Case, it's \"quoted\" & more.txt"), "mixed\n"));
+    QVERIFY(WriteBytes(m_project + QStringLiteral("/soft/Mixed Case, it's 'quoted' & more.txt"), "mixed\n"));
     // Joliet cannot hold a semicolon: the author is told, and Windows sees "_" in its place.
     QVERIFY(WriteBytes(m_project + QStringLiteral("/docs/semi;colon.txt"), "semi\n"));
     // Named like publishing's working folders, but none of them: on the disc like any other file.
