@@ -23,6 +23,9 @@ Severity SeverityOf(Kind kind)
     case Kind::QuoteInName:
     case Kind::UnusedButton:
     case Kind::SmallWelcome:
+    // A folder or stick holds such names whole; only an image's Joliet tree cuts them, and publishing an image
+    // refuses them itself, naming the file.
+    case Kind::JolietName:
         return Severity::Warning;
     default:
         return Severity::Error;

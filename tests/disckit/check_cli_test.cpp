@@ -216,7 +216,8 @@ QByteArray Utf16(const QByteArray& text, bool bigEndian, bool mark)
 // longer than the shell reads is named with its section and key.
 void CheckCliTest::fileAsAWhole_data()
 {
-    const QByteArray clean = "[Settings]\r\nFastExit=Y\r\nAmountOfSections=0\r\n[Buttons]\r\nBtn1=N\r\nBtn2=N\r\n"
+    const QByteArray clean = "[Settings]\r\nFastExit=Y\r\nAmountOfSections=0\r\n[Window]\r\nWindowXY=0640,0425\r\n"
+                             "[Buttons]\r\nBtn1=N\r\nBtn2=N\r\n"
                              "Btn3=N\r\nBtn4=N\r\nBtn5=N\r\nBtn6=N\r\nBtn7=N\r\nBtn8=N\r\n[Messages]\r\n"
                              "WelcomeWindow=N\r\n[Music]\r\nBkgMus1=N\r\n[Pictures]\r\nStartPic=N\r\nLogotip=N\r\n";
     const QString utf16 = QStringLiteral("lumirra.ini: error: The file is saved as UTF-16 (\"Unicode\"): the shell "
@@ -257,7 +258,8 @@ void CheckCliTest::oneEncodingForTheWholeFile()
     picture.fill(Qt::darkBlue);
     QVERIFY(picture.save(dir.filePath(QStringLiteral("Д№ 1.png"))));
     Write(dir.filePath(QStringLiteral("lumirra.ini")),
-          "[Settings]\nNameBig=\xC4\xE8\xF1\xEA\nFastExit=Y\nAmountOfSections=0\n[Buttons]\nBtn1=N\nBtn2=N\nBtn3=N\n"
+          "[Settings]\nNameBig=\xC4\xE8\xF1\xEA\nFastExit=Y\nAmountOfSections=0\n[Window]\nWindowXY=0640,0425\n"
+          "[Buttons]\nBtn1=N\nBtn2=N\nBtn3=N\n"
           "Btn4=N\nBtn5=N\nBtn6=N\nBtn7=N\nBtn8=N\n[Messages]\nWelcomeWindow=N\n[Music]\nBkgMus1=N\n[Pictures]\n"
           "StartPic=N\nLogotip=\xC4\xB9 1.png\n");
     const CliResult result = RunCli({ QStringLiteral("check"), dir.path() });
