@@ -5,6 +5,7 @@
 #include "shell/core/clock_text.h"
 #include "shell/core/layout_inputs.h"
 #include "shell/core/layout_pass.h"
+#include "shell/core/quoted_path.h"
 #include "shell/core/run_action.h"
 #include "shell/core/shell_loader.h"
 #include "shell/core/texture_style.h"
@@ -390,6 +391,9 @@ void CShellDlg::OnSlotClicked(int slot)
     // Folder and target are decoded one by one: each may be in its own encoding.
     const std::string folder = InShellFolder(plan.folder);
     const std::string target = win32::DecodeText(plan.target);
+    if (shell::BreaksQuoting(plan))
+        return ShowMessage("Can not open file " + (plan.kind == shell::ActionKind::EditText ? folder + target : folder),
+                           "Error");
     switch (plan.kind) {
     case shell::ActionKind::OpenDefault:
         m_services.shell.OpenWithDefaultAction(target, folder);
