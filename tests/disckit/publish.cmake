@@ -26,6 +26,7 @@ if(TARGET lumirra_disckit AND TARGET lumirra)
         LIBS lumirra_disckit)
     target_compile_definitions(publish_runtime_test PRIVATE
         LUMIRRA_SHELL_PATH="$<TARGET_FILE:lumirra>"
+        LUMIRRA_ELF_SEEDS="${LUMIRRA_SOURCE_ROOT}/fuzz/corpus/publish_runtime_elf"
         LUMIRRA_DEMO_DISC="${LUMIRRA_SOURCE_ROOT}/examples/demo-disc")
     add_dependencies(publish_runtime_test lumirra)
 endif()
