@@ -3,6 +3,7 @@
 #include "platform/QtEnvironment.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtSystemShell.h"
+#include "platform/plugin_environment.h"
 #include "platform/media/QtMediaControl.h"
 #include "platform/media/sound_bank.h"
 #include "resources/resources.h"
@@ -12,6 +13,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Before Qt reads the environment: a published shell's Qt loads the disc's plugins only.
+    platform::KeepPluginsToThePublishedRuntime(platform::RunningProgramFolder());
     QApplication app(argc, argv);
     InstallFirstFrameExit();
     InstallPngReader();

@@ -40,3 +40,13 @@ if(TARGET lumirra_disckit AND TARGET lumirra AND TARGET menuforge_window)
         LUMIRRA_DEMO_DISC="${LUMIRRA_SOURCE_ROOT}/examples/demo-disc")
     add_dependencies(publish_windows_test lumirra)
 endif()
+# A published shell loads the disc's Qt plugins and the system's GStreamer plugins only, whatever the environment.
+if(TARGET lumirra_disckit AND TARGET lumirra)
+    lumirra_add_gui_test(NAME publish_plugins_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/publish_plugins_test.cpp ${CMAKE_CURRENT_LIST_DIR}/publish_fixture.h
+        LIBS lumirra_disckit lumirra_resources)
+    target_compile_definitions(publish_plugins_test PRIVATE
+        LUMIRRA_SHELL_PATH="$<TARGET_FILE:lumirra>"
+        LUMIRRA_DEMO_DISC="${LUMIRRA_SOURCE_ROOT}/examples/demo-disc")
+    add_dependencies(publish_plugins_test lumirra)
+endif()
