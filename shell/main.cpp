@@ -3,9 +3,10 @@
 #include "platform/QtEnvironment.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtSystemShell.h"
-#include "platform/plugin_environment.h"
 #include "platform/media/QtMediaControl.h"
 #include "platform/media/sound_bank.h"
+#include "platform/plugin_environment.h"
+#include "platform/window_mapping.h"
 #include "resources/resources.h"
 #include "shell/CShellApp.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     // Before Qt reads the environment: a published shell's Qt loads the disc's plugins only.
     platform::KeepPluginsToThePublishedRuntime(platform::RunningProgramFolder());
     QApplication app(argc, argv);
+    platform::KeepShownWindowsMapped();
     InstallFirstFrameExit();
     InstallPngReader();
     InitResources();
