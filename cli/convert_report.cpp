@@ -29,7 +29,7 @@ int ReportConversion(ConvertStatus status, const std::vector<Message>& messages,
         return kExitBadInput;
     }
     case ConvertStatus::OutputFailed:
-        err << "menuforge-cli: " << out << ": cannot write the file; it was left as it was\n";
+        err << "menuforge-cli: " << out << ": " << OutputFileProblem(out) << "; it was left as it was\n";
         return kExitBadInput;
     }
     return kExitBadInput;

@@ -9,4 +9,8 @@ namespace cli {
 // never end); empty for a regular file (links followed).
 QString InputFileProblem(const QString& path);
 
+// Why a save to path failed, in the same words: "the file is read-only" for a target that saves refuse as
+// read-only (IsReadOnlyFile), else "cannot write the file".
+QString OutputFileProblem(const QString& path);
+
 } // namespace cli

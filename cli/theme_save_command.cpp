@@ -1,4 +1,5 @@
 #include "cli/cli_commands.h"
+#include "cli/input_file.h"
 #include "common/core/profile_strings.h"
 #include "common/core_path.h"
 #include "common/text_codec.h"
@@ -60,7 +61,7 @@ int ThemeSave(const QStringList& args, QTextStream& /*out*/, QTextStream& err)
     }
     // Only the [Colors] keys named change; every other line of the file stays.
     if (!profile::WritePrivateProfileStrings(config_keys::kColors, keys, core_path::Encode(file))) {
-        err << "menuforge-cli: " << file << ": cannot write the file; it was left as it was\n";
+        err << "menuforge-cli: " << file << ": " << OutputFileProblem(file) << "; it was left as it was\n";
         return kExitBadInput;
     }
     return kExitOk;

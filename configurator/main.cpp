@@ -5,6 +5,7 @@
 #include "platform/QtPrompts.h"
 #include "platform/QtSystemShell.h"
 #include "platform/media/QtMediaControl.h"
+#include "platform/window_mapping.h"
 #include "resources/resources.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    platform::KeepShownWindowsMapped();
     InstallFirstFrameExit();
     InstallPngReader();
     InitResources();

@@ -2,6 +2,7 @@
 
 #include "common/core/config_format.h"
 #include "common/text_codec.h"
+#include "disckit/check_quoting.h"
 #include "disckit/check_text.h"
 #include "disckit/check_values.h"
 #include "disckit/check_walker.h"
@@ -105,6 +106,7 @@ void DiscChecker::CheckProgram(std::string_view sectionName, int sectionNumber, 
 
     // The slots this program uses: shown buttons with a target.
     std::string targets[shell::kSlotCount];
+    bool used[shell::kSlotCount] = {};
     bool usesFolder = false;
     bool gluesTargets = false;
     for (int k = 0; k < shell::kSlotCount; ++k) {
@@ -115,6 +117,7 @@ void DiscChecker::CheckProgram(std::string_view sectionName, int sectionNumber, 
         const std::string& action = m_buttonActions[k];
         if (action == "N" || config::IsNotUsed(targets[k]))
             continue;
+        used[k] = true;
         if (action == "S" || action == "O" || action == "T" || action == "P")
             usesFolder = true;
         if (action == "T" || action == "P")
@@ -126,6 +129,8 @@ void DiscChecker::CheckProgram(std::string_view sectionName, int sectionNumber, 
     // The program's folder: targets are found below it.
     const keys::Key& dirKey = keys::kDir;
     const QString dir = text_codec::Decode(get(dirKey));
+    if (const QString problem = QuotedFolderProblem(get(dirKey), m_buttonActions, used); !problem.isEmpty())
+        Add(Kind::MissingFile, place(dirKey), problem);
     QString folderAsFound;
     if (!dir.isEmpty()) {
         const std::optional<PathLookup> folder = CheckPlace(place(dirKey), dir, Expect::Folder);
@@ -158,6 +163,10 @@ void DiscChecker::CheckProgram(std::string_view sectionName, int sectionNumber, 
                 Tr("%1 is an address, not a file of the disc: the shell opens files only, so the button does "
                    "nothing.")
                     .arg(Quoted(target)));
+            continue;
+        }
+        if (const QString problem = QuotedTargetProblem(action, targets[k]); !problem.isEmpty()) {
+            Add(Kind::MissingFile, place(key), problem);
             continue;
         }
         // Text and picture targets are glued to the folder as written; a started file is found inside it.

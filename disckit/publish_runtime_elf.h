@@ -33,7 +33,8 @@ bool ReadElfDynamic(const QString& path, ElfDynamic& dynamic, QString& error);
 bool ParseElfDynamic(QByteArrayView bytes, const QString& named, ElfDynamic& dynamic, QString& error);
 
 // The newest of versions that carry prefix ("GLIBC_", "GLIBCXX_"), without the prefix ("2.34"), compared number by
-// number; empty when none does. Versions with anything but digits and dots after the prefix are passed over.
+// number; empty when none does. A version is passed over unless what follows the prefix is numbers joined by single
+// dots: "GLIBC_PRIVATE" is, and so are "GLIBC_243." (a dot at the end), "GLIBC_.5", "GLIBC_2..3" and "GLIBC_".
 QString NewestVersion(const QStringList& versions, const QString& prefix);
 
 // True when dotted version a is older than b ("2.9" < "2.36"); a missing part counts as 0.

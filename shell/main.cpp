@@ -6,6 +6,8 @@
 #include "platform/media/QtMediaControl.h"
 #include "platform/media/sound_bank.h"
 #include "platform/qt_translations.h"
+#include "platform/plugin_environment.h"
+#include "platform/window_mapping.h"
 #include "resources/resources.h"
 #include "shell/CShellApp.h"
 
@@ -13,7 +15,10 @@
 
 int main(int argc, char* argv[])
 {
+    // Before Qt reads the environment: a published shell's Qt loads the disc's plugins only.
+    platform::KeepPluginsToThePublishedRuntime(platform::RunningProgramFolder());
     QApplication app(argc, argv);
+    platform::KeepShownWindowsMapped();
     InstallFirstFrameExit();
     InstallPngReader();
     InitResources();

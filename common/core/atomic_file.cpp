@@ -127,7 +127,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view data)
         return false;
     // Through links to the file they name, so that the links stay links.
     const std::string target = native_file::FinalTarget(path);
-    if (native_file::IsDirectory(target))
+    if (native_file::IsDirectory(target) || native_file::IsReadOnly(target))
         return false;
     const std::size_t nameStart = native_file::NameStart(target);
     const std::string folder = target.substr(0, nameStart);
@@ -171,6 +171,11 @@ bool WriteFileAtomically(const std::string& path, std::string_view data)
     }
     native_file::FlushFolder(folder);
     return true;
+}
+
+bool IsReadOnlyFile(const std::string& path)
+{
+    return Usable(path) && native_file::IsReadOnly(native_file::FinalTarget(path));
 }
 
 bool RenameReplacing(const std::string& from, const std::string& to)

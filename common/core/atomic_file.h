@@ -63,12 +63,19 @@ bool ReadFileHead(const std::string& path, std::size_t maxBytes, std::string& he
 //   target open is tried again for about a second;
 // - an existing target's permissions are kept; a symbolic link at path stays, and the file it points to (through
 //   any chain of links) is the one replaced;
+// - a read-only target (IsReadOnlyFile) is refused: the rename would go around its mode, where Windows refuses
+//   to replace a file with the read-only attribute;
 // - the temporary is "." + the target's name + ".saving-" + six letters or digits (IsSaveTemporaryName), in the
 //   target's folder. A failed save removes its own; one left by a save that was killed is removed by the next save
 //   of the same file, while one that another save is still writing is left to it.
-// False, with the old file untouched, when nothing was written: no path, a folder at path, a missing folder, no
-// right to write there, a full disk, or a target held open by another program past the retries.
+// False, with the old file untouched, when nothing was written: no path, a folder at path, a read-only target, a
+// missing folder, no right to write there, a full disk, or a target held open by another program past the retries.
 bool WriteFileAtomically(const std::string& path, std::string_view data);
+
+// True when a file at path (or at the end of the links there) is read-only for this user, so that
+// WriteFileAtomically refuses it: off Windows a mode that does not let this user write it (for the superuser, a
+// mode that lets nobody write it), on Windows the read-only attribute. Callers name the reason with it.
+bool IsReadOnlyFile(const std::string& path);
 
 // Puts the file or folder at from in place of to in one step, as WriteFileAtomically does its temporary: a file at
 // to is replaced (with the retries on Windows), a folder only moves to a name that is free (or, off Windows, an

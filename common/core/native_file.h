@@ -76,6 +76,9 @@ File CreateNew(const std::string& path, bool& nameTaken);
 
 bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
+// True for a file (not a folder) at path that is marked read-only for this user: POSIX, a mode that lets this user
+// not write it (the superuser: a mode without any write permission); Windows, the read-only attribute.
+bool IsReadOnly(const std::string& path);
 
 // The file that writing to path replaces: the end of the chain of symbolic links at path, or path itself.
 std::string FinalTarget(const std::string& path);

@@ -1,5 +1,7 @@
 #include "shell/core/shell_session.h"
 
+#include "shell/core/quoted_path.h"
+
 #include "shell/core/layout_inputs.h"
 #include "shell/core/run_action.h"
 #include "shell/core/texture_style.h"
@@ -301,6 +303,12 @@ void ShellSession::SlotClicked(int slot)
     // Folder and target are decoded one by one: each may be in its own encoding.
     const std::string folder = InShellFolder(plan.folder);
     const std::string target = m_view.DecodeText(plan.target);
+    if (BreaksQuoting(plan)) {
+        m_services.prompts.Message(m_view.Owner(),
+                                   "Can not open file " + (plan.kind == ActionKind::EditText ? folder + target : folder),
+                                   "Error", services::Prompts::Buttons::Ok, services::Prompts::Icon::None);
+        return;
+    }
     switch (plan.kind) {
     case ActionKind::OpenDefault:
         m_services.shell.OpenWithDefaultAction(target, folder);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -54,6 +55,47 @@ TEST(Cli, IniDumpOfBadInputSaysWhy)
     const CliResult folder = RunCli({QStringLiteral("ini-dump"), dir.path()});
     EXPECT_EQ(folder.code, cli::kExitBadInput);
     EXPECT_TRUE(folder.out.contains(QStringLiteral("\"lastError\": \"Unable to open ini file.\"")));
+}
+
+// A target its owner made read-only is refused by every save, with the reason, and left as it was (a rename would
+// go around its mode; Windows refuses to replace such a file).
+TEST(Cli, ReadOnlyTargetsAreRefusedAndKept)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "file modes are POSIX's; the Windows attribute is tested with the atomic write";
+#else
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray old = "[Colors]\r\nNameText=001,002,003\r\n";
+    const QString input = dir.filePath(QStringLiteral("in.ini"));
+    const QString target = dir.filePath(QStringLiteral("target.thm"));
+    for (const QString& path : { input, target }) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0444), 0);
+    for (const QStringList& command :
+         { QStringList{ QStringLiteral("theme-save"), target, QStringLiteral("--color"),
+                        QStringLiteral("NameText=9,9,9") },
+           QStringList{ QStringLiteral("resave"), input, target },
+           QStringList{ QStringLiteral("resave"), input, target, QStringLiteral("--save-as") } }) {
+        SCOPED_TRACE(command.join(QLatin1Char(' ')).toStdString());
+        const CliResult r = RunCli(command);
+        EXPECT_EQ(r.code, cli::kExitBadInput);
+        EXPECT_TRUE(r.err.contains(target + QStringLiteral(": the file is read-only; it was left as it was")))
+            << r.err.toStdString();
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        struct stat st
+        {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0444u);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+#endif
 }
 
 // A folder, a pipe or a device named as the file to read is reported as what it is, never opened (a pipe would

@@ -520,6 +520,19 @@ TEST_F(AtomicFile, RefusedSaveKeepsTheOldFileAndLeavesNothing)
     Write(readOnly, "old content");
     ASSERT_TRUE(::SetFileAttributesW(Wide(readOnly).c_str(), FILE_ATTRIBUTE_READONLY));
     cases.push_back({ "a read-only file", readOnly });
+#else
+    // A file its owner made read-only is refused as Windows refuses it, though a rename would go around its mode
+    // (and the superuser could write it): directly, and at the end of a link.
+    const std::string readOnly = At("read-only.ini");
+    Write(readOnly, "old content");
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    const std::string program = At("read-only.sh");
+    Write(program, "old content");
+    ASSERT_EQ(::chmod(program.c_str(), 0555), 0);
+    fs::create_symlink(NativePath(readOnly), NativePath(At("link.ini")));
+    cases.push_back({ "a file of mode 444", readOnly });
+    cases.push_back({ "a file of mode 555", program });
+    cases.push_back({ "a link to a file of mode 444", At("link.ini") });
 #endif
     const std::vector<std::string> before = Names(Utf8Path(m_dir));
     for (const Case& c : cases) {
@@ -528,9 +541,21 @@ TEST_F(AtomicFile, RefusedSaveKeepsTheOldFileAndLeavesNothing)
         EXPECT_EQ(Names(Utf8Path(m_dir)), before);
         EXPECT_EQ(Read(kept), "old content");
     }
-#ifdef _WIN32
+    EXPECT_TRUE(IsReadOnlyFile(readOnly));
     EXPECT_EQ(Read(readOnly), "old content");
+    EXPECT_FALSE(IsReadOnlyFile(kept));
+    EXPECT_FALSE(IsReadOnlyFile(At("folder")));
+    EXPECT_FALSE(IsReadOnlyFile(At("missing.ini")));
+#ifdef _WIN32
     ::SetFileAttributesW(Wide(readOnly).c_str(), FILE_ATTRIBUTE_NORMAL);
+#else
+    EXPECT_TRUE(IsReadOnlyFile(At("link.ini")));
+    EXPECT_EQ(Read(program), "old content");
+    struct stat st
+    {
+    };
+    ASSERT_EQ(::stat(readOnly.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
 #endif
 }
 
@@ -551,11 +576,11 @@ TEST_F(AtomicFile, ReplacedFileKeepsItsPermissions)
     };
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    // A file nobody may write is replaced all the same, as a rename replaces it, and stays read-only.
-    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    // Writable by its owner alone, and by nobody else: written, and the mode stays.
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
     ASSERT_TRUE(WriteFileAtomically(path, "newer"));
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
     EXPECT_EQ(Read(path), "newer");
 #endif
 }

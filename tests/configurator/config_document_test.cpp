@@ -134,6 +134,26 @@ TEST_F(ConfigDocument, FailedSaveIsReportedAndLeavesTheOldFile)
     }
 }
 
+TEST_F(ConfigDocument, ReadOnlyFileIsNotSavedOver)
+{
+    // Its owner made it read-only: the save is refused and reported, the file left as it was, as on Windows.
+    const std::string file = Path("menu.ini");
+    ASSERT_TRUE(WriteFileAtomically(file, "[Settings]\r\nNameBig=Old\r\n"));
+    ASSERT_TRUE(OpenDocument(model, reader, file, messages));
+    model.NameBig = "New";
+    model.SaveState = DocState::NoSave;
+    fs::permissions(NativePath(file), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(SaveDocument(model, reader, {}, messages), SaveResult::Failed);
+    EXPECT_EQ(model.SaveState, DocState::NoSave);
+    EXPECT_EQ(Read(file), "[Settings]\r\nNameBig=Old\r\n");
+    EXPECT_EQ(messages.back(), (Message{ MessageCode::WriteFailed, { file } }));
+#ifndef _WIN32
+    EXPECT_EQ(fs::status(NativePath(file)).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+#endif
+    fs::permissions(NativePath(file), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(ConfigDocument, OpenStartsFromAnEmptyReader)
 {
     const std::string first = Path("first.ini");

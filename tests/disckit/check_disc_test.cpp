@@ -169,6 +169,8 @@ private slots:
     void longWelcomeAndTextInMemory();
     void pipeIsNeverOpened();
     void quotedTrackNamesAreMeasuredAndWarnedAbout();
+    void quotesThatEndTheShellsQuotingAreErrors_data();
+    void quotesThatEndTheShellsQuotingAreErrors();
 
 private:
     disc_check::Report CheckFixture()
@@ -596,6 +598,47 @@ void CheckDiscTest::quotedTrackNamesAreMeasuredAndWarnedAbout()
     QVERIFY(report.findings[2].message.contains(QLatin1String("\"music/a\"b.wav\"")));
     QCOMPARE(report.findings[3].kind, Kind::WindowsName);
     QVERIFY(report.findings[3].message.contains(QLatin1String("\"music/say \"hi\".mid\"")));
+}
+
+void CheckDiscTest::quotesThatEndTheShellsQuotingAreErrors_data()
+{
+    // Buttons: 1 starts (S), 2 opens the folder (O), 3 opens a text (T). The files exist here, as a Linux file
+    // system allows, but no Windows one can hold them, and the shell refuses the folder and text buttons.
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<QStringList>("targets"); // Btn1_1..Btn3_1
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("reported"); // keys with an error
+    QTest::newRow("text target") << "soft\\" << QStringList{ "N", "N", "x.txt\" \"C:\\windows\\win.ini" }
+                                 << QStringList{ "soft/x.txt\" \"C:/windows/win.ini" } << QStringList{ "Btn3_1" };
+    QTest::newRow("folder of a folder button")
+        << "so\"ft\\" << QStringList{ "N", "Y", "N" } << QStringList{ "so\"ft/a" } << QStringList{ "Dir_1" };
+    QTest::newRow("folder of a text button")
+        << "so\"ft\\" << QStringList{ "N", "N", "a.txt" } << QStringList{ "so\"ft/a.txt" } << QStringList{ "Dir_1" };
+    QTest::newRow("started program and its folder")
+        << "so\"ft\\" << QStringList{ "a\".exe", "N", "N" } << QStringList{ "so\"ft/a\".exe" } << QStringList{};
+    QTest::newRow("no quote") << "soft\\" << QStringList{ "a.exe", "Y", "a.txt" }
+                              << QStringList{ "soft/a.exe", "soft/a.txt" } << QStringList{};
+}
+
+void CheckDiscTest::quotesThatEndTheShellsQuotingAreErrors()
+{
+    QFETCH(QString, dir);
+    QFETCH(QStringList, targets);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, reported);
+    QStringList settings = { "Settings/AmountOfSections=1", "Buttons/Btn1=Run,021,S", "Buttons/Btn2=Folder,031,O",
+                             "Buttons/Btn3=Read,041,T",     "Section_1/SecName=S",    "Section_1/AmountOfProgs=1",
+                             "Section_1/Name_1=P",          "Section_1/Dir_1=" + dir };
+    for (int k = 0; k < 3; ++k)
+        settings << QStringLiteral("Section_1/Btn%1_1=%2").arg(k + 1).arg(targets[k]);
+    const disc_check::Report report = CheckTemp(Ini(settings), files);
+    QStringList keys;
+    for (const disc_check::Finding& finding : report.findings) {
+        QVERIFY2(finding.severity == Severity::Error, qPrintable(Describe(report)));
+        QVERIFY2(finding.message.contains(QLatin1String("double quote")), qPrintable(Describe(report)));
+        keys << finding.key;
+    }
+    QCOMPARE(keys, reported);
 }
 
 QTEST_GUILESS_MAIN(CheckDiscTest)

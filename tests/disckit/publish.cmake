@@ -21,6 +21,7 @@ lumirra_add_gui_test(NAME publish_runtime_test
     LIBS lumirra_disckit)
 target_compile_definitions(publish_runtime_test PRIVATE
     LUMIRRA_SHELL_PATH="$<TARGET_FILE:lumirra>"
+    LUMIRRA_ELF_SEEDS="${LUMIRRA_SOURCE_ROOT}/fuzz/corpus/publish_runtime_elf"
     LUMIRRA_DEMO_DISC="${LUMIRRA_SOURCE_ROOT}/examples/demo-disc")
 add_dependencies(publish_runtime_test lumirra)
 # What a published disc carries for Windows, and the check's warning when autorun.inf starts a missing lumirra.exe.
@@ -31,3 +32,11 @@ target_compile_definitions(publish_windows_test PRIVATE
     LUMIRRA_SHELL_PATH="$<TARGET_FILE:lumirra>"
     LUMIRRA_DEMO_DISC="${LUMIRRA_SOURCE_ROOT}/examples/demo-disc")
 add_dependencies(publish_windows_test lumirra)
+# A published shell loads the disc's Qt plugins and the system's GStreamer plugins only, whatever the environment.
+lumirra_add_gui_test(NAME publish_plugins_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/publish_plugins_test.cpp ${CMAKE_CURRENT_LIST_DIR}/publish_fixture.h
+    LIBS lumirra_disckit lumirra_resources)
+target_compile_definitions(publish_plugins_test PRIVATE
+    LUMIRRA_SHELL_PATH="$<TARGET_FILE:lumirra>"
+    LUMIRRA_DEMO_DISC="${LUMIRRA_SOURCE_ROOT}/examples/demo-disc")
+add_dependencies(publish_plugins_test lumirra)

@@ -1,6 +1,4 @@
 # The image step with each writer: libarchive's (the Windows build's) and xorriso (Linux's).
-if(TARGET lumirra_disckit)
-    lumirra_add_gui_test(NAME publish_iso_writers_test
-        SOURCES ${CMAKE_CURRENT_LIST_DIR}/publish_iso_writers_test.cpp ${CMAKE_CURRENT_LIST_DIR}/publish_fixture.h
-        LIBS lumirra_disckit)
-endif()
+lumirra_add_gui_test(NAME publish_iso_writers_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/publish_iso_writers_test.cpp ${CMAKE_CURRENT_LIST_DIR}/publish_fixture.h
+    LIBS lumirra_disckit)

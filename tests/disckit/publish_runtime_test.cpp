@@ -70,6 +70,7 @@ private slots:
     void elfReaderRefusesWhatIsNoDynamicObject_data();
     void elfReaderRefusesWhatIsNoDynamicObject();
     void elfReaderSurvivesDamageAnywhere();
+    void elfReaderReadsEveryClassAndByteOrder();
     void versionsCompareNumberByNumber();
     void runPathsThatReachTheStartingFolderAreRefused_data();
     void runPathsThatReachTheStartingFolderAreRefused();
@@ -210,6 +211,38 @@ void TestPublishRuntime::versionsCompareNumberByNumber()
     QCOMPARE(disckit::NewestVersion(asked, QStringLiteral("GLIBC_")), QStringLiteral("2.34"));
     QCOMPARE(disckit::NewestVersion(asked, QStringLiteral("GLIBCXX_")), QStringLiteral("3.4.30"));
     QCOMPARE(disckit::NewestVersion(asked, QStringLiteral("GCC_")), QString());
+    // Only numbers joined by single dots count as a version.
+    for (const char* odd : { "GLIBC_243.", "GLIBC_.5", "GLIBC_2..3", "GLIBC_", "GLIBC_2.x" })
+        QCOMPARE(disckit::NewestVersion({ QStringLiteral("GLIBC_2.17"), QString::fromLatin1(odd) },
+                                        QStringLiteral("GLIBC_")),
+                 QStringLiteral("2.17"));
+}
+
+void TestPublishRuntime::elfReaderReadsEveryClassAndByteOrder()
+{
+    // The fuzz target's seeds (fuzz/make_elf_seeds.py): small handmade objects of 32 and 64 bits in both byte
+    // orders, which the programs of this machine (all of one class and order) cannot stand for.
+    const QDir seeds(QStringLiteral(LUMIRRA_ELF_SEEDS));
+    const QStringList names = seeds.entryList(QDir::Files, QDir::Name);
+    QCOMPARE(names.size(), 8);
+    for (const QString& name : names) {
+        disckit::ElfDynamic dynamic;
+        QString error;
+        QVERIFY2(disckit::ReadElfDynamic(seeds.filePath(name), dynamic, error), qPrintable(name + error));
+        QCOMPARE(dynamic.needed, (QStringList{ QStringLiteral("libc.so.6"), QStringLiteral("libstdc++.so.6") }));
+        const bool rpath = name.endsWith(QLatin1String("_rpath"));
+        QCOMPARE(dynamic.hasRpath, rpath);
+        QCOMPARE(dynamic.hasRunpath, !rpath);
+        QCOMPARE(rpath ? dynamic.rpath : dynamic.runpath, QStringLiteral("$ORIGIN/lumirra-lib"));
+        QCOMPARE(
+            dynamic.versionsNeeded.value(QStringLiteral("libc.so.6")),
+            (QStringList{ QStringLiteral("GLIBC_2.2.5"), QStringLiteral("GLIBC_2.34"), QStringLiteral("GLIBC_243.") }));
+        QCOMPARE(dynamic.versionsNeeded.value(QStringLiteral("libstdc++.so.6")),
+                 QStringList{ QStringLiteral("GLIBCXX_3.4.30") });
+        QCOMPARE(
+            disckit::NewestVersion(dynamic.versionsNeeded.value(QStringLiteral("libc.so.6")), QStringLiteral("GLIBC_")),
+            QStringLiteral("2.34"));
+    }
 }
 
 void TestPublishRuntime::runPathsThatReachTheStartingFolderAreRefused_data()

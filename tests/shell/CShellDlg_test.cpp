@@ -82,6 +82,7 @@ private slots:
     void pickingProgramsAndSections();
     void actionButtonsCallTheServices();
     void openFolderOnAMissingFolderSaysSo();
+    void aQuoteInTheEditorsOrBrowsersPathIsAFileError();
     void pictureButtonOpensThePictureWindow();
     void commentPanesAreReadOnlyButCopyable();
     void exitButtonAsksWhenConfigured();
@@ -501,6 +502,47 @@ void ShellWindowTest::openFolderOnAMissingFolderSaysSo()
     QTest::mouseClick(Control(1009), Qt::LeftButton);
     QCOMPARE(m_services->prompts.Recorded().size(), 1);
     QCOMPARE(m_services->shell.Calls().size(), 1);
+}
+
+void ShellWindowTest::aQuoteInTheEditorsOrBrowsersPathIsAFileError()
+{
+    // A '"' would end the quotes that the Windows shell puts around the path for the text editor and the file
+    // browser: the action names no file, and the shell says so instead of starting either.
+    QByteArray text(kMenu);
+    text.replace("Btn3_1=readme.txt", "Btn3_1=x.txt\" \"C:\\windows\\win.ini");
+    text.replace("Dir_1=docs\\\r\nBtn1_1=N\r\nBtn2_1=N", "Dir_1=do\"cs\\\r\nBtn1_1=N\r\nBtn2_1=Y");
+    MakeShell(text);
+    QVERIFY(m_shell->Start());
+    m_shell->show();
+    const QString folder = m_folder + QStringLiteral("soft\\my tool\\");
+    ClickRow(1001, 0);
+    m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+    QTest::mouseClick(Control(1003), Qt::LeftButton);
+    ClickRow(1000, 2);
+    ClickRow(1001, 0);
+    m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+    QTest::mouseClick(Control(1003), Qt::LeftButton);
+    m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
+    QTest::mouseClick(Control(1009), Qt::LeftButton);
+    QVERIFY(m_services->shell.Calls().isEmpty());
+    const QStringList expected = {
+        QStringLiteral("Can not open file ") + folder + QStringLiteral("x.txt\" \"C:\\windows\\win.ini"),
+        QStringLiteral("Can not open file ") + m_folder + QStringLiteral("do\"cs\\about.txt"),
+        QStringLiteral("Can not open file ") + m_folder + QStringLiteral("do\"cs\\"),
+    };
+    QStringList shown;
+    for (const auto& prompt : m_services->prompts.Recorded()) {
+        shown << prompt.text;
+        QCOMPARE(prompt.caption, QStringLiteral("Error"));
+    }
+    QCOMPARE(shown, expected);
+
+    // The same program's other actions go on: the file browser gets its folder, which holds no quote.
+    ClickRow(1000, 0);
+    ClickRow(1001, 0);
+    QTest::mouseClick(Control(1009), Qt::LeftButton);
+    QCOMPARE(m_services->shell.Calls(),
+             (QList<FakeSystemShell::Call>{ { QStringLiteral("BrowseFolder"), { folder } } }));
 }
 
 void ShellWindowTest::pictureButtonOpensThePictureWindow()

@@ -212,6 +212,36 @@ TEST_F(ShellWindowTest, AClickListsTheHighlightedSectionAndAClickOnTheListedOneK
     EXPECT_FALSE(IsWindowEnabled(Item(IDC_SLOT1)));
 }
 
+TEST_F(ShellWindowTest, AQuoteInTheEditorsOrBrowsersPathIsAFileError)
+{
+    // The quotes put around the path for Notepad and Explorer would end at the '"', handing them another file.
+    auto config = StandardConfig();
+    config["Section_1"]["Btn3_1"] = "x.txt\" \"C:\\windows\\win.ini";
+    ASSERT_TRUE(Open(config));
+    PickWithKeys(IDC_PROGRAMS, 0);
+    const std::string folder = m_disc.Path("soft\\my tool\\");
+    SendMessageW(Item(kSlotControls[2]), BM_CLICK, 0, 0);
+    config["Section_1"]["Dir_1"] = "soft\\my\" tool\\";
+    config["Section_1"]["Btn3_1"] = "read me.txt";
+    ASSERT_TRUE(Open(config));
+    PickWithKeys(IDC_PROGRAMS, 0);
+    const std::string quoted = m_disc.Path("soft\\my\" tool\\");
+    SendMessageW(Item(kSlotControls[2]), BM_CLICK, 0, 0);
+    SendMessageW(Item(kSlotControls[1]), BM_CLICK, 0, 0);
+    EXPECT_TRUE(m_fakes.shell.calls.empty());
+    std::vector<std::string> texts;
+    for (const auto& prompt : m_fakes.prompts.prompts) {
+        texts.push_back(prompt.text);
+        EXPECT_EQ(prompt.caption, "Error");
+    }
+    const std::vector<std::string> expected = {
+        "Can not open file " + folder + "x.txt\" \"C:\\windows\\win.ini",
+        "Can not open file " + quoted + "read me.txt",
+        "Can not open file " + quoted,
+    };
+    EXPECT_EQ(texts, expected);
+}
+
 TEST_F(ShellWindowTest, EachButtonHandsItsPlanToTheSystemShell)
 {
     ASSERT_TRUE(Open(StandardConfig()));
