@@ -634,6 +634,10 @@ void CheckDiscTest::quotesThatEndTheShellsQuotingAreErrors()
     const disc_check::Report report = CheckTemp(Ini(settings), files);
     QStringList keys;
     for (const disc_check::Finding& finding : report.findings) {
+        // The slots these rows leave unused are reported too, and so are the files whose names Windows cannot
+        // hold; neither is what this case is about.
+        if (finding.kind == disc_check::Kind::UnusedButton || finding.kind == disc_check::Kind::WindowsName)
+            continue;
         QVERIFY2(finding.severity == Severity::Error, qPrintable(Describe(report)));
         QVERIFY2(finding.message.contains(QLatin1String("double quote")), qPrintable(Describe(report)));
         keys << finding.key;

@@ -538,6 +538,7 @@ void ShellWindowTest::aQuoteInTheEditorsOrBrowsersPathIsAFileError()
     QCOMPARE(shown, expected);
 
     // The same program's other actions go on: the file browser gets its folder, which holds no quote.
+    QVERIFY(QDir(m_disc->path()).mkpath(QStringLiteral("soft/my tool")));
     ClickRow(1000, 0);
     ClickRow(1001, 0);
     QTest::mouseClick(Control(1009), Qt::LeftButton);
