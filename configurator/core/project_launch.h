@@ -9,6 +9,10 @@
 // Publish starts from the document's file when it lies in the project folder (or there is no project folder), and
 // otherwise from the project folder itself, whose lumirra.ini it then takes.
 //
+// The shells that come with the kit (lumirra, and lumirra.exe for a disc's Windows side) are no commands of their
+// own: an installed tree keeps them in a folder of their own (lib/menuforge beside bin/), a build tree beside the
+// configurator and in shell/, a Windows install beside the programs. KitShellFolders names them all.
+//
 // Paths are UTF-8 (common/core/atomic_file.h), as the model holds them.
 
 #include "configurator/core/project_model.h"
@@ -16,16 +20,24 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The shell's executable name on this system: "lumirra.exe" on Windows, "lumirra" elsewhere.
 std::string ShellExecutableName();
+
+// The folders in which the shells that come with the kit are looked for, in this order, each with the separator that
+// programFolder (the running program's folder) ends with: programFolder itself (a build tree's configurator folder,
+// where the build copies the shell, or a Windows install), the installed tree's folder of the shells (the same
+// folder on Windows, and then named once), and the build tree's shell folder seen from cli/ or tests/.
+std::vector<std::string> KitShellFolders(const std::string& programFolder);
 
 struct TestRunPlan
 {
     enum class Step {
         NeedProjectPath, // no project folder yet: the author is asked to enter one
         Start, // start shell
-        OfferCopy, // the project has no shell: offer copying shell (the configurator's) to copyTo, then start it
+        OfferCopy, // the project has no shell: offer copying shell (the kit's, KitShellFolders) to copyTo, then start
+                   // it
         NoShell, // neither the project nor the configurator has one
     };
     Step step = Step::NeedProjectPath;
