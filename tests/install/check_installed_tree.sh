@@ -194,6 +194,76 @@ fi
 check "the shell has a desktop entry, though it shows only the menu beside its own executable" \
   test ! -e "$prefix/share/applications/lumirra.desktop"
 
+# ---- manual pages, file types, software centre, completion ----
+
+for page in menuforge menuforge-cli; do
+  man_page=$prefix/share/man/man1/$page.1.gz
+  check "no manual page $man_page" test -s "$man_page"
+  [ -s "$man_page" ] || continue
+  # groff's own complaints about the page, and the page as man shows it.
+  warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$man_page" 2>&1 >/dev/null)
+  check "man $page warns: $warnings" test -z "$warnings"
+  shown=$(MANWIDTH=80 MANPAGER=cat man -E UTF-8 -l "$man_page" 2>/dev/null)
+  check "the page of $page has no NAME line for it" grep -q "^ *$page - " <<<"$shown"
+  check "the page of $page says version $version nowhere" grep -qF "menuforge $version" <<<"$shown"
+done
+
+# The MIME types: built into a database of their own with update-mime-database, which refuses a malformed file,
+# they give a theme file and a disc's lumirra.ini (in any case) the types the desktop entry opens.
+mime_source=$prefix/share/mime/packages/menuforge.xml
+check "no MIME types at $mime_source" test -s "$mime_source"
+if [ -s "$mime_source" ] && [ -f "$entry" ]; then
+  mkdir -p "$scratch/mime/packages"
+  cp "$mime_source" "$scratch/mime/packages/"
+  mime_output=$(XDG_DATA_DIRS=$scratch update-mime-database "$scratch/mime" 2>&1)
+  check "update-mime-database refuses the package's types: $mime_output" test -z "$mime_output"
+  for glob in 'application/x-menuforge-theme:\*\.thm' 'application/x-lumirra-menu:lumirra\.ini'; do
+    check "the MIME database gives no ${glob//\\/}" grep -q "^[0-9]*:$glob\(:.*\)\?$" "$scratch/mime/globs2"
+  done
+  check "lumirra.ini is matched in its case only, though a disc's names may be upper case" \
+    grep -q '^[0-9]*:application/x-lumirra-menu:lumirra\.ini$' "$scratch/mime/globs2"
+  opened=$(sed -n 's/^MimeType=//p' "$entry" | tr ';' '\n' | sed '/^$/d' | sort)
+  check "the desktop entry opens '$opened', not the package's two types" \
+    test "$opened" = "$(printf '%s\n' application/x-lumirra-menu application/x-menuforge-theme)"
+fi
+
+# What a software centre shows: valid AppStream for the installed desktop entry, with a screenshot of the size of
+# the one in the sources.
+metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
+check "no AppStream metainfo in share/metainfo" test -f "${metainfo[0]}"
+if [ -f "${metainfo[0]}" ]; then
+  validation=$(appstreamcli validate --no-net "${metainfo[0]}" 2>&1)
+  validation_status=$?
+  check "appstreamcli validate: $validation" test "$validation_status" -eq 0
+  check "the metainfo launches no menuforge.desktop" grep -q '<launchable type="desktop-id">menuforge.desktop<' \
+    "${metainfo[0]}"
+  shot=$(png_size "$source_root/packaging/screenshots/menuforge.png")
+  check "the metainfo does not give the screenshot's size $shot" \
+    grep -q "width=\"${shot%x*}\" height=\"${shot#*x}\"" "${metainfo[0]}"
+fi
+
+# bash completion, sourced on its own: commands, a command's options, an option's values, files.
+completion=$prefix/share/bash-completion/completions/menuforge-cli
+check "no bash completion at $completion" test -s "$completion"
+if [ -s "$completion" ]; then
+  mkdir -p "$scratch/complete/discs"
+  completes() { # expected, then the words of the command line (the last is the one completed)
+    local expected=$1
+    shift
+    local got
+    got=$(cd "$scratch/complete" && bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+      _menuforge_cli; [ ${#COMPREPLY[@]} -eq 0 ] || printf "%s\n" "${COMPREPLY[@]}" | sort | tr "\n" " "' \
+      completes "$completion" "$@")
+    check "completing '$*' gave '$got', not '$expected'" test "$got" = "$expected"
+  }
+  completes "preview publish " menuforge-cli p
+  completes "--help --help-all " menuforge-cli --he
+  completes "--iso " menuforge-cli publish --is
+  completes "METAL " menuforge-cli texture --type M
+  completes "discs " menuforge-cli check di
+  completes "" menuforge-cli texture --size ""
+fi
+
 # ---- translations ----
 
 for ts in "$source_root"/resources/translations/*.ts; do
