@@ -146,8 +146,8 @@ said=$(bare menuforge --help 2>&1) || fail "menuforge --help without a display f
 printf '%s\n' "$said" | grep -q '^Usage: menuforge ' || fail "menuforge --help printed no usage: $said"
 # The pages by name, as a user asks for them, formatted by the target's own man.
 for page in menuforge menuforge-cli; do
-  in_target --user /usr/bin/env MANPAGER=cat MANWIDTH=80 man "$page" >"$scratch/man-$page.txt" 2>"$scratch/man-$page.err" ||
-    fail "man $page failed: $(head -c 300 "$scratch/man-$page.err")"
+  in_target --user /usr/bin/env MANPAGER=cat MANWIDTH=80 man "$page" >"$scratch/man-$page.txt" \
+    2>"$scratch/man-$page.err" || fail "man $page failed: $(head -c 300 "$scratch/man-$page.err")"
   grep -q "^ *$page - " "$scratch/man-$page.txt" ||
     fail "man $page shows no NAME line for $page: $(head -n 8 "$scratch/man-$page.txt")"
   [ ! -s "$scratch/man-$page.err" ] || fail "man $page warned: $(head -c 300 "$scratch/man-$page.err")"
