@@ -88,14 +88,27 @@ struct SavePromptSteps
 // document (a cancelled Open keeps them, and so does the test run). Cancel: Stop.
 AfterPrompt AskSaveChanges(ProjectModel& model, PromptPurpose purpose, const SavePromptSteps& steps);
 
-// Open with the file the dialog returned; nullopt (Cancel) ends the command and changes nothing (false).
-// Otherwise: CurrentFile, the save target and ProjectPath (the file's folder) name the file; the reader is
+// What Open made of the file it was given.
+enum class OpenResult {
+    Cancelled, // no file: nothing changed
+    Opened, // the file is the document's file now
+    ThemeApplied, // a theme file: a new document with its colours, bound to no file
+    ThemeUnreadable, // a theme file that could not be read: nothing changed, a ThemeUnreadable message
+};
+
+// Open with the file the dialog (or the command line) gave; nullopt (Cancel) ends the command and changes nothing.
+// A configuration: CurrentFile, the save target and ProjectPath (the file's folder) name the file; the reader is
 // emptied and loaded, so no key of an earlier file leaks in; ReadConfigFile runs when the file could be read
 // (a missing file reads nothing and keeps the model, so Save then creates it); both states become Saved and no
-// section or program is selected. Messages of the reading are appended. True when the command ran.
-bool OpenDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
-                  std::vector<Message>& messages);
-
-// Open old config: like OpenDocument, through ImportLegacyConfig, but ProjectPath stays as it was.
-bool OpenLegacyDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
+// section or program is selected. Messages of the reading are appended.
+// A theme file (IsThemeFileName) is never the document's file, since saving a whole configuration into it would
+// bury the theme: the document becomes a new one, as at start-up (ProgramFolder and UiLanguage stay, the reader is
+// emptied), with the theme's colours (LoadThemeFile) and SaveState NoSave, so that leaving it asks to save it
+// under a name of its own. The theme file is only read.
+OpenResult OpenDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
                         std::vector<Message>& messages);
+
+// Open old config: like OpenDocument, through ImportLegacyConfig, but ProjectPath stays as it was. A theme file is
+// taken as OpenDocument takes it.
+OpenResult OpenLegacyDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
+                              std::vector<Message>& messages);

@@ -3,8 +3,8 @@
 // What the core asks the editor to tell the user: a code plus arguments. The core has no windows and no
 // translations; the window side words each code (configurator/message_wording.h).
 //
-// Arguments: TooManyPrograms the section number; TooManySections the count as the file writes it; WriteFailed the
-// path of the file. The others take none.
+// Arguments: TooManyPrograms the section number; TooManySections the count as the file writes it; WriteFailed and
+// ThemeUnreadable the path of the file. The others take none.
 
 #include <string>
 #include <vector>
@@ -20,6 +20,7 @@ enum class MessageCode {
     ProgramLimit,
     AskSaveChanges,
     WriteFailed,
+    ThemeUnreadable,
 };
 
 struct Message

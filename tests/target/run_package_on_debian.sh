@@ -17,7 +17,8 @@
 #      disc with both shells, the Qt the shell needs, and the synthesiser and General MIDI bank for its MIDI music,
 #      and builds the image.
 #   4. On an Xvfb (with a window manager, both on the host), `xdg-open` of a theme file starts menuforge through
-#      the file's MIME type, and it shows its window with that file.
+#      the file's MIME type, and it shows its window with a new unnamed menu (a theme is never the file edited);
+#      the theme file is left as it was.
 #   5. `apt-get purge menuforge` leaves no file or folder that the package brought, and the MIME database no
 #      longer knows its types.
 # Every mount is made in a mount namespace of the test's own, so none outlives it or shows outside it.
@@ -154,7 +155,8 @@ for page in menuforge menuforge-cli; do
 done
 grep -q 'publish PROJECT_DIR' "$scratch/man-menuforge-cli.txt" || fail "man menuforge-cli does not describe publish"
 say "menuforge, menuforge-cli and lumirra say $version without a display; man shows both pages"
-printf '[Colors]\r\nTitleText=255,128,000\r\n' >"$scratch/home/sunset.thm"
+printf '[Colors]\r\nNameText=255,128,000\r\n' >"$scratch/home/sunset.thm"
+cp "$scratch/home/sunset.thm" "$scratch/sunset.thm.before"
 chown "$debian_user_id:$debian_user_id" "$scratch/home/sunset.thm"
 for file_type in sunset.thm:application/x-menuforge-theme demo-disc/lumirra.ini:application/x-lumirra-menu; do
   file=/home/disc-user/${file_type%%:*}
@@ -232,11 +234,13 @@ done
 }
 title=$(xdotool getwindowname "$window")
 case $title in
-*sunset.thm*) ;;
-*) fail "the menuforge that xdg-open started shows \"$title\", not the theme file sunset.thm" ;;
+*sunset.thm*) fail "the menuforge that xdg-open started edits the theme file itself: \"$title\"" ;;
+*unnamed.ini*) ;;
+*) fail "the menuforge that xdg-open started shows \"$title\", not a new unnamed menu" ;;
 esac
-say "xdg-open of a theme file starts the installed menuforge, which shows \"$title\""
 end_group "$tool"
+cmp -s "$scratch/sunset.thm.before" "$scratch/home/sunset.thm" || fail "opening the theme file changed it"
+say "xdg-open of a theme file starts the installed menuforge with a new menu (\"$title\"); the theme is unchanged"
 
 # 5. Removing it
 apt_in_target "$scratch/purge.log" purge menuforge || fail "apt-get could not remove the package"
