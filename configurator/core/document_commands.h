@@ -5,7 +5,8 @@
 // file kind, its disk stamp, SaveState and ProgramSaveState consistent.
 //
 // The document's file is CurrentFile, and it is always the save target: Open, Open old config and Save As make
-// the chosen file the document's file (the window title follows). A document that was never given a name (the
+// the chosen file the document's file (the window title follows), except a colour theme, which Open takes as the
+// colours of a new document. A document that was never given a name (the
 // start-up "unnamed.ini" beside the tool) is saved through Save As, never into the tool's folder.
 //
 // Changes by other programs: the document remembers its file as it last read or wrote it (FileStamp). Save into
