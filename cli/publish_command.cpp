@@ -42,11 +42,13 @@ int Publish(const QStringList& args, QTextStream& out, QTextStream& err)
     const QCommandLineOption force(QStringLiteral("force"),
                                    QStringLiteral("Publish even when the check finds errors in the configuration."));
     const QCommandLineOption shell(QStringLiteral("shell"),
-                                   QStringLiteral("The shell to publish (default: lumirra beside this program)."),
+                                   QStringLiteral("The shell to publish (default: the kit's lumirra, installed in "
+                                                  "../lib/menuforge of this program's folder)."),
                                    QStringLiteral("PATH"));
     const QCommandLineOption windowsShell(
         QStringLiteral("windows-shell"),
-        QStringLiteral("The Windows shell to publish (default: lumirra.exe beside this program, if there is one)."),
+        QStringLiteral("The Windows shell to publish (default: the kit's lumirra.exe beside the shell, if there "
+                       "is one)."),
         QStringLiteral("PATH"));
     parser.addOptions({ iso, label, overwrite, force, shell, windowsShell });
     parser.addPositionalArgument(QStringLiteral("PROJECT_DIR"), QStringLiteral("The project to publish."));

@@ -1,8 +1,8 @@
 # The Windows shell, lumirra.exe, made by a build for Linux: when the MinGW-w64 cross compiler is installed
 # (scripts/install-deps installs it), a second build tree (windows-shell/ in this one) cross-builds the program with
 # cmake/mingw-w64.cmake, without tests, and copies it beside the Linux shell (shell/lumirra.exe), where publishing
-# finds it; cmake --install puts it beside lumirra in bin/. Without the compiler there is no lumirra.exe, and
-# publishing says that the disc starts its menu on Linux only.
+# finds it; cmake --install puts it beside lumirra (LUMIRRA_INSTALL_SHELLDIR). Without the compiler there is no
+# lumirra.exe, and publishing says that the disc starts its menu on Linux only.
 
 option(LUMIRRA_BUILD_WINDOWS_SHELL "Also cross-build the Windows shell lumirra.exe when MinGW-w64 is installed" ON)
 if(NOT LUMIRRA_BUILD_WINDOWS_SHELL OR CMAKE_CROSSCOMPILING OR WIN32)
@@ -42,4 +42,4 @@ ExternalProject_Add(lumirra_windows_shell
     BUILD_BYPRODUCTS "${lumirra_windows_shell}"
     LOG_CONFIGURE ON
     LOG_OUTPUT_ON_FAILURE ON)
-install(PROGRAMS "${lumirra_windows_shell}" DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS "${lumirra_windows_shell}" DESTINATION ${LUMIRRA_INSTALL_SHELLDIR})

@@ -232,11 +232,14 @@ void CConfigDlg::OnOpen()
 void CConfigDlg::OpenChosen(const QString& chosen)
 {
     std::vector<Message> messages;
-    const bool opened = OpenDocument(m_model, m_reader, ChosenPath(chosen), messages);
+    const OpenResult opened = OpenDocument(m_model, m_reader, ChosenPath(chosen), messages);
     ShowMessages(messages);
-    if (!opened)
+    if (LeftAsItWas(opened))
         return;
     AfterDocumentLoaded(true);
+    // A theme gave a new document its colours: the theme file is not the document's.
+    if (opened == OpenResult::ThemeApplied)
+        return;
     // A name that does not exist yet becomes recent once Save has made the file.
     if (QFileInfo(chosen).isFile())
         RememberDocumentFile();
@@ -304,17 +307,21 @@ void CConfigDlg::OnOpenOld()
     const QString chosen = m_services.prompts.OpenFileAnyName(
         this, tr("Open"), QString(), tr("Old autorun-config file (*.inf *.ini);;All files (*.*)"));
     std::vector<Message> messages;
-    const bool opened = OpenLegacyDocument(m_model, m_reader, ChosenPath(chosen), messages);
+    const OpenResult opened = OpenLegacyDocument(m_model, m_reader, ChosenPath(chosen), messages);
     ShowMessages(messages);
-    if (!opened)
+    if (LeftAsItWas(opened))
         return;
     // The old format holds no button captions: the row labels stay as they are.
-    AfterDocumentLoaded(false);
+    AfterDocumentLoaded(opened == OpenResult::ThemeApplied);
 }
 
 void CConfigDlg::AfterDocumentLoaded(bool refreshSlotLabels)
 {
+    // A document the core made from a theme is in no file yet: its history starts away from a saved step.
+    const bool unsaved = m_model.SaveState == DocState::NoSave;
     m_history->Clear();
+    if (unsaved)
+        m_history->MarkUnsaved();
     SetTitle();
     if (refreshSlotLabels)
         m_programEditor->SetSlotLabels();

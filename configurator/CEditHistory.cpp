@@ -78,6 +78,11 @@ void CEditHistory::MarkSaved()
     m_stack->setClean();
 }
 
+void CEditHistory::MarkUnsaved()
+{
+    m_stack->resetClean();
+}
+
 void CEditHistory::Clear()
 {
     m_stack->clear();

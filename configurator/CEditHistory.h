@@ -32,6 +32,9 @@ public:
     void MarkSaved();
     // A document was loaded: its history starts anew, unmodified.
     void Clear();
+    // The project holds changes that no step of the history leads back from (a new document made from a theme):
+    // no step counts as saved until the next MarkSaved.
+    void MarkUnsaved();
     bool AtSaved() const;
 
     // The kind of the step Undo and Redo would take; nullopt when there is none.

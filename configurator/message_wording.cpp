@@ -49,6 +49,12 @@ Wording Of(const Message& message)
                      .arg(arg),
                  QCoreApplication::translate("message_wording", "Error"), platform::Prompts::Buttons::Ok,
                  platform::Prompts::Icon::Warning };
+    case MessageCode::ThemeUnreadable:
+        return { QCoreApplication::translate("message_wording",
+                                             "The theme file \"%1\" is missing or cannot be read. Nothing was opened.")
+                     .arg(arg),
+                 QCoreApplication::translate("message_wording", "Error"), platform::Prompts::Buttons::Ok,
+                 platform::Prompts::Icon::Warning };
     }
     return {};
 }

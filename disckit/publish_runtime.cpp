@@ -1,5 +1,6 @@
 #include "disckit/publish_runtime.h"
 
+#include "common/core/kit_folders.h"
 #include "disckit/disc_check.h"
 #include "disckit/publish_midi.h"
 #include "disckit/publish_runtime_elf.h"
@@ -131,6 +132,15 @@ QString PluginFolderFor(const QString& qtCorePath)
 
 } // namespace
 
+QStringList KitShellCandidates(const QString& applicationFolder, const QString& name)
+{
+    QStringList candidates;
+    const std::string folder = QDir::cleanPath(QDir::fromNativeSeparators(applicationFolder)).toStdString() + '/';
+    for (const std::string& kitFolder : KitShellFolders(folder))
+        candidates << QDir::cleanPath(QString::fromStdString(kitFolder) + name);
+    return candidates;
+}
+
 QString FindShell(const QString& overridePath, const QString& applicationFolder, QString& error)
 {
     if (!overridePath.isEmpty()) {
@@ -140,9 +150,7 @@ QString FindShell(const QString& overridePath, const QString& applicationFolder,
         error = Tr("The shell \"%1\" is not an executable file.").arg(overridePath);
         return {};
     }
-    const QDir here(applicationFolder);
-    const QStringList candidates
-        = { here.filePath(QStringLiteral("lumirra")), here.filePath(QStringLiteral("../shell/lumirra")) };
+    const QStringList candidates = KitShellCandidates(applicationFolder, QStringLiteral("lumirra"));
     for (const QString& candidate : candidates) {
         const QFileInfo info(candidate);
         if (info.isFile() && info.isExecutable())

@@ -72,9 +72,13 @@ struct Runtime
     QStringList notes;
 };
 
-// The shell to publish: overridePath when given (an error when it is not an executable file), else `lumirra` in
-// applicationFolder (an installed bin/ or the configurator's build folder), else applicationFolder/../shell/lumirra
-// (the build tree seen from cli/ or tests/). Empty with error set when none is found.
+// Where the shell file called name that comes with the kit may lie, seen from applicationFolder (the running
+// program's folder), in the order KitShellFolders (configurator/core/project_launch.h) gives: beside the program,
+// in an installed tree's lib/menuforge, in a build tree's shell/.
+QStringList KitShellCandidates(const QString& applicationFolder, const QString& name);
+
+// The shell to publish: overridePath when given (an error when it is not an executable file), else the first
+// executable `lumirra` of KitShellCandidates. Empty with error set when none is found.
 QString FindShell(const QString& overridePath, const QString& applicationFolder, QString& error);
 
 // Runs ldd on file (as an argument, never through a shell). False with error set when ldd cannot run or the file

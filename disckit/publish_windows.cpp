@@ -5,6 +5,7 @@
 #include "common/core/ini_reader.h"
 #include "common/text_codec.h"
 #include "disckit/publish_autorun.h"
+#include "disckit/publish_runtime.h"
 #include "resources/resources.h"
 
 #include <QCoreApplication>
@@ -51,9 +52,7 @@ QString FindWindowsShell(const QString& overridePath, const QString& application
         error = Tr("The Windows shell \"%1\" is not a Windows program.").arg(overridePath);
         return {};
     }
-    const QDir here(applicationFolder);
-    for (const QString& candidate :
-         { here.filePath(QLatin1String(kWindowsShell)), here.filePath(QStringLiteral("../shell/lumirra.exe")) }) {
+    for (const QString& candidate : KitShellCandidates(applicationFolder, QLatin1String(kWindowsShell))) {
         if (IsWindowsProgram(candidate))
             return QDir::cleanPath(QFileInfo(candidate).absoluteFilePath());
     }
@@ -87,9 +86,8 @@ AutoPlayTexts AutoPlayTextsFor(const QByteArray& configuration)
     texts.label = label.left(kMaxLabel);
 
     QStringList own = { value(keys::kNameBig), value(keys::kNameSmall), value(keys::kWindowHeader) };
-    const int sections = std::clamp(config::TextToInt(reader.GetValue(keys::kAmountOfSections.section,
-                                                                      keys::kAmountOfSections.name)),
-                                    0, 100);
+    const int sections = std::clamp(
+        config::TextToInt(reader.GetValue(keys::kAmountOfSections.section, keys::kAmountOfSections.name)), 0, 100);
     for (int n = 1; n <= sections; ++n)
         own << text_codec::Decode(reader.GetValue(keys::MenuSection(n), keys::kSecName.name));
     const bool russian = std::any_of(own.begin(), own.end(), HasCyrillic);

@@ -10,8 +10,8 @@
 namespace disckit {
 
 // The Windows shell to publish: overridePath when given (an error when it is no Windows program, a regular file
-// beginning with "MZ"), else lumirra.exe in applicationFolder (an installed bin/, where cmake --install puts it
-// beside lumirra), else applicationFolder/../shell/lumirra.exe (the build tree seen from cli/ or tests/). Empty,
+// beginning with "MZ"), else the first Windows program lumirra.exe of KitShellCandidates (publish_runtime.h: where
+// the kit's shells lie, installed or in a build tree). Empty,
 // without an error, when none is found: the disc then starts its menu on Linux only, and publishing says so.
 QString FindWindowsShell(const QString& overridePath, const QString& applicationFolder, QString& error);
 

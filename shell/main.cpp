@@ -12,9 +12,30 @@
 #include "shell/CShellApp.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr char kUsage[] = "Usage: lumirra [--help | --version]\n"
+                          "Show the autorun menu of the disc this program lies on: the configuration beside it that\n"
+                          "bears its name (lumirra.ini beside lumirra). It takes no other argument; menuforge edits\n"
+                          "the menu, and menuforge-cli publishes a disc with this program on it.\n";
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // Answered before the toolkit starts and before any configuration is looked for, with or without a display.
+    // Any other argument is ignored, as before: a disc's shell reads nothing but its configuration.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::fputs("lumirra " LUMIRRA_VERSION "\n", stdout);
+        return 0;
+    }
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     // Before Qt reads the environment: a published shell's Qt loads the disc's plugins only.
     platform::KeepPluginsToThePublishedRuntime(platform::RunningProgramFolder());
     QApplication app(argc, argv);

@@ -3,6 +3,9 @@
 #include "common/core/atomic_file.h"
 #include "configurator/core/config_reader.h"
 #include "configurator/core/legacy_import.h"
+#include "configurator/core/theme_file.h"
+
+#include <utility>
 
 namespace {
 
@@ -20,6 +23,42 @@ void NameDocument(ProjectModel& model, IniReader& reader, const std::string& pat
     reader.SetPath(path);
 }
 
+// Reads the configuration file path as the document's file.
+void OpenConfig(ProjectModel& model, IniReader& reader, const std::string& path, std::vector<Message>& messages)
+{
+    NameDocument(model, reader, path, DocumentFile::Config);
+    model.ProjectPath = FolderOf(path);
+    if (reader.Load()) {
+        std::vector<Message> read = ReadConfigFile(model, reader);
+        messages.insert(messages.end(), read.begin(), read.end());
+    }
+    model.SaveState = DocState::Saved;
+    model.ProgramSaveState = DocState::Saved;
+    model.currentSection = -1;
+    model.currentProgram = -1;
+}
+
+// A new document with the colours of the theme file at path, which stays as it is.
+OpenResult StartFromTheme(ProjectModel& model, IniReader& reader, const std::string& path,
+                          std::vector<Message>& messages)
+{
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        messages.push_back({ MessageCode::ThemeUnreadable, { path } });
+        return OpenResult::ThemeUnreadable;
+    }
+    ProjectModel fresh = MakeStartupModel(model.ProgramFolder);
+    fresh.UiLanguage = model.UiLanguage;
+    ApplyTheme(fresh, LoadThemeFile(path));
+    fresh.SaveState = DocState::NoSave;
+    fresh.currentSection = -1;
+    fresh.currentProgram = -1;
+    model = std::move(fresh);
+    reader.Clear();
+    reader.SetPath(model.CurrentFile);
+    return OpenResult::ThemeApplied;
+}
+
 // Reads the document's file anew the way it was first read.
 void ReadAgain(ProjectModel& model, IniReader& reader, std::vector<Message>& messages)
 {
@@ -28,7 +67,7 @@ void ReadAgain(ProjectModel& model, IniReader& reader, std::vector<Message>& mes
     if (model.documentFile == DocumentFile::LegacyConfig)
         OpenLegacyDocument(model, reader, file, messages);
     else
-        OpenDocument(model, reader, file, messages);
+        OpenConfig(model, reader, file, messages);
     model.ProjectPath = projectPath;
 }
 
@@ -156,29 +195,28 @@ AfterPrompt AskSaveChanges(ProjectModel& model, PromptPurpose purpose, const Sav
     return AfterPrompt::Stop;
 }
 
-bool OpenDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
-                  std::vector<Message>& messages)
-{
-    if (!chosen || RefusedAsUtf16(*chosen, messages))
-        return false;
-    NameDocument(model, reader, *chosen, DocumentFile::Config);
-    model.ProjectPath = FolderOf(*chosen);
-    if (reader.Load()) {
-        std::vector<Message> read = ReadConfigFile(model, reader);
-        messages.insert(messages.end(), read.begin(), read.end());
-    }
-    model.SaveState = DocState::Saved;
-    model.ProgramSaveState = DocState::Saved;
-    model.currentSection = -1;
-    model.currentProgram = -1;
-    return true;
-}
-
-bool OpenLegacyDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
+OpenResult OpenDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
                         std::vector<Message>& messages)
 {
-    if (!chosen || RefusedAsUtf16(*chosen, messages))
-        return false;
+    if (!chosen)
+        return OpenResult::Cancelled;
+    if (IsThemeFileName(*chosen))
+        return StartFromTheme(model, reader, *chosen, messages);
+    if (RefusedAsUtf16(*chosen, messages))
+        return OpenResult::Refused;
+    OpenConfig(model, reader, *chosen, messages);
+    return OpenResult::Opened;
+}
+
+OpenResult OpenLegacyDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
+                              std::vector<Message>& messages)
+{
+    if (!chosen)
+        return OpenResult::Cancelled;
+    if (IsThemeFileName(*chosen))
+        return StartFromTheme(model, reader, *chosen, messages);
+    if (RefusedAsUtf16(*chosen, messages))
+        return OpenResult::Refused;
     NameDocument(model, reader, *chosen, DocumentFile::LegacyConfig);
     if (reader.Load()) {
         model.fileForm = reader.Form();
@@ -189,5 +227,5 @@ bool OpenLegacyDocument(ProjectModel& model, IniReader& reader, const std::optio
     model.ProgramSaveState = DocState::Saved;
     model.currentSection = -1;
     model.currentProgram = -1;
-    return true;
+    return OpenResult::Opened;
 }

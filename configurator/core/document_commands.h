@@ -5,7 +5,8 @@
 // file kind, its disk stamp, SaveState and ProgramSaveState consistent.
 //
 // The document's file is CurrentFile, and it is always the save target: Open, Open old config and Save As make
-// the chosen file the document's file (the window title follows). A document that was never given a name (the
+// the chosen file the document's file (the window title follows), except a colour theme, which Open takes as the
+// colours of a new document. A document that was never given a name (the
 // start-up "unnamed.ini" beside the tool) is saved through Save As, never into the tool's folder.
 //
 // Changes by other programs: the document remembers its file as it last read or wrote it (FileStamp). Save into
@@ -101,15 +102,35 @@ struct SavePromptSteps
 // document (a cancelled Open keeps them, and so does the test run). Cancel: Stop.
 AfterPrompt AskSaveChanges(ProjectModel& model, PromptPurpose purpose, const SavePromptSteps& steps);
 
-// Open with the file the dialog returned; nullopt (Cancel) ends the command and changes nothing (false).
-// Otherwise: CurrentFile, the save target and ProjectPath (the file's folder) name the file; the reader is
+// What Open made of the file it was given.
+enum class OpenResult {
+    Cancelled, // no file: nothing changed
+    Opened, // the file is the document's file now
+    ThemeApplied, // a theme file: a new document with its colours, bound to no file
+    ThemeUnreadable, // a theme file that could not be read: nothing changed, a ThemeUnreadable message
+    Refused, // a file the editor does not open (UTF-16): nothing changed, a message says why
+};
+
+// True when Open left the document as it was.
+inline bool LeftAsItWas(OpenResult result)
+{
+    return result == OpenResult::Cancelled || result == OpenResult::ThemeUnreadable || result == OpenResult::Refused;
+}
+
+// Open with the file the dialog (or the command line) gave; nullopt (Cancel) ends the command and changes nothing.
+// A configuration: CurrentFile, the save target and ProjectPath (the file's folder) name the file; the reader is
 // emptied and loaded, so no key of an earlier file leaks in; ReadConfigFile runs when the file could be read
 // (a missing file reads nothing and keeps the model, so Save then creates it); both states become Saved and no
-// section or program is selected. Messages of the reading are appended. True when the command ran. A UTF-16 file
-// is not opened (false, with a Utf16File message): it reads as no keys, and Save would write an empty menu over it.
-bool OpenDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
-                  std::vector<Message>& messages);
-
-// Open old config: like OpenDocument, through ImportLegacyConfig, but ProjectPath stays as it was.
-bool OpenLegacyDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
+// section or program is selected. Messages of the reading are appended. A UTF-16 file is not opened (Refused, with
+// a Utf16File message): it reads as no keys, and Save would write an empty menu over it.
+// A theme file (IsThemeFileName) is never the document's file, since saving a whole configuration into it would
+// bury the theme: the document becomes a new one, as at start-up (ProgramFolder and UiLanguage stay, the reader is
+// emptied), with the theme's colours (LoadThemeFile) and SaveState NoSave, so that leaving it asks to save it
+// under a name of its own. The theme file is only read.
+OpenResult OpenDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
                         std::vector<Message>& messages);
+
+// Open old config: like OpenDocument, through ImportLegacyConfig, but ProjectPath stays as it was. A theme file is
+// taken as OpenDocument takes it.
+OpenResult OpenLegacyDocument(ProjectModel& model, IniReader& reader, const std::optional<std::string>& chosen,
+                              std::vector<Message>& messages);

@@ -21,7 +21,11 @@ TestRunPlan PlanTestRun(const ProjectModel& model, const FileFinder& findFile)
         plan.step = TestRunPlan::Step::Start;
         return plan;
     }
-    plan.shell = findFile(model.ProgramFolder, name);
+    for (const std::string& folder : KitShellFolders(model.ProgramFolder)) {
+        plan.shell = findFile(folder, name);
+        if (!plan.shell.empty())
+            break;
+    }
     plan.step = plan.shell.empty() ? TestRunPlan::Step::NoShell : TestRunPlan::Step::OfferCopy;
     // The project path ends with its separator.
     plan.copyTo = model.ProjectPath + name;

@@ -9,23 +9,32 @@
 // Publish starts from the document's file when it lies in the project folder (or there is no project folder), and
 // otherwise from the project folder itself, whose lumirra.ini it then takes.
 //
+// The shells that come with the kit (lumirra, and lumirra.exe for a disc's Windows side) are no commands of their
+// own: an installed tree keeps them in a folder of their own (lib/menuforge beside bin/), a build tree beside the
+// configurator and in shell/, a Windows install beside the programs. KitShellFolders (common/core/kit_folders.h)
+// names them all.
+//
 // Paths are UTF-8 (common/core/atomic_file.h), as the model holds them.
 
+#include "common/core/kit_folders.h"
 #include "configurator/core/project_model.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The shell's executable name on this system: "lumirra.exe" on Windows, "lumirra" elsewhere.
 std::string ShellExecutableName();
+
 
 struct TestRunPlan
 {
     enum class Step {
         NeedProjectPath, // no project folder yet: the author is asked to enter one
         Start, // start shell
-        OfferCopy, // the project has no shell: offer copying shell (the configurator's) to copyTo, then start it
+        OfferCopy, // the project has no shell: offer copying shell (the kit's, KitShellFolders) to copyTo, then start
+                   // it
         NoShell, // neither the project nor the configurator has one
     };
     Step step = Step::NeedProjectPath;

@@ -9,6 +9,11 @@ namespace {
 
 using config_keys::kThemeKeys;
 
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
 } // namespace
 
 ThemeColours LoadThemeFile(const std::string& path)
@@ -54,6 +59,19 @@ void ApplyTheme(ProjectModel& model, const ThemeColours& colours)
         *ColourOf(model, *kThemeKeys[static_cast<std::size_t>(i)]) = colours[static_cast<std::size_t>(i)];
 }
 
+bool IsThemeFileName(std::string_view path)
+{
+    constexpr std::string_view kExtension = ".thm";
+    if (path.size() < kExtension.size())
+        return false;
+    const std::string_view end = path.substr(path.size() - kExtension.size());
+    for (std::size_t c = 0; c < kExtension.size(); ++c) {
+        if (Lower(end[c]) != kExtension[c])
+            return false;
+    }
+    return true;
+}
+
 int ThemeKeyIndex(const std::string& key)
 {
     for (int i = 0; i < kThemeColours; ++i) {
@@ -62,8 +80,7 @@ int ThemeKeyIndex(const std::string& key)
             continue;
         bool same = true;
         for (std::size_t c = 0; c < key.size() && same; ++c) {
-            const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch; };
-            same = lower(name[c]) == lower(key[c]);
+            same = Lower(name[c]) == Lower(key[c]);
         }
         if (same)
             return i;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 // ThemeColours are indexed as config_keys::kThemeKeys, the order a new theme file lists its keys in.
 inline constexpr int kThemeColours = static_cast<int>(config_keys::kThemeKeys.size());
@@ -29,6 +30,11 @@ bool SaveThemeFile(const std::string& path, const ThemeColours& colours);
 // The model's colours in theme order, and back.
 ThemeColours ThemeFromModel(const ProjectModel& model);
 void ApplyTheme(ProjectModel& model, const ThemeColours& colours);
+
+// True when path names a colour theme file: its name ends in ".thm", letters in any case. The name decides, not the
+// contents: a theme's [Colors] section is the one a configuration has, so a configuration that holds nothing else
+// yet reads like a theme, and it is still the menu its author edits.
+bool IsThemeFileName(std::string_view path);
 
 // Index of key in config_keys::kThemeKeys (ASCII case ignored), or -1.
 int ThemeKeyIndex(const std::string& key);

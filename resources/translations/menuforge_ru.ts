@@ -601,6 +601,10 @@ Give one in the Primary settings, then drop it again.</source>
         <translation>Не удалось записать файл &quot;%1&quot;. Файл не изменен.</translation>
     </message>
     <message>
+        <source>The theme file &quot;%1&quot; is missing or cannot be read. Nothing was opened.</source>
+        <translation>Файл темы &quot;%1&quot; отсутствует или не читается. Ничего не открыто.</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>

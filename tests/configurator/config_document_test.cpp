@@ -80,7 +80,7 @@ TEST_F(ConfigDocument, SaveAsMakesTheChosenFileTheDocumentsFile)
 {
     const std::string opened = Path("opened.ini");
     ASSERT_TRUE(WriteFileAtomically(opened, "[Settings]\r\nNameBig=Opened\r\n"));
-    ASSERT_TRUE(OpenDocument(model, reader, opened, messages));
+    ASSERT_EQ(OpenDocument(model, reader, opened, messages), OpenResult::Opened);
     EXPECT_EQ(model.ProjectPath, Folder(m_dir));
     ASSERT_EQ(SaveDocumentAs(model, reader, Path("copy.ini"), messages), SaveResult::Written);
     EXPECT_EQ(model.CurrentFile, Path("copy.ini"));
@@ -113,7 +113,7 @@ TEST_F(ConfigDocument, FailedSaveIsReportedAndLeavesTheOldFile)
 {
     const std::string file = Path("menu.ini");
     ASSERT_TRUE(WriteFileAtomically(file, "[Settings]\r\nNameBig=Old\r\n"));
-    ASSERT_TRUE(OpenDocument(model, reader, file, messages));
+    ASSERT_EQ(OpenDocument(model, reader, file, messages), OpenResult::Opened);
     model.SaveState = DocState::NoSave;
     fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
     const bool writable = WriteFileAtomically(Path("probe"), "x"); // root may write anyway
@@ -139,7 +139,7 @@ TEST_F(ConfigDocument, ReadOnlyFileIsNotSavedOver)
     // Its owner made it read-only: the save is refused and reported, the file left as it was, as on Windows.
     const std::string file = Path("menu.ini");
     ASSERT_TRUE(WriteFileAtomically(file, "[Settings]\r\nNameBig=Old\r\n"));
-    ASSERT_TRUE(OpenDocument(model, reader, file, messages));
+    ASSERT_EQ(OpenDocument(model, reader, file, messages), OpenResult::Opened);
     model.NameBig = "New";
     model.SaveState = DocState::NoSave;
     fs::permissions(NativePath(file), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -160,10 +160,10 @@ TEST_F(ConfigDocument, OpenStartsFromAnEmptyReader)
     const std::string second = Path("second.ini");
     ASSERT_TRUE(WriteFileAtomically(first, "[Settings]\r\nNameBig=First\r\nNameSmall=Only in first\r\n"));
     ASSERT_TRUE(WriteFileAtomically(second, "[Settings]\r\nNameBig=Second\r\n"));
-    ASSERT_TRUE(OpenDocument(model, reader, first, messages));
+    ASSERT_EQ(OpenDocument(model, reader, first, messages), OpenResult::Opened);
     model.SaveState = DocState::NoSave;
     model.ProgramSaveState = DocState::NoSave;
-    ASSERT_TRUE(OpenDocument(model, reader, second, messages));
+    ASSERT_EQ(OpenDocument(model, reader, second, messages), OpenResult::Opened);
     EXPECT_EQ(model.NameBig, "Second");
     EXPECT_EQ(model.NameSmall, "");
     EXPECT_EQ(model.SaveState, DocState::Saved);
@@ -176,8 +176,8 @@ TEST_F(ConfigDocument, CancelInTheOpenDialogEndsTheCommand)
 {
     model.NameBig = "Mine";
     model.SaveState = DocState::NoSave;
-    EXPECT_FALSE(OpenDocument(model, reader, std::nullopt, messages));
-    EXPECT_FALSE(OpenLegacyDocument(model, reader, std::nullopt, messages));
+    EXPECT_EQ(OpenDocument(model, reader, std::nullopt, messages), OpenResult::Cancelled);
+    EXPECT_EQ(OpenLegacyDocument(model, reader, std::nullopt, messages), OpenResult::Cancelled);
     EXPECT_EQ(model.NameBig, "Mine");
     EXPECT_EQ(model.SaveState, DocState::NoSave);
     EXPECT_EQ(model.CurrentFile, model.ProgramFolder + "unnamed.ini");
@@ -187,7 +187,7 @@ TEST_F(ConfigDocument, OpenOfAMissingFileKeepsTheModelAndRenamesTheDocument)
 {
     model.tree.AddSection("Kept");
     model.SaveState = DocState::NoSave;
-    ASSERT_TRUE(OpenDocument(model, reader, Path("absent.ini"), messages));
+    ASSERT_EQ(OpenDocument(model, reader, Path("absent.ini"), messages), OpenResult::Opened);
     EXPECT_EQ(model.tree.SectionCount(), 1);
     EXPECT_EQ(model.CurrentFile, Path("absent.ini"));
     EXPECT_EQ(model.SaveState, DocState::Saved);
@@ -208,7 +208,7 @@ TEST_F(ConfigDocument, OpenAndSaveKeepAByteOrderMark)
     const std::string text = std::string(kUtf8Mark) + ConfigFileText(read, WriteOrder::Save);
     const std::string path = Path("marked.ini");
     ASSERT_TRUE(WriteFileAtomically(path, text));
-    ASSERT_TRUE(OpenDocument(model, reader, path, messages));
+    ASSERT_EQ(OpenDocument(model, reader, path, messages), OpenResult::Opened);
     EXPECT_EQ(model.NameBig, "Disc");
     ASSERT_EQ(model.tree.SectionCount(), 1);
     EXPECT_EQ(model.tree.SectionName(0), "Tools");
@@ -219,11 +219,11 @@ TEST_F(ConfigDocument, OpenAndSaveKeepAByteOrderMark)
     // The next file opened is written as it is, without the mark of the one before, also when it does not exist.
     const std::string plain = Path("plain.ini");
     ASSERT_TRUE(WriteFileAtomically(plain, text.substr(kUtf8Mark.size())));
-    ASSERT_TRUE(OpenDocument(model, reader, plain, messages));
+    ASSERT_EQ(OpenDocument(model, reader, plain, messages), OpenResult::Opened);
     ASSERT_EQ(SaveDocument(model, reader, {}, messages), SaveResult::Written);
     EXPECT_EQ(Read(plain), text.substr(kUtf8Mark.size()));
-    ASSERT_TRUE(OpenDocument(model, reader, path, messages));
-    ASSERT_TRUE(OpenDocument(model, reader, Path("absent.ini"), messages));
+    ASSERT_EQ(OpenDocument(model, reader, path, messages), OpenResult::Opened);
+    ASSERT_EQ(OpenDocument(model, reader, Path("absent.ini"), messages), OpenResult::Opened);
     ASSERT_EQ(SaveDocument(model, reader, {}, messages), SaveResult::Written);
     EXPECT_FALSE(Read(Path("absent.ini")).starts_with(kUtf8Mark));
 }
@@ -246,8 +246,8 @@ TEST_F(ConfigDocument, Utf16FileIsNotOpened)
             model.NameBig = "Mine";
             model.SaveState = DocState::NoSave;
             messages.clear();
-            EXPECT_FALSE(OpenDocument(model, reader, path, messages));
-            EXPECT_FALSE(OpenLegacyDocument(model, reader, path, messages));
+            EXPECT_EQ(OpenDocument(model, reader, path, messages), OpenResult::Refused);
+            EXPECT_EQ(OpenLegacyDocument(model, reader, path, messages), OpenResult::Refused);
             EXPECT_EQ(
                 messages,
                 (std::vector<Message>{ { MessageCode::Utf16File, { path } }, { MessageCode::Utf16File, { path } } }));
@@ -259,13 +259,104 @@ TEST_F(ConfigDocument, Utf16FileIsNotOpened)
     }
 }
 
+TEST_F(ConfigDocument, AThemeFileOpensAsANewDocumentWithItsColoursAndIsNeverWritten)
+{
+    // A theme as the Colors dialog saves one, with a line of its own that a configuration would not keep.
+    const std::string theme = "; Sunset, by the disc's author\r\n[Colors]\r\nNameText=255,128,000\r\n"
+                              "WindowBkg=010,020,030\r\nButtonsText=001,002,003\r\n";
+    const struct
+    {
+        const char* name;
+        std::string file;
+        const char* made; // what is at file: "theme" (the theme's text), "nothing" or "folder"
+        bool legacy; // through Open old config
+        OpenResult result;
+    } cases[] = {
+        { "a .thm file", "sunset.thm", "theme", false, OpenResult::ThemeApplied },
+        { "upper-case .THM", "SUNSET.THM", "theme", false, OpenResult::ThemeApplied },
+        { "a .Thm through Open old config", "sunset.Thm", "theme", true, OpenResult::ThemeApplied },
+        // The same text in a configuration's name is the menu being edited: the name decides, not the contents.
+        { "an .ini holding only [Colors]", "sunset.ini", "theme", false, OpenResult::Opened },
+        { "a missing .thm", "gone.thm", "nothing", false, OpenResult::ThemeUnreadable },
+        { "a folder named .thm", "folder.thm", "folder", false, OpenResult::ThemeUnreadable },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // An earlier document with a project folder, a section, a key of its own and unsaved changes.
+        const std::string earlier = Path("earlier.ini");
+        ASSERT_TRUE(WriteFileAtomically(
+            earlier,
+            "[Settings]\r\nNameBig=Earlier\r\nAmountOfSections=1\r\n[Section_1]\r\nSecName=Office\r\n"
+            "AmountOfProgs=0\r\n[Extra]\r\nMine=kept\r\n"));
+        ASSERT_EQ(OpenDocument(model, reader, earlier, messages), OpenResult::Opened);
+        model.UiLanguage = InterfaceLanguage::English;
+        model.SaveState = DocState::NoSave;
+        const ProjectModel before = model;
+        const std::string path = Path(c.file);
+        if (std::string_view(c.made) == "theme")
+            ASSERT_TRUE(WriteFileAtomically(path, theme));
+        else if (std::string_view(c.made) == "folder")
+            fs::create_directories(NativePath(path));
+        messages.clear();
+
+        const OpenResult result = c.legacy ? OpenLegacyDocument(model, reader, path, messages)
+                                           : OpenDocument(model, reader, path, messages);
+        ASSERT_EQ(result, c.result);
+        switch (result) {
+        case OpenResult::ThemeApplied: {
+            // A new document, as at start-up, in the window's language, that asks to be saved.
+            EXPECT_EQ(model.CurrentFile, model.ProgramFolder + "unnamed.ini");
+            EXPECT_EQ(model.documentFile, DocumentFile::Unnamed);
+            EXPECT_EQ(model.ProjectPath, "");
+            EXPECT_EQ(model.tree.SectionCount(), 0);
+            EXPECT_EQ(model.NameBig, MakeStartupModel(model.ProgramFolder).NameBig);
+            EXPECT_EQ(model.UiLanguage, InterfaceLanguage::English);
+            EXPECT_EQ(model.SaveState, DocState::NoSave);
+            EXPECT_EQ(reader.Path(), model.CurrentFile);
+            EXPECT_EQ(model.NameText, (config::RgbTriple{ 255, 128, 0 }));
+            EXPECT_EQ(model.WindowBkg, (config::RgbTriple{ 10, 20, 30 }));
+            EXPECT_EQ(model.ButtonsText, (config::RgbTriple{ 1, 2, 3 }));
+            EXPECT_TRUE(messages.empty());
+            // Save asks for a name; what it writes has the theme's colours and nothing of the earlier file.
+            const std::string saved = Path("from-theme.ini");
+            SaveSteps steps;
+            steps.chooseFile = [&]() -> std::optional<std::string> { return saved; };
+            ASSERT_EQ(SaveDocument(model, reader, steps, messages), SaveResult::Written);
+            EXPECT_NE(Read(saved).find("NameText=255,128,000"), std::string::npos);
+            EXPECT_EQ(Read(saved).find("Mine=kept"), std::string::npos);
+            EXPECT_EQ(Read(saved).find("Office"), std::string::npos);
+            EXPECT_EQ(Read(path), theme);
+            fs::remove(NativePath(saved));
+            break;
+        }
+        case OpenResult::Opened:
+            EXPECT_EQ(model.CurrentFile, path);
+            EXPECT_EQ(model.NameText, (config::RgbTriple{ 255, 128, 0 }));
+            EXPECT_EQ(model.SaveState, DocState::Saved);
+            break;
+        default:
+            // Nothing changed, and the author is told which file could not be read.
+            EXPECT_EQ(messages, (std::vector<Message>{ { MessageCode::ThemeUnreadable, { path } } }));
+            EXPECT_EQ(model.CurrentFile, before.CurrentFile);
+            EXPECT_EQ(model.ProjectPath, before.ProjectPath);
+            EXPECT_EQ(model.tree.SectionCount(), 1);
+            EXPECT_EQ(model.SaveState, DocState::NoSave);
+            EXPECT_EQ(reader.Path(), earlier);
+            EXPECT_EQ(reader.GetValue("Extra", "Mine"), "kept");
+            EXPECT_EQ(fs::is_regular_file(NativePath(path)), false);
+            break;
+        }
+        fs::remove_all(NativePath(path));
+    }
+}
+
 TEST_F(ConfigDocument, OpenLegacyKeepsTheProjectPath)
 {
     const std::string old = Path("old.inf");
     ASSERT_TRUE(WriteFileAtomically(old, "[Settings]\r\nDiskHeader=Old disc\r\n"));
     model.ProjectPath = "/discs/one/";
     model.SaveState = DocState::NoSave;
-    ASSERT_TRUE(OpenLegacyDocument(model, reader, old, messages));
+    ASSERT_EQ(OpenLegacyDocument(model, reader, old, messages), OpenResult::Opened);
     EXPECT_EQ(model.WindowHeader, "Old disc");
     EXPECT_EQ(model.ProjectPath, "/discs/one/");
     EXPECT_EQ(model.SaveState, DocState::Saved);
@@ -307,7 +398,7 @@ TEST_F(ConfigDocument, SaveOverAFileChangedByAnotherProgramAsksFirst)
         if (c.existsAtOpen) {
             ASSERT_TRUE(WriteFileAtomically(file, "[Settings]\r\nNameBig=First\r\n"));
         }
-        ASSERT_TRUE(OpenDocument(model, reader, file, messages));
+        ASSERT_EQ(OpenDocument(model, reader, file, messages), OpenResult::Opened);
         model.ProjectPath = "/discs/mine/";
         model.NameBig = "Mine";
         model.SaveState = DocState::NoSave;
@@ -339,7 +430,7 @@ TEST_F(ConfigDocument, ReloadOfAnOldFormatFileImportsItAgain)
 {
     const std::string old = Path("old.inf");
     ASSERT_TRUE(WriteFileAtomically(old, "[Settings]\r\nDiskHeader=First\r\n"));
-    ASSERT_TRUE(OpenLegacyDocument(model, reader, old, messages));
+    ASSERT_EQ(OpenLegacyDocument(model, reader, old, messages), OpenResult::Opened);
     ASSERT_TRUE(WriteFileAtomically(old, "[Settings]\r\nDiskHeader=Second\r\n"));
     SaveSteps steps;
     steps.askChangedOnDisk = [] { return DiskChangeAnswer::Reload; };
@@ -413,7 +504,7 @@ TEST(ConfigAskSaveChanges, AnswersAndWhatTheSaveAsDid)
 TEST_F(ConfigDocument, UnappliedProgramFieldsAreSavedAndAskedAbout)
 {
     const std::string file = Path("typed.ini");
-    ASSERT_TRUE(OpenDocument(model, reader, file, messages));
+    ASSERT_EQ(OpenDocument(model, reader, file, messages), OpenResult::Opened);
     model.tree.AddSection("S");
     model.currentSection = 0;
     model.tree.AddProgram(0, "P");

@@ -1,5 +1,5 @@
-// The editor's ways to a file: the recent files of the File menu, the file named on the command line, and the
-// unsaved-changes mark of the title.
+// The editor's ways to a file: the recent files of the File menu, the file named on the command line (a colour
+// theme among them), and the unsaved-changes mark of the title.
 
 #include "configurator/CConfigApp.h"
 #include "configurator/CConfigMenuBar.h"
@@ -33,6 +33,7 @@ private slots:
     void fileArgument();
     void openAtStart_data();
     void openAtStart();
+    void aThemeFileOpensAsANewMenuAndStaysAsItWas();
     void titleMarksUnsavedChanges();
 
 private:
@@ -53,6 +54,11 @@ private:
         m_dlg->RunMenuCommand(CConfigDlg::kCmdOpen);
     }
     QString CurrentFile() { return QString::fromStdString(m_dlg->Model().CurrentFile); }
+    static QByteArray Bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 };
 
 void DocumentFilesTest::recentFilesFollowOpenAndSave()
@@ -217,6 +223,54 @@ void DocumentFilesTest::openAtStart()
         QVERIFY2(said.text.contains(path) && said.text.contains(QStringLiteral("новым документом")),
                  qPrintable(said.text));
     }
+}
+
+void DocumentFilesTest::aThemeFileOpensAsANewMenuAndStaysAsItWas()
+{
+    // A theme as a file manager hands it over (the package's MIME type offers the editor for *.thm).
+    const QByteArray theme = "; Sunset\r\n[Colors]\r\nNameText=255,128,000\r\nWindowBkg=010,020,030\r\n";
+    const QString themeFile = Native(QStringLiteral("Sunset.THM"));
+    WriteFile(themeFile, theme);
+    const QString unnamed = CurrentFile();
+    QVERIFY(m_dlg->OpenAtStart(themeFile));
+
+    // A new menu with the theme's colours, bound to no file, that Exit asks about; the theme is no recent menu.
+    QCOMPARE(CurrentFile(), unnamed);
+    QVERIFY(Items(1003).isEmpty());
+    QCOMPARE(m_dlg->Model().NameText, (config::RgbTriple{ 255, 128, 0 }));
+    QCOMPARE(m_dlg->Model().WindowBkg, (config::RgbTriple{ 10, 20, 30 }));
+    QVERIFY(m_dlg->isWindowModified());
+    QVERIFY(RecentItems(*m_dlg).isEmpty());
+    QVERIFY(m_services->prompts.Recorded().isEmpty());
+    // Taking back the first change made here does not lead to a saved menu: the colours are in no file yet.
+    AddSection(QStringLiteral("Office"));
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdUndo);
+    QVERIFY(Items(1003).isEmpty());
+    QVERIFY(m_dlg->isWindowModified());
+    m_services->prompts.QueueAnswer(Answer::Cancel);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdExit);
+    QVERIFY(m_dlg->isVisible());
+    QCOMPARE(m_services->prompts.Recorded().last().text, QStringLiteral("Файл был изменен. Сохранить?"));
+
+    // Save asks for a name and writes the menu there, not into the theme.
+    const QString saved = Native(QStringLiteral("Discs/Sunset/lumirra.ini"));
+    QVERIFY(QDir().mkpath(QFileInfo(saved).absolutePath()));
+    m_services->prompts.QueueFile(saved);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSave);
+    QCOMPARE(m_services->prompts.Recorded().last().kind, QStringLiteral("SaveFile"));
+    QCOMPARE(CurrentFile(), saved);
+    QVERIFY(!m_dlg->isWindowModified());
+    QVERIFY(Bytes(saved).contains("NameText=255,128,000"));
+    QCOMPARE(Bytes(themeFile), theme);
+
+    // Opened through the File menu over a menu of its own, the theme again starts a new menu and is not written.
+    Open(themeFile);
+    QCOMPARE(CurrentFile(), unnamed);
+    QVERIFY(m_dlg->isWindowModified());
+    m_services->prompts.QueueFile(Native(QStringLiteral("second.ini")));
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSaveAs);
+    QCOMPARE(Bytes(themeFile), theme);
+    QCOMPARE(RecentItems(*m_dlg), QStringList({ Native(QStringLiteral("second.ini")), saved }));
 }
 
 void DocumentFilesTest::titleMarksUnsavedChanges()

@@ -79,6 +79,13 @@ void TestPublishWindows::windowsShellIsFoundBesideTheProgramOrNamed_data()
     QTest::newRow("beside an installed program") << QStringList{ "bin/lumirra.exe" } << "bin"
                                                  << ""
                                                  << "bin/lumirra.exe" << false;
+    QTest::newRow("an installed tree's lib/menuforge") << QStringList{ "lib/menuforge/lumirra.exe" } << "bin"
+                                                       << ""
+                                                       << "lib/menuforge/lumirra.exe" << false;
+    QTest::newRow("beside the program before lib/menuforge")
+        << QStringList{ "bin/lumirra.exe", "lib/menuforge/lumirra.exe" } << "bin"
+        << ""
+        << "bin/lumirra.exe" << false;
     QTest::newRow("the build tree's, seen from cli/") << QStringList{ "shell/lumirra.exe" } << "cli"
                                                       << ""
                                                       << "shell/lumirra.exe" << false;

@@ -1,6 +1,6 @@
 // The editor window over the tree that `cmake --install` made (LUMIRRA_STAGED_PREFIX, set up by the install_stage
 // test), as the installed configurator sees it: its own folder is bin/, and its help page and shell lie where
-// the install put them.
+// the install put them (share/lumirra, lib/menuforge).
 
 #include "common/widgets/control_lookup.h"
 #include "configurator/CConfigDlg.h"
@@ -89,13 +89,14 @@ void InstalledConfiguratorTest::testRunCopiesTheInstalledShellIntoTheProject()
     QVERIFY(path);
     QTest::keyClicks(path, QDir::toNativeSeparators(project.path()) + QDir::separator());
 
-    // The project has no shell: the one installed beside the configurator is offered, copied and started.
+    // The project has no shell: the one installed in lib/menuforge (none is in bin/) is offered, copied and started.
     m_services->prompts.QueueAnswer(platform::Prompts::Answer::Yes);
     auto* start = FindControl<QPushButton>(m_dlg.get(), 1065);
     QVERIFY(start);
     QTest::mouseClick(start, Qt::LeftButton);
 
-    const QString installed = QDir(m_bin).filePath(CConfigDlg::ShellExecutableName());
+    const QString installed = m_prefix.filePath(QStringLiteral("lib/menuforge/") + CConfigDlg::ShellExecutableName());
+    QVERIFY(!QFileInfo::exists(QDir(m_bin).filePath(CConfigDlg::ShellExecutableName())));
     const QString copy = QDir(project.path()).filePath(CConfigDlg::ShellExecutableName());
     QCOMPARE(m_services->shell.Calls().size(), 1);
     QCOMPARE(m_services->shell.Calls().first().method, QStringLiteral("StartProcess"));

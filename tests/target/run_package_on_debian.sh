@@ -5,13 +5,22 @@
 #      with the package lists brought up to date: the test is skipped (exit 77), saying why, when Debian's package
 #      registry cannot be reached, or when no package was built (scripts/make-deb builds it; scripts/run-tests runs
 #      it first).
-#   2. `apt-get install --no-install-recommends ./menuforge_*.deb`: what the package depends on alone must be
-#      enough for everything below. The programs, the desktop entry, icon and help page are where they belong.
-#   3. As the target's ordinary user: `menuforge-cli --version` says the package's version; `check` of the demo disc
-#      finds no error; `publish --iso` of it lays out the disc with both shells, the Qt the shell needs, and the
-#      synthesiser and General MIDI bank for its MIDI music, and builds the image.
-#   4. `menuforge` starts on an Xvfb (with a window manager, both on the host) and shows its window.
-#   5. `apt-get purge menuforge` leaves no file or folder that the package brought.
+#   2. What a desktop brings and the package does not need (the MIME database and the desktop entries' cache, whose
+#      triggers the package's files set off; xdg-mime's file-type reader; the manual reader), then
+#      `apt-get install --no-install-recommends ./menuforge_*.deb`: what the package depends on alone must be
+#      enough for everything below. The commands, the shells (in /usr/lib/menuforge, not /usr/bin), the desktop
+#      entry, icon, help page, manual pages, MIME types, metainfo and bash completion are where they belong.
+#   3. As the target's ordinary user, with no display and no Qt platform: `--version` of menuforge, menuforge-cli
+#      and lumirra says the package's version and `menuforge --help` ends; `man menuforge` and `man menuforge-cli`
+#      show their pages; a theme file and a disc's lumirra.ini are of the package's MIME types, which xdg-mime
+#      opens with menuforge.desktop. `check` of the demo disc finds no error; `publish --iso` of it lays out the
+#      disc with both shells, the Qt the shell needs, and the synthesiser and General MIDI bank for its MIDI music,
+#      and builds the image.
+#   4. On an Xvfb (with a window manager, both on the host), `xdg-open` of a theme file starts menuforge through
+#      the file's MIME type, and it shows its window with a new unnamed menu (a theme is never the file edited);
+#      the theme file is left as it was.
+#   5. `apt-get purge menuforge` leaves no file or folder that the package brought, and the MIME database no
+#      longer knows its types.
 # Every mount is made in a mount namespace of the test's own, so none outlives it or shows outside it.
 #
 # Usage: run_package_on_debian.sh PACKAGE_DIR DEMO_DISC README STATE_DIR
@@ -103,24 +112,63 @@ apt_in_target() { # log apt-get arguments...
 apt_in_target "$scratch/update.log" update ||
   skip "the target's package lists could not be brought up to date from Debian's package registry"
 
-# 2. The package
+# 2. What a desktop brings, then the package
+apt_in_target "$scratch/desktop.log" install --no-install-recommends shared-mime-info desktop-file-utils \
+  libfile-mimeinfo-perl man-db || fail "apt-get could not install what a desktop brings (MIME database, man)"
 package_file=/tmp/$(basename "$deb")
 started_install=$SECONDS
 apt_in_target "$scratch/install.log" install --no-install-recommends "$package_file" ||
   fail "apt-get could not install the package"
 say "installed $(basename "$deb") and what it depends on in $((SECONDS - started_install)) s"
 in_target dpkg-query -L menuforge >"$scratch/package-files" || fail "dpkg knows no installed menuforge"
-for path in /usr/bin/menuforge /usr/bin/menuforge-cli /usr/bin/lumirra /usr/share/applications/menuforge.desktop \
-  /usr/share/icons/hicolor/scalable/apps/menuforge.svg /usr/share/lumirra/lumirra.htm \
-  /usr/share/doc/menuforge/copyright; do
+for path in /usr/bin/menuforge /usr/bin/menuforge-cli /usr/lib/menuforge/lumirra \
+  /usr/share/applications/menuforge.desktop /usr/share/icons/hicolor/scalable/apps/menuforge.svg \
+  /usr/share/lumirra/lumirra.htm /usr/share/doc/menuforge/copyright /usr/share/man/man1/menuforge.1.gz \
+  /usr/share/man/man1/menuforge-cli.1.gz /usr/share/mime/packages/menuforge.xml \
+  /usr/share/bash-completion/completions/menuforge-cli; do
   grep -qx "$path" "$scratch/package-files" && [ -e "$root$path" ] || fail "the installed package has no $path"
 done
+grep -q '^/usr/share/metainfo/.*\.metainfo\.xml$' "$scratch/package-files" ||
+  fail "the installed package has no AppStream metainfo"
+for path in /usr/bin/lumirra /usr/bin/lumirra.exe; do
+  [ ! -e "$root$path" ] || fail "the package installs the disc shell $path as a command"
+done
 windows_shell=
-grep -qx /usr/bin/lumirra.exe "$scratch/package-files" && windows_shell=yes
+grep -qx /usr/lib/menuforge/lumirra.exe "$scratch/package-files" && windows_shell=yes
 
-# 3. The command-line companion, on the demo disc
-said=$(in_target --user menuforge-cli --version 2>&1) || fail "menuforge-cli --version failed: $said"
-printf '%s\n' "$said" | grep -qF "$version" || fail "menuforge-cli --version says \"$said\", not $version"
+# 3. Without a display: the versions, the help, the manual pages and the file types
+bare() { in_target --user /usr/bin/env -u DISPLAY -u QT_QPA_PLATFORM timeout -k 5 60 "$@"; }
+for program in menuforge menuforge-cli /usr/lib/menuforge/lumirra; do
+  said=$(bare "$program" --version 2>&1) || fail "$program --version without a display failed: $said"
+  [ "$said" = "$(basename "$program") $version" ] ||
+    fail "$program --version says \"$said\", not \"$(basename "$program") $version\""
+done
+said=$(bare menuforge --help 2>&1) || fail "menuforge --help without a display failed: $said"
+printf '%s\n' "$said" | grep -q '^Usage: menuforge ' || fail "menuforge --help printed no usage: $said"
+# The pages by name, as a user asks for them, formatted by the target's own man.
+for page in menuforge menuforge-cli; do
+  in_target --user /usr/bin/env MANPAGER=cat MANWIDTH=80 man "$page" >"$scratch/man-$page.txt" \
+    2>"$scratch/man-$page.err" || fail "man $page failed: $(head -c 300 "$scratch/man-$page.err")"
+  grep -q "^ *$page - " "$scratch/man-$page.txt" ||
+    fail "man $page shows no NAME line for $page: $(head -n 8 "$scratch/man-$page.txt")"
+  [ ! -s "$scratch/man-$page.err" ] || fail "man $page warned: $(head -c 300 "$scratch/man-$page.err")"
+done
+grep -q 'publish PROJECT_DIR' "$scratch/man-menuforge-cli.txt" || fail "man menuforge-cli does not describe publish"
+say "menuforge, menuforge-cli and lumirra say $version without a display; man shows both pages"
+printf '[Colors]\r\nNameText=255,128,000\r\n' >"$scratch/home/sunset.thm"
+cp "$scratch/home/sunset.thm" "$scratch/sunset.thm.before"
+chown "$debian_user_id:$debian_user_id" "$scratch/home/sunset.thm"
+for file_type in sunset.thm:application/x-menuforge-theme demo-disc/lumirra.ini:application/x-lumirra-menu; do
+  file=/home/disc-user/${file_type%%:*}
+  type=${file_type#*:}
+  said=$(in_target --user xdg-mime query filetype "$file" 2>&1)
+  [ "$said" = "$type" ] || fail "xdg-mime says $file is of type \"$said\", not $type"
+  said=$(in_target --user xdg-mime query default "$type" 2>&1)
+  [ "$said" = menuforge.desktop ] || fail "xdg-mime opens $type with \"$said\", not menuforge.desktop"
+done
+say "a theme file and a disc's lumirra.ini are of the package's types, which open with menuforge.desktop"
+
+# The command-line companion, on the demo disc
 in_target --user menuforge-cli check /home/disc-user/demo-disc >"$scratch/check.log" 2>&1 || {
   cat "$scratch/check.log" >&2
   fail "menuforge-cli check of the demo disc failed on the installed package"
@@ -142,7 +190,7 @@ done
 [ -s "$scratch/home/demo.iso" ] || fail "publish --iso built no image with the installed package"
 say "menuforge-cli $version checked and published the demo disc, with its image"
 
-# 4. The authoring tool's window
+# 4. The authoring tool's window, started through the theme file's type
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 started+=($!)
 disown
@@ -158,11 +206,11 @@ for ((i = 0; i < 300; i++)); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
   fail "openbox did not start: $(tail -n 3 "$scratch/openbox.log")"
-in_target --user menuforge >"$scratch/menuforge.log" 2>&1 &
+in_target --user xdg-open /home/disc-user/sunset.thm >"$scratch/menuforge.log" 2>&1 &
 tool=$!
 started+=("$tool")
 disown
-# Its window: a visible one whose process runs the target's /usr/bin/menuforge.
+# Its window: a visible one whose process runs the target's /usr/bin/menuforge (xdg-open waits for it).
 tool_window() {
   local candidate pid
   for candidate in $(xdotool search --onlyvisible --name . 2>/dev/null); do
@@ -182,10 +230,17 @@ for ((i = 0; i < 300; i++)); do
 done
 [ -n "$window" ] || {
   tail -n 30 "$scratch/menuforge.log" >&2
-  fail "the installed menuforge showed no window"
+  fail "xdg-open of a theme file showed no window of the installed menuforge"
 }
-say "the installed menuforge shows its window \"$(xdotool getwindowname "$window")\""
+title=$(xdotool getwindowname "$window")
+case $title in
+*sunset.thm*) fail "the menuforge that xdg-open started edits the theme file itself: \"$title\"" ;;
+*unnamed.ini*) ;;
+*) fail "the menuforge that xdg-open started shows \"$title\", not a new unnamed menu" ;;
+esac
 end_group "$tool"
+cmp -s "$scratch/sunset.thm.before" "$scratch/home/sunset.thm" || fail "opening the theme file changed it"
+say "xdg-open of a theme file starts the installed menuforge with a new menu (\"$title\"); the theme is unchanged"
 
 # 5. Removing it
 apt_in_target "$scratch/purge.log" purge menuforge || fail "apt-get could not remove the package"
@@ -196,8 +251,11 @@ cat "$root"/var/lib/dpkg/info/*.list | LC_ALL=C sort -u >"$scratch/owned"
 left=$(LC_ALL=C comm -13 "$scratch/before" "$scratch/after" |
   LC_ALL=C comm -12 - <(LC_ALL=C sort -u "$scratch/package-files") | LC_ALL=C comm -23 - "$scratch/owned")
 [ -z "$left" ] || fail "removing the package left: $(printf '%s\n' "$left" | head -n 10 | tr '\n' ' ')"
-for path in /usr/bin/menuforge /usr/share/lumirra /usr/share/doc/menuforge; do
+for path in /usr/bin/menuforge /usr/lib/menuforge /usr/share/lumirra /usr/share/doc/menuforge \
+  /usr/share/mime/application/x-menuforge-theme.xml /usr/share/mime/application/x-lumirra-menu.xml; do
   [ ! -e "$root$path" ] || fail "removing the package left $path"
 done
+# The MIME database was rebuilt without the package's types (its trigger ran on removal too).
+grep -q 'x-menuforge-theme' "$root/usr/share/mime/types" && fail "the MIME database still knows the package's types"
 say "the package was removed and left none of its files"
 exit 0
