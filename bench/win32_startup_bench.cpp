@@ -12,7 +12,8 @@
 //
 // With "--before TREE", the lumirra.exe of another build tree's cross build (TREE/windows-shell: the code before a
 // change, built the same way) takes its turns too with both discs, and a second line gives its medians and ratios,
-// so that both are measured on the same machine in the same run.
+// so that both are measured on the same machine in the same run. LUMIRRA_BENCH_WINEPREFIX names an existing Wine
+// prefix to run in instead of a fresh one.
 
 #include "bench/bench_stats.h"
 #include "bench/max_config.h"
@@ -217,7 +218,9 @@ int main(int argc, char** argv)
     }
 
     Desktop desktop;
-    if (!desktop.Start(work.filePath(QStringLiteral("prefix")))) {
+    // A fresh prefix takes some 700 MB; LUMIRRA_BENCH_WINEPREFIX names one to reuse instead.
+    const QString prefix = qEnvironmentVariable("LUMIRRA_BENCH_WINEPREFIX", work.filePath(QStringLiteral("prefix")));
+    if (!desktop.Start(prefix)) {
         std::fprintf(stderr, "win32_startup_bench: no X server, window manager or Wine prefix\n");
         return 1;
     }
