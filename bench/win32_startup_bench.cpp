@@ -234,46 +234,50 @@ int main(int argc, char** argv)
         return out->mid(6).trimmed().toDouble();
     };
 
-    std::vector<double> blankTimes;
-    std::vector<double> blank6Times;
-    std::vector<double> demoTimes;
-    std::vector<double> maxTimes;
-    std::vector<double> demoBeforeTimes;
-    std::vector<double> maxBeforeTimes;
+    // The contenders with the times of their rounds; the "before" ones only with --before.
+    struct Contender
+    {
+        QString program;
+        QString folder;
+        Probe probe;
+        std::vector<double> times;
+    };
+    std::vector<Contender> contenders = {
+        { blank, tree + QStringLiteral("/bench/win32"), blankProbe, {} },
+        { blank6, tree + QStringLiteral("/bench/win32"), blankProbe, {} },
+        { demo + QStringLiteral("/lumirra.exe"), demo, *demoProbe, {} },
+        { max + QStringLiteral("/lumirra.exe"), max, *maxProbe, {} },
+    };
+    if (withBefore) {
+        contenders.push_back({ demoBefore + QStringLiteral("/lumirra.exe"), demoBefore, *demoProbe, {} });
+        contenders.push_back({ maxBefore + QStringLiteral("/lumirra.exe"), maxBefore, *maxProbe, {} });
+    }
     for (int round = 0; round < kWarmUpRounds + kRounds; ++round) {
-        // Taking turns spreads a slow phase of the machine over all three.
-        const double floor = time(blank, tree + QStringLiteral("/bench/win32"), blankProbe);
-        const double floor6 = time(blank6, tree + QStringLiteral("/bench/win32"), blankProbe);
-        const double small = time(demo + QStringLiteral("/lumirra.exe"), demo, *demoProbe);
-        const double large = time(max + QStringLiteral("/lumirra.exe"), max, *maxProbe);
-        const double smallBefore
-            = withBefore ? time(demoBefore + QStringLiteral("/lumirra.exe"), demoBefore, *demoProbe) : 0;
-        const double largeBefore
-            = withBefore ? time(maxBefore + QStringLiteral("/lumirra.exe"), maxBefore, *maxProbe) : 0;
-        if (floor < 0 || floor6 < 0 || small < 0 || large < 0 || smallBefore < 0 || largeBefore < 0) {
-            std::fprintf(stderr, "win32_startup_bench: a program did not paint its first frame\n");
-            return 1;
-        }
-        if (round >= kWarmUpRounds) {
-            blankTimes.push_back(floor);
-            blank6Times.push_back(floor6);
-            demoTimes.push_back(small);
-            maxTimes.push_back(large);
-            demoBeforeTimes.push_back(smallBefore);
-            maxBeforeTimes.push_back(largeBefore);
+        // Taking turns in a rotating order spreads a slow phase of the machine, and any cost of going first or
+        // after a particular program, over all of them.
+        for (size_t k = 0; k < contenders.size(); ++k) {
+            Contender& contender = contenders[(k + round) % contenders.size()];
+            const double ms = time(contender.program, contender.folder, contender.probe);
+            if (ms < 0) {
+                std::fprintf(stderr, "win32_startup_bench: %s did not paint its first frame\n",
+                             qPrintable(contender.program));
+                return 1;
+            }
+            if (round >= kWarmUpRounds)
+                contender.times.push_back(ms);
         }
     }
     desktop.Stop();
-    const double floor = bench::Median(blankTimes);
-    const double floor6 = bench::Median(blank6Times);
-    const double small = bench::Median(demoTimes);
-    const double large = bench::Median(maxTimes);
+    const double floor = bench::Median(contenders[0].times);
+    const double floor6 = bench::Median(contenders[1].times);
+    const double small = bench::Median(contenders[2].times);
+    const double large = bench::Median(contenders[3].times);
     std::printf("win32_startup: demo=%.2fms max=%.2fms blank=%.2fms demo/blank=%.2f max/blank=%.2f "
                 "blank+manifest=%.2fms demo/(blank+manifest)=%.2f\n",
                 small, large, floor, small / floor, large / floor, floor6, small / floor6);
     if (withBefore) {
-        const double smallBefore = bench::Median(demoBeforeTimes);
-        const double largeBefore = bench::Median(maxBeforeTimes);
+        const double smallBefore = bench::Median(contenders[4].times);
+        const double largeBefore = bench::Median(contenders[5].times);
         std::printf("win32_startup_before: demo=%.2fms max=%.2fms demo/blank=%.2f max/blank=%.2f "
                     "now/before: demo=%.2f max=%.2f\n",
                     smallBefore, largeBefore, smallBefore / floor, largeBefore / floor, small / smallBefore,
