@@ -38,24 +38,15 @@ QImage Photo()
 }
 
 // Loading never fails here; any message would be a bench failure, so it only counts.
-class CountingPrompts : public platform::Prompts
+class CountingPrompts : public services::Prompts
 {
 public:
     int messages = 0;
-    Answer Message(QWidget*, const QString&, const QString&, Buttons, Icon) override
+    Answer Message(services::OwnerHandle, const std::string&, const std::string&, Buttons, Icon) override
     {
         ++messages;
         return Answer::Ok;
     }
-    int Choose(QWidget*, const QString&, const QString&, const QStringList& choices, Icon) override
-    {
-        return int(choices.size()) - 1;
-    }
-    QString OpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString OpenFileAnyName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString SaveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    QString PickFolder(QWidget*, const QString&, const QString&) override { return {}; }
-    std::optional<QColor> PickColor(QWidget*, const QColor&) override { return std::nullopt; }
 };
 
 double TimeMs(const std::function<bool()>& run, bool& ok)

@@ -9,6 +9,11 @@
 // pixel of its window has the colour it paints there, on an X server of its own (Xvfb with openbox) and in a Wine
 // prefix of its own. The programs come from the cross-built tree of this build (windows-shell/); without MinGW-w64
 // the benchmark says it was skipped. Prints one line of medians and ratios.
+//
+// With "--before TREE", the lumirra.exe of another build tree's cross build (TREE/windows-shell: the code before a
+// change, built the same way) takes its turns too with both discs, and a second line gives its medians and ratios,
+// so that both are measured on the same machine in the same run. LUMIRRA_BENCH_WINEPREFIX names an existing Wine
+// prefix to run in instead of a fresh one.
 
 #include "bench/bench_stats.h"
 #include "bench/max_config.h"
@@ -153,6 +158,19 @@ private:
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    QString beforeShell;
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--before")) {
+        beforeShell = QDir(QString::fromLocal8Bit(argv[2]))
+                          .absoluteFilePath(QStringLiteral("windows-shell/shell/win32/lumirra.exe"));
+        if (!QFileInfo(beforeShell).isFile()) {
+            std::fprintf(stderr, "win32_startup_bench: %s was not built\n", qPrintable(beforeShell));
+            return 1;
+        }
+    } else if (argc != 1) {
+        std::fprintf(stderr, "usage: win32_startup_bench [--before BUILD_TREE]\n");
+        return 1;
+    }
+    const bool withBefore = !beforeShell.isEmpty();
     const QString tree = QStringLiteral(LUMIRRA_WINDOWS_TREE);
     const QString shell = tree + QStringLiteral("/shell/win32/lumirra.exe");
     const QString timer = tree + QStringLiteral("/bench/win32/win32_frame_timer.exe");
@@ -174,15 +192,24 @@ int main(int argc, char** argv)
     QTemporaryDir work;
     const QString demo = work.filePath(QStringLiteral("demo"));
     const QString max = work.filePath(QStringLiteral("max"));
+    const QString demoBefore = work.filePath(QStringLiteral("demo_before"));
+    const QString maxBefore = work.filePath(QStringLiteral("max_before"));
     QFile demoIni(QStringLiteral(LUMIRRA_DEMO_DISC) + QStringLiteral("/lumirra.ini"));
     // The menu reads only its configuration at start: with the start picture, logo and welcome window off, no
     // other file of the disc is opened before the first frame.
-    if (!work.isValid() || !QDir().mkpath(demo) || !QDir().mkpath(max) || !demoIni.open(QIODevice::ReadOnly)) {
+    if (!work.isValid() || !QDir().mkpath(demo) || !QDir().mkpath(max) || !QDir().mkpath(demoBefore)
+        || !QDir().mkpath(maxBefore) || !demoIni.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "win32_startup_bench: cannot prepare the discs\n");
         return 1;
     }
-    const std::optional<Probe> demoProbe = PrepareDisc(demo, demoIni.readAll().toStdString(), shell);
+    const std::string demoText = demoIni.readAll().toStdString();
+    const std::optional<Probe> demoProbe = PrepareDisc(demo, demoText, shell);
     const std::optional<Probe> maxProbe = PrepareDisc(max, MakeMaxConfig(), shell);
+    if (withBefore
+        && (!PrepareDisc(demoBefore, demoText, beforeShell) || !PrepareDisc(maxBefore, MakeMaxConfig(), beforeShell))) {
+        std::fprintf(stderr, "win32_startup_bench: cannot prepare the discs\n");
+        return 1;
+    }
     // The blank dialog: the middle of its list box, which fills it, in the system's window colour.
     const Probe blankProbe{ 400, 260, 255, 255, 255 };
     if (!demoProbe || !maxProbe) {
@@ -191,7 +218,9 @@ int main(int argc, char** argv)
     }
 
     Desktop desktop;
-    if (!desktop.Start(work.filePath(QStringLiteral("prefix")))) {
+    // A fresh prefix takes some 700 MB; LUMIRRA_BENCH_WINEPREFIX names one to reuse instead.
+    const QString prefix = qEnvironmentVariable("LUMIRRA_BENCH_WINEPREFIX", work.filePath(QStringLiteral("prefix")));
+    if (!desktop.Start(prefix)) {
         std::fprintf(stderr, "win32_startup_bench: no X server, window manager or Wine prefix\n");
         return 1;
     }
@@ -205,34 +234,54 @@ int main(int argc, char** argv)
         return out->mid(6).trimmed().toDouble();
     };
 
-    std::vector<double> blankTimes;
-    std::vector<double> blank6Times;
-    std::vector<double> demoTimes;
-    std::vector<double> maxTimes;
+    // The contenders with the times of their rounds; the "before" ones only with --before.
+    struct Contender
+    {
+        QString program;
+        QString folder;
+        Probe probe;
+        std::vector<double> times;
+    };
+    std::vector<Contender> contenders = {
+        { blank, tree + QStringLiteral("/bench/win32"), blankProbe, {} },
+        { blank6, tree + QStringLiteral("/bench/win32"), blankProbe, {} },
+        { demo + QStringLiteral("/lumirra.exe"), demo, *demoProbe, {} },
+        { max + QStringLiteral("/lumirra.exe"), max, *maxProbe, {} },
+    };
+    if (withBefore) {
+        contenders.push_back({ demoBefore + QStringLiteral("/lumirra.exe"), demoBefore, *demoProbe, {} });
+        contenders.push_back({ maxBefore + QStringLiteral("/lumirra.exe"), maxBefore, *maxProbe, {} });
+    }
     for (int round = 0; round < kWarmUpRounds + kRounds; ++round) {
-        // Taking turns spreads a slow phase of the machine over all three.
-        const double floor = time(blank, tree + QStringLiteral("/bench/win32"), blankProbe);
-        const double floor6 = time(blank6, tree + QStringLiteral("/bench/win32"), blankProbe);
-        const double small = time(demo + QStringLiteral("/lumirra.exe"), demo, *demoProbe);
-        const double large = time(max + QStringLiteral("/lumirra.exe"), max, *maxProbe);
-        if (floor < 0 || floor6 < 0 || small < 0 || large < 0) {
-            std::fprintf(stderr, "win32_startup_bench: a program did not paint its first frame\n");
-            return 1;
-        }
-        if (round >= kWarmUpRounds) {
-            blankTimes.push_back(floor);
-            blank6Times.push_back(floor6);
-            demoTimes.push_back(small);
-            maxTimes.push_back(large);
+        // Taking turns in a rotating order spreads a slow phase of the machine, and any cost of going first or
+        // after a particular program, over all of them.
+        for (size_t k = 0; k < contenders.size(); ++k) {
+            Contender& contender = contenders[(k + round) % contenders.size()];
+            const double ms = time(contender.program, contender.folder, contender.probe);
+            if (ms < 0) {
+                std::fprintf(stderr, "win32_startup_bench: %s did not paint its first frame\n",
+                             qPrintable(contender.program));
+                return 1;
+            }
+            if (round >= kWarmUpRounds)
+                contender.times.push_back(ms);
         }
     }
     desktop.Stop();
-    const double floor = bench::Median(blankTimes);
-    const double floor6 = bench::Median(blank6Times);
-    const double small = bench::Median(demoTimes);
-    const double large = bench::Median(maxTimes);
+    const double floor = bench::Median(contenders[0].times);
+    const double floor6 = bench::Median(contenders[1].times);
+    const double small = bench::Median(contenders[2].times);
+    const double large = bench::Median(contenders[3].times);
     std::printf("win32_startup: demo=%.2fms max=%.2fms blank=%.2fms demo/blank=%.2f max/blank=%.2f "
                 "blank+manifest=%.2fms demo/(blank+manifest)=%.2f\n",
                 small, large, floor, small / floor, large / floor, floor6, small / floor6);
+    if (withBefore) {
+        const double smallBefore = bench::Median(contenders[4].times);
+        const double largeBefore = bench::Median(contenders[5].times);
+        std::printf("win32_startup_before: demo=%.2fms max=%.2fms demo/blank=%.2f max/blank=%.2f "
+                    "now/before: demo=%.2f max=%.2f\n",
+                    smallBefore, largeBefore, smallBefore / floor, largeBefore / floor, small / smallBefore,
+                    large / largeBefore);
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// The system services the windows of both programs use, as small interfaces.
+// The system services of the configurator's windows and of the widgets both programs share (the About box and its
+// links), as small interfaces. The shell's own windows take the shell's services (platform/core/services.h).
 //
 // main() builds one Services with the real implementations and hands it to every window; tests hand in
 // recording fakes (tests/support/). Paths arrive as the programs build them (the native ShellFolder joined with

@@ -11,13 +11,13 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("CPicture Error");
+const std::string kCaption = "CPicture Error";
 using shell::kDefaultDpi;
 using shell::kHimetricPerInch;
 
 } // namespace
 
-CPicture::CPicture(platform::Prompts& prompts, QWidget* messageParent)
+CPicture::CPicture(services::Prompts& prompts, QWidget* messageParent)
     : m_prompts(prompts)
     , m_messageParent(messageParent)
 {
@@ -25,7 +25,8 @@ CPicture::CPicture(platform::Prompts& prompts, QWidget* messageParent)
 
 void CPicture::Fail(const QString& text) const
 {
-    m_prompts.Message(m_messageParent, text, kCaption, platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Error);
+    m_prompts.Message(m_messageParent, text.toStdString(), kCaption, services::Prompts::Buttons::Ok,
+                      services::Prompts::Icon::Error);
 }
 
 bool CPicture::LoadFile(const QString& path)

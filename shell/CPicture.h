@@ -14,13 +14,13 @@
 // is read. Failures are shown through Prompts with the caption "CPicture Error"; a file that is simply not a
 // picture is silent. Usage (logo of the main window):
 //
-//     CPicture m_logo{m_services.prompts, this};
+//     CPicture m_logo{m_sessionServices.prompts, this};
 //     m_logo.LoadFile(folder + logoValue);   // at start-up
 //     m_logo.MeasureOnDevice(this);
 //     // paintEvent, with the logo configured and the window not minimised:
 //     DrawLogo(painter, m_logo, fullScreen ? screenWidth : windowXY.x);
 
-#include "platform/services.h"
+#include "platform/core/services.h"
 #include "shell/core/file_guard.h"
 #include "shell/core/picture_units.h"
 
@@ -37,7 +37,7 @@ public:
     static constexpr int kAllocationLimitMb = 256;
 
     // messageParent owns the message boxes (the application's main window); may be null.
-    explicit CPicture(platform::Prompts& prompts, QWidget* messageParent = nullptr);
+    explicit CPicture(services::Prompts& prompts, QWidget* messageParent = nullptr);
 
     // Replaces the picture with the file's. path may keep backslashes; it is resolved through platform/paths.
     // A file that cannot be opened shows its error ("CPicture Error"); true when a picture was made. Size() is
@@ -72,7 +72,7 @@ private:
     void Fail(const QString& text) const;
     QSize DevicePixels(const QPaintDevice* device) const;
 
-    platform::Prompts& m_prompts;
+    services::Prompts& m_prompts;
     QWidget* m_messageParent;
     QImage m_image;
     QSize m_himetric;

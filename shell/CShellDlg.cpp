@@ -114,7 +114,7 @@ CShellDlg::CShellDlg(const platform::Services& services, std::unique_ptr<platfor
     , m_ownServices(std::move(own))
     , m_sessionServices(given ? *given : m_ownServices->Session())
     , m_location(std::move(location))
-    , m_logo(std::make_unique<CPicture>(services.prompts, this))
+    , m_logo(std::make_unique<CPicture>(m_sessionServices.prompts, this))
 {
     m_ui->setupUi(this);
     // The template's font, for the buttons and anything else without a configured one.
@@ -483,17 +483,17 @@ void CShellDlg::done(int result)
 
 void CShellDlg::RunStartPicture(const QString& picturePath, int seconds, const QString& tunePath)
 {
-    CSplashDlg::Show(m_services, picturePath, seconds, false, tunePath, this);
+    CSplashDlg::Show(m_sessionServices, picturePath, seconds, false, tunePath, this);
 }
 
 bool CShellDlg::RunWelcome(const WelcomeRequest& request)
 {
-    return CWelcomeDlg::Run(m_services, request, this);
+    return CWelcomeDlg::Run(m_sessionServices, request, this);
 }
 
 void CShellDlg::ShowPicture(const QString& picturePath, int seconds)
 {
-    CSplashDlg::Show(m_services, picturePath, seconds, true, QString(), this);
+    CSplashDlg::Show(m_sessionServices, picturePath, seconds, true, QString(), this);
 }
 
 void CShellDlg::paintEvent(QPaintEvent* event)

@@ -8,14 +8,14 @@
 #include <QTimerEvent>
 #include <algorithm>
 
-CSplashDlg::CSplashDlg(const platform::Services& services, const QString& picturePath, int displayTime, bool noMusic,
-                       const QString& musicPath, QWidget* parent)
+CSplashDlg::CSplashDlg(const services::ShellServices& services, const QString& picturePath, int displayTime,
+                       bool noMusic, const QString& musicPath, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , m_media(services.media)
     , m_picture(services.prompts, parent)
     , m_displayTime(displayTime)
     , m_noMusic(noMusic)
-    , m_screen(services.environment.ScreenSize())
+    , m_screen(services.environment.Screen().width, services.environment.Screen().height)
 {
     setProperty("controlId", 132);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -42,7 +42,7 @@ CSplashDlg::CSplashDlg(const platform::Services& services, const QString& pictur
     m_timer.start(1000, this);
     if (!m_noMusic) {
         for (const std::string& command : shell::StartTuneCommands(core_path::Encode(musicPath)))
-            m_media.SendString(QString::fromStdString(command));
+            m_media.SendString(command);
         m_tunePlaying = true;
     }
 }
@@ -52,8 +52,8 @@ CSplashDlg::~CSplashDlg()
     StopTune();
 }
 
-void CSplashDlg::Show(const platform::Services& services, const QString& picturePath, int displayTime, bool noMusic,
-                      const QString& musicPath, QWidget* parent)
+void CSplashDlg::Show(const services::ShellServices& services, const QString& picturePath, int displayTime,
+                      bool noMusic, const QString& musicPath, QWidget* parent)
 {
     CSplashDlg dialog(services, picturePath, displayTime, noMusic, musicPath, parent);
     dialog.exec();
@@ -65,7 +65,7 @@ void CSplashDlg::StopTune()
         return;
     m_tunePlaying = false;
     for (const std::string& command : shell::StopTuneCommands())
-        m_media.SendString(QString::fromStdString(command));
+        m_media.SendString(command);
 }
 
 void CSplashDlg::done(int result)

@@ -15,12 +15,12 @@
 //
 //     // start-up, after the music keys; model.startPicture is set unless StartPic is "N":
 //     if (model.startPicture)
-//         CSplashDlg::Show(m_services, folder + text_codec::Decode(model.startPicture->file),
+//         CSplashDlg::Show(m_sessionServices, folder + text_codec::Decode(model.startPicture->file),
 //                          model.startPicture->seconds, false, core_path::Decode(m_playlist.startTunePath), this);
 //     // a "P" action button:
-//     CSplashDlg::Show(m_services, picturePath, model.screenShotTime, true, QString(), this);
+//     CSplashDlg::Show(m_sessionServices, picturePath, model.screenShotTime, true, QString(), this);
 
-#include "platform/services.h"
+#include "platform/core/services.h"
 #include "shell/CPicture.h"
 
 #include <QBasicTimer>
@@ -32,12 +32,12 @@ class CSplashDlg : public QDialog
 
 public:
     // Loads and measures the picture, places the window, starts the timer and, unless noMusic, the tune.
-    CSplashDlg(const platform::Services& services, const QString& picturePath, int displayTime, bool noMusic,
+    CSplashDlg(const services::ShellServices& services, const QString& picturePath, int displayTime, bool noMusic,
                const QString& musicPath, QWidget* parent = nullptr);
     ~CSplashDlg() override;
 
     // Creates the window and runs it modally until it closes.
-    static void Show(const platform::Services& services, const QString& picturePath, int displayTime, bool noMusic,
+    static void Show(const services::ShellServices& services, const QString& picturePath, int displayTime, bool noMusic,
                      const QString& musicPath, QWidget* parent = nullptr);
 
     // Where the window was placed, in screen coordinates of the Environment's screen.
@@ -54,7 +54,7 @@ protected:
 private:
     void StopTune();
 
-    platform::MediaControl& m_media;
+    services::MediaControl& m_media;
     CPicture m_picture;
     int m_displayTime;
     bool m_noMusic;

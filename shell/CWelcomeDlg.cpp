@@ -18,7 +18,7 @@ constexpr int kCancelIcon = 177;
 
 } // namespace
 
-CWelcomeDlg::CWelcomeDlg(const platform::Services& services, const Settings& settings, QWidget* parent)
+CWelcomeDlg::CWelcomeDlg(const services::ShellServices& services, const Settings& settings, QWidget* parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::CWelcomeDlg>())
     , m_settings(settings)
@@ -26,7 +26,7 @@ CWelcomeDlg::CWelcomeDlg(const platform::Services& services, const Settings& set
     m_ui->setupUi(this);
     // The template's font: the text and both captions.
     setFont(TemplateDialogFont());
-    const QSize screen = services.environment.ScreenSize();
+    const QSize screen(services.environment.Screen().width, services.environment.Screen().height);
     const int width = m_settings.size.width();
     const int height = m_settings.size.height();
     // The configured size is the outer one, frame and caption included, as the layout below counts on.
@@ -75,7 +75,7 @@ void CWelcomeDlg::Layout()
     }
 }
 
-bool CWelcomeDlg::Run(const platform::Services& services, const Settings& settings, QWidget* parent)
+bool CWelcomeDlg::Run(const services::ShellServices& services, const Settings& settings, QWidget* parent)
 {
     CWelcomeDlg dialog(services, settings, parent);
     return dialog.exec() == QDialog::Accepted;
@@ -106,13 +106,13 @@ bool CWelcomeDlg::ReadWelcomeText(const QString& path, QString& text)
     return true;
 }
 
-CWelcomeDlg::Outcome CWelcomeDlg::RunStartupStep(const platform::Services& services, const QString& path,
+CWelcomeDlg::Outcome CWelcomeDlg::RunStartupStep(const services::ShellServices& services, const QString& path,
                                                  const QString& fileName, Settings settings, QWidget* parent,
                                                  const Window& window)
 {
     if (!ReadWelcomeText(path, settings.text)) {
-        services.prompts.Message(parent, QStringLiteral("Can not open file ") + fileName, QStringLiteral("Error"),
-                                 platform::Prompts::Buttons::Ok, platform::Prompts::Icon::None);
+        services.prompts.Message(parent, "Can not open file " + fileName.toStdString(), "Error",
+                                 services::Prompts::Buttons::Ok, services::Prompts::Icon::None);
         return Outcome::NoFile;
     }
     const bool accepted = window ? window(settings) : Run(services, settings, parent);

@@ -13,11 +13,11 @@
 // The shell's start-up runs the whole step, which reads the file, shows "Can not open file <name>" ("Error") when it
 // cannot, and tells whether the shell goes on:
 //
-//     if (CWelcomeDlg::RunStartupStep(m_services, InShellFolder(welcome.file), text_codec::Decode(welcome.file),
+//     if (CWelcomeDlg::RunStartupStep(m_sessionServices, InShellFolder(welcome.file), text_codec::Decode(welcome.file),
 //                                     settings, this) == CWelcomeDlg::Outcome::Declined)
 //         return false; // the shell ends
 
-#include "platform/services.h"
+#include "platform/core/services.h"
 #include "shell/core/file_guard.h"
 
 #include <QColor>
@@ -55,11 +55,11 @@ public:
 
     static constexpr qint64 kTextLimit = qint64(shell::kWelcomeTextLimit);
 
-    CWelcomeDlg(const platform::Services& services, const Settings& settings, QWidget* parent = nullptr);
+    CWelcomeDlg(const services::ShellServices& services, const Settings& settings, QWidget* parent = nullptr);
     ~CWelcomeDlg() override;
 
     // Shows the window modally; true when the accept button ended it.
-    static bool Run(const platform::Services& services, const Settings& settings, QWidget* parent = nullptr);
+    static bool Run(const services::ShellServices& services, const Settings& settings, QWidget* parent = nullptr);
 
     // The first kTextLimit bytes of the file up to the first zero byte, decoded by text_codec (a UTF-8 sequence
     // cut by the limit is dropped), with CR LF shown as line breaks. False when the file cannot be read or is no
@@ -71,7 +71,7 @@ public:
 
     // The start-up step: reads path (backslashes allowed) into settings.text and runs window (Run when empty); an
     // unreadable file shows "Can not open file " + fileName titled "Error" with an OK button and gives NoFile.
-    static Outcome RunStartupStep(const platform::Services& services, const QString& path, const QString& fileName,
+    static Outcome RunStartupStep(const services::ShellServices& services, const QString& path, const QString& fileName,
                                   Settings settings, QWidget* parent = nullptr, const Window& window = {});
 
 private:

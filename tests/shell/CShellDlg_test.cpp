@@ -1,5 +1,6 @@
 #include "common/widgets/CAboutDlg.h"
 #include "common/widgets/font_substitutes.h"
+#include "platform/QtShellServices.h"
 #include "resources/resources.h"
 #include "shell/CShellApp.h"
 #include "shell/CShellDlg.h"
@@ -10,6 +11,7 @@
 #include "shell/core/layout_pass.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/ShownWindows.h"
+#include "tests/support/core/recording_services.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -115,8 +117,31 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_disc;
     QString m_folder;
-    std::unique_ptr<FakeServices> m_services;
+    // The shell's services, recording, on the platform's file system (folders are found in another case); the Qt
+    // services serve the About box's links alone.
+    std::unique_ptr<recording::BasicFakeServices<recording::RecordingShell, platform::QtFiles>> m_services;
+    std::unique_ptr<FakeServices> m_qtServices;
     std::unique_ptr<CShellDlg> m_shell;
+
+    // What the recording fakes kept, in the window's own vocabulary.
+    struct Call
+    {
+        QString method; // "OpenWithDefaultAction", "BrowseFolder" or "EditText"
+        QStringList arguments;
+        bool operator==(const Call&) const = default;
+    };
+    struct Box
+    {
+        QString text;
+        QString caption;
+        services::Prompts::Buttons buttons;
+        services::Prompts::Icon icon;
+    };
+    QList<Call> Calls() const;
+    QStringList Commands() const;
+    QList<Box> Boxes() const;
+    // Moves the fake clock on, as the system's would.
+    void Advance(int seconds);
     QStringList m_events; // hook calls in order
 };
 
@@ -125,16 +150,63 @@ void ShellWindowTest::init()
     m_disc = std::make_unique<QTemporaryDir>();
     QVERIFY(m_disc->isValid());
     m_folder = QDir::toNativeSeparators(m_disc->path()) + QDir::separator();
-    m_services = std::make_unique<FakeServices>();
+    m_services = std::make_unique<recording::BasicFakeServices<recording::RecordingShell, platform::QtFiles>>();
+    // 1 January 2005, 12:00:00.
+    m_services->environment.now.tm_hour = 12;
+    m_services->environment.now.tm_min = 0;
+    m_services->environment.now.tm_sec = 0;
+    m_qtServices = std::make_unique<FakeServices>();
     m_events.clear();
 }
 
 void ShellWindowTest::cleanup()
 {
     m_shell.reset();
-    QCOMPARE(m_services->prompts.PendingAnswers(), 0);
+    QCOMPARE(m_services->prompts.unexpected, 0);
+    QVERIFY(m_services->prompts.answers.empty());
+    QCOMPARE(m_qtServices->prompts.PendingAnswers(), 0);
     m_services.reset();
+    m_qtServices.reset();
     m_disc.reset();
+}
+
+QList<ShellWindowTest::Call> ShellWindowTest::Calls() const
+{
+    QList<Call> calls;
+    for (const recording::RecordingShell::Call& call : m_services->shell.calls) {
+        const QString path = QString::fromStdString(call.path);
+        if (call.kind == "open")
+            calls.append({ QStringLiteral("OpenWithDefaultAction"), { path, QString::fromStdString(call.folder) } });
+        else
+            calls.append(
+                { call.kind == "browse" ? QStringLiteral("BrowseFolder") : QStringLiteral("EditText"), { path } });
+    }
+    return calls;
+}
+
+QStringList ShellWindowTest::Commands() const
+{
+    QStringList commands;
+    for (const std::string& command : m_services->media.commands)
+        commands << QString::fromStdString(command);
+    return commands;
+}
+
+QList<ShellWindowTest::Box> ShellWindowTest::Boxes() const
+{
+    QList<Box> boxes;
+    for (const recording::ScriptedPrompts::Prompt& prompt : m_services->prompts.prompts)
+        boxes.append({ QString::fromStdString(prompt.text), QString::fromStdString(prompt.caption), prompt.buttons,
+                       prompt.icon });
+    return boxes;
+}
+
+void ShellWindowTest::Advance(int seconds)
+{
+    std::tm& now = m_services->environment.now;
+    now.tm_sec += seconds;
+    now.tm_isdst = -1;
+    std::mktime(&now);
 }
 
 CShellDlg* ShellWindowTest::MakeShell(const QByteArray& text)
@@ -145,8 +217,9 @@ CShellDlg* ShellWindowTest::MakeShell(const QByteArray& text)
         file.write(text);
         file.close();
     }
-    m_shell = std::make_unique<CShellDlg>(
-        m_services->All(), ShellLocation{ m_folder, QStringLiteral("menu.ini"), QStringLiteral("menu") });
+    m_shell
+        = std::make_unique<CShellDlg>(m_qtServices->All(), m_services->Session(),
+                                      ShellLocation{ m_folder, QStringLiteral("menu.ini"), QStringLiteral("menu") });
     m_shell->SetStartPictureHook([this](const QString& picture, int seconds, const QString& tune) {
         m_events << QStringLiteral("start picture %1 %2 %3").arg(picture).arg(seconds).arg(tune);
     });
@@ -177,12 +250,11 @@ void ShellWindowTest::ClickRow(int listId, int row)
 void ShellWindowTest::missingFileEndsWithOneMessage()
 {
     MakeShell(QByteArray());
-    m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
     QVERIFY(!m_shell->Start());
     QCOMPARE(m_shell->ExitCode(), 1);
-    QCOMPARE(m_services->prompts.Recorded().size(), 1);
-    QCOMPARE(m_services->prompts.Recorded()[0].text, QStringLiteral("File \"menu.ini\" not found."));
-    QCOMPARE(m_services->prompts.Recorded()[0].caption, QStringLiteral("menu"));
+    QCOMPARE(Boxes().size(), 1);
+    QCOMPARE(Boxes()[0].text, QStringLiteral("File \"menu.ini\" not found."));
+    QCOMPARE(Boxes()[0].caption, QStringLiteral("menu"));
     QVERIFY(m_events.isEmpty());
 }
 
@@ -190,12 +262,11 @@ void ShellWindowTest::tooManyProgramsEndsAfterTheStartPicture()
 {
     MakeShell("[Settings]\nAmountOfSections=1\n[Section_1]\nAmountOfProgs=101\n[Pictures]\nStartPic=start.png,03\n"
               "[Music]\nStartMus=N\n[Messages]\nWelcomeWindow=w.txt\n");
-    m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
     QVERIFY(!m_shell->Start());
     QCOMPARE(m_events, QStringList{ QStringLiteral("start picture %1start.png 3 %1N").arg(m_folder) });
-    QCOMPARE(m_services->prompts.Recorded()[0].text,
+    QCOMPARE(Boxes()[0].text,
              QStringLiteral("В файле настройки указано слишком много программ к разделу.\n\nМожно не больше 100."));
-    QCOMPARE(m_services->prompts.Recorded()[0].caption, QStringLiteral("Ошибка"));
+    QCOMPARE(Boxes()[0].caption, QStringLiteral("Ошибка"));
 }
 
 void ShellWindowTest::startPictureThenWelcomeThenMenu()
@@ -258,7 +329,7 @@ void ShellWindowTest::realStartPictureAndWelcomeWindows()
     });
     QVERIFY(!m_shell->Start());
     QCOMPARE(windows, (QStringList{ "splash", "welcome" }));
-    const QStringList commands = m_services->media.Commands();
+    const QStringList commands = Commands();
     QVERIFY(!commands.isEmpty());
     QVERIFY2(commands.front().contains(m_folder + QStringLiteral("tune.mid")), qPrintable(commands.join('|')));
 }
@@ -268,10 +339,9 @@ void ShellWindowTest::unreadableWelcomeFileIsReportedAndSkipped()
     // A missing file, and an empty value, which names the shell's folder itself.
     for (const char* value : { "missing.txt", "" }) {
         MakeShell(QByteArray("[Pictures]\nStartPic=N\nLogotip=N\n[Messages]\nWelcomeWindow=") + value + "\n");
-        m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
         QVERIFY(m_shell->Start());
-        QCOMPARE(m_services->prompts.Recorded().back().text, QStringLiteral("Can not open file ") + value);
-        QCOMPARE(m_services->prompts.Recorded().back().caption, QStringLiteral("Error"));
+        QCOMPARE(Boxes().back().text, QStringLiteral("Can not open file ") + value);
+        QCOMPARE(Boxes().back().caption, QStringLiteral("Error"));
         QVERIFY(m_events.isEmpty());
     }
 }
@@ -318,7 +388,7 @@ void ShellWindowTest::startShowsTheConfiguredMenu()
     QCOMPARE(Control<QLabel>(1027)->text(), QStringLiteral("12:00:00"));
 
     // The clock follows the environment's time on every tick.
-    m_services->environment.Advance(61);
+    Advance(61);
     QTRY_COMPARE(Control<QLabel>(1027)->text(), QStringLiteral("12:01:01"));
 }
 
@@ -444,7 +514,7 @@ void ShellWindowTest::pickingProgramsAndSections()
     // Double-clicking a program starts nothing.
     auto* programs = Control<QListWidget>(1001);
     QTest::mouseDClick(programs->viewport(), Qt::LeftButton, {}, programs->visualItemRect(programs->item(0)).center());
-    QVERIFY(m_services->shell.Calls().isEmpty());
+    QVERIFY(Calls().isEmpty());
 }
 
 void ShellWindowTest::actionButtonsCallTheServices()
@@ -459,24 +529,23 @@ void ShellWindowTest::actionButtonsCallTheServices()
         QTest::mouseClick(Control(kSlotIds[k]), Qt::LeftButton);
 
     const QString folder = m_folder + QStringLiteral("soft\\my tool\\");
-    const QList<FakeSystemShell::Call> expected = {
+    const QList<Call> expected = {
         { QStringLiteral("OpenWithDefaultAction"), { QStringLiteral("tool; $(touch x).exe"), folder } },
         { QStringLiteral("BrowseFolder"), { folder } },
         { QStringLiteral("EditText"), { folder + QStringLiteral("readme.txt") } },
     };
-    QCOMPARE(m_services->shell.Calls(), expected);
+    QCOMPARE(Calls(), expected);
     // An empty ScreenShotTime shows the picture for 10 seconds.
     QCOMPARE(m_events, QStringList{ QStringLiteral("picture %1shot1.jpg 10").arg(folder) });
 
     // A program with an empty folder works from the shell's folder itself.
-    m_services->shell.ClearCalls();
+    m_services->shell.calls.clear();
     ClickRow(1001, 1);
     QTest::mouseClick(Control(1002), Qt::LeftButton);
-    QCOMPARE(m_services->shell.Calls(),
-             (QList<FakeSystemShell::Call>{ { QStringLiteral("OpenWithDefaultAction"), { "setup.exe", m_folder } } }));
+    QCOMPARE(Calls(), (QList<Call>{ { QStringLiteral("OpenWithDefaultAction"), { "setup.exe", m_folder } } }));
     // A disabled button does nothing.
     QTest::mouseClick(Control(1009), Qt::LeftButton);
-    QCOMPARE(m_services->shell.Calls().size(), 1);
+    QCOMPARE(Calls().size(), 1);
 }
 
 void ShellWindowTest::openFolderOnAMissingFolderSaysSo()
@@ -487,21 +556,20 @@ void ShellWindowTest::openFolderOnAMissingFolderSaysSo()
     ClickRow(1001, 0);
     // A missing folder is checked before the file browser is asked: it is named as a folder, without its final
     // separator, and not browsed.
-    m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
     QTest::mouseClick(Control(1009), Qt::LeftButton);
-    QCOMPARE(m_services->prompts.Recorded().size(), 1);
-    const auto& prompt = m_services->prompts.Recorded().front();
+    QCOMPARE(Boxes().size(), 1);
+    const Box prompt = Boxes().front();
     QCOMPARE(prompt.text,
              QStringLiteral("The folder \"%1\" does not exist.").arg(m_disc->filePath(QStringLiteral("soft/my tool"))));
     QCOMPARE(prompt.caption, QStringLiteral("menu"));
-    QVERIFY(m_services->shell.Calls().isEmpty());
+    QVERIFY(Calls().isEmpty());
 
     // A folder found in another case is browsed; the opener's failure on an existing folder is its own affair.
     QVERIFY(QDir(m_disc->path()).mkpath(QStringLiteral("Soft/My Tool")));
-    m_services->shell.SetResult(false);
+    m_services->shell.result = false;
     QTest::mouseClick(Control(1009), Qt::LeftButton);
-    QCOMPARE(m_services->prompts.Recorded().size(), 1);
-    QCOMPARE(m_services->shell.Calls().size(), 1);
+    QCOMPARE(Boxes().size(), 1);
+    QCOMPARE(Calls().size(), 1);
 }
 
 void ShellWindowTest::aQuoteInTheEditorsOrBrowsersPathIsAFileError()
@@ -516,22 +584,19 @@ void ShellWindowTest::aQuoteInTheEditorsOrBrowsersPathIsAFileError()
     m_shell->show();
     const QString folder = m_folder + QStringLiteral("soft\\my tool\\");
     ClickRow(1001, 0);
-    m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
     QTest::mouseClick(Control(1003), Qt::LeftButton);
     ClickRow(1000, 2);
     ClickRow(1001, 0);
-    m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
     QTest::mouseClick(Control(1003), Qt::LeftButton);
-    m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
     QTest::mouseClick(Control(1009), Qt::LeftButton);
-    QVERIFY(m_services->shell.Calls().isEmpty());
+    QVERIFY(Calls().isEmpty());
     const QStringList expected = {
         QStringLiteral("Can not open file ") + folder + QStringLiteral("x.txt\" \"C:\\windows\\win.ini"),
         QStringLiteral("Can not open file ") + m_folder + QStringLiteral("do\"cs\\about.txt"),
         QStringLiteral("Can not open file ") + m_folder + QStringLiteral("do\"cs\\"),
     };
     QStringList shown;
-    for (const auto& prompt : m_services->prompts.Recorded()) {
+    for (const Box& prompt : Boxes()) {
         shown << prompt.text;
         QCOMPARE(prompt.caption, QStringLiteral("Error"));
     }
@@ -542,8 +607,7 @@ void ShellWindowTest::aQuoteInTheEditorsOrBrowsersPathIsAFileError()
     ClickRow(1000, 0);
     ClickRow(1001, 0);
     QTest::mouseClick(Control(1009), Qt::LeftButton);
-    QCOMPARE(m_services->shell.Calls(),
-             (QList<FakeSystemShell::Call>{ { QStringLiteral("BrowseFolder"), { folder } } }));
+    QCOMPARE(Calls(), (QList<Call>{ { QStringLiteral("BrowseFolder"), { folder } } }));
 }
 
 void ShellWindowTest::pictureButtonOpensThePictureWindow()
@@ -571,7 +635,7 @@ void ShellWindowTest::pictureButtonOpensThePictureWindow()
     // Found with the case the disc really has: a picture smaller than the screen keeps its own size.
     QCOMPARE(placement.size(), QSize(40, 30));
     // A picture window plays no music.
-    QVERIFY(m_services->media.Commands().isEmpty());
+    QVERIFY(Commands().isEmpty());
 }
 
 void ShellWindowTest::commentPanesAreReadOnlyButCopyable()
@@ -600,16 +664,16 @@ void ShellWindowTest::exitButtonAsksWhenConfigured()
     MakeShell(kMenu);
     QVERIFY(m_shell->Start());
     m_shell->show();
-    m_services->prompts.QueueAnswer(platform::Prompts::Answer::No);
+    m_services->prompts.answers.push_back(services::Prompts::Answer::No);
     QTest::mouseClick(Control(1006), Qt::LeftButton);
     QVERIFY(m_shell->isVisible());
-    const FakePrompts::Prompt& asked = m_services->prompts.Recorded().back();
+    const Box asked = Boxes().back();
     QCOMPARE(asked.text, QStringLiteral("You want to live ?"));
     QCOMPARE(asked.caption, QStringLiteral("Exit"));
-    QCOMPARE(asked.buttons, platform::Prompts::Buttons::YesNo);
-    QCOMPARE(asked.icon, platform::Prompts::Icon::Question);
+    QCOMPARE(asked.buttons, services::Prompts::Buttons::YesNo);
+    QCOMPARE(asked.icon, services::Prompts::Icon::Question);
 
-    m_services->prompts.QueueAnswer(platform::Prompts::Answer::Yes);
+    m_services->prompts.answers.push_back(services::Prompts::Answer::Yes);
     QTest::mouseClick(Control(1006), Qt::LeftButton);
     QVERIFY(!m_shell->isVisible());
 }
@@ -641,7 +705,7 @@ void ShellWindowTest::fastExitAndEscapeEndAtOnce()
     QVERIFY(m_shell->isVisible());
     m_shell->close();
     QVERIFY(!m_shell->isVisible());
-    QVERIFY(m_services->prompts.Recorded().isEmpty());
+    QVERIFY(Boxes().isEmpty());
 }
 
 void ShellWindowTest::enterDoesNotEndTheShell()
@@ -655,11 +719,11 @@ void ShellWindowTest::enterDoesNotEndTheShell()
     QTest::keyClick(Control(1001), Qt::Key_Return);
     QTest::keyClick(Control(1001), Qt::Key_Enter);
     QVERIFY(m_shell->isVisible());
-    QVERIFY(m_services->shell.Calls().isEmpty());
+    QVERIFY(Calls().isEmpty());
     // A focused push button takes Enter as a press.
     Control(1009)->setFocus();
     QTest::keyClick(Control(1009), Qt::Key_Return);
-    QCOMPARE(m_services->shell.Calls().size(), 1);
+    QCOMPARE(Calls().size(), 1);
     QVERIFY(m_shell->isVisible());
 }
 
@@ -793,7 +857,7 @@ void ShellWindowTest::dialogsTakeTheirTemplatesFonts()
     QMessageBox box;
     QCOMPARE(QFontInfo(box.font()).family(), QStringLiteral("Liberation Sans"));
     // The About box's "Arial Black" keeps its weight in the substitute.
-    CAboutDlg about(m_services->All(), CAboutDlg::Program::Shell);
+    CAboutDlg about(m_qtServices->All(), CAboutDlg::Program::Shell);
     const QFontInfo aboutFont(about.font());
     QCOMPARE(aboutFont.family(), QStringLiteral("Liberation Sans"));
     QVERIFY2(aboutFont.bold(), qPrintable(aboutFont.styleName()));
@@ -891,37 +955,36 @@ void ShellWindowTest::clockTimerDrivesClockAndMusic()
     timer->setInterval(24 * 3600 * 1000);
     const auto tick = [timer] { QVERIFY(QMetaObject::invokeMethod(timer, "timeout")); };
 
-    m_services->environment.Advance(5);
+    Advance(5);
     tick();
     QCOMPARE(Control<QLabel>(1027)->text(), QStringLiteral("12:00:05"));
     // The first tick starts slot 2; its one second over, the next tick moves on to the empty slot 3.
     const QString b = QStringLiteral("open \"%1b.mp3\" alias bkgmus").arg(m_folder);
-    QCOMPARE(m_services->media.Commands(), (QStringList{ "close bkgmus", b, "play bkgmus" }));
+    QCOMPARE(Commands(), (QStringList{ "close bkgmus", b, "play bkgmus" }));
     tick();
-    QCOMPARE(m_services->media.Commands().size(), 4);
-    QCOMPARE(m_services->media.Commands().back(), QStringLiteral("close bkgmus"));
+    QCOMPARE(Commands().size(), 4);
+    QCOMPARE(Commands().back(), QStringLiteral("close bkgmus"));
     // One tick per empty slot: slot 1 comes back with the fifteenth tick.
     for (int i = 3; i <= 15; ++i)
         tick();
     const QString a = QStringLiteral("open \"%1music\\a.ogg\" alias bkgmus").arg(m_folder);
-    QCOMPARE(m_services->media.Commands().mid(m_services->media.Commands().size() - 2),
-             (QStringList{ a, "play bkgmus" }));
+    QCOMPARE(Commands().mid(Commands().size() - 2), (QStringList{ a, "play bkgmus" }));
 
     // Ending the window stops its clock; nothing is closed at exit.
-    const int sent = m_services->media.Commands().size();
+    const int sent = Commands().size();
     QTest::keyClick(Control(1001), Qt::Key_Escape);
     QVERIFY(!timer->isActive());
-    QCOMPARE(m_services->media.Commands().size(), sent);
+    QCOMPARE(Commands().size(), sent);
 
     // "N" in BkgMus1 switches the whole list off.
     text.replace("BkgMus1=music\\a.ogg,0002", "BkgMus1=N");
     MakeShell(text);
     QVERIFY(m_shell->Start());
-    m_services->media.ClearCommands();
+    m_services->media.commands.clear();
     auto* quiet = m_shell->findChild<QTimer*>(QStringLiteral("ClockTimer"));
     for (int i = 0; i < 20; ++i)
         QVERIFY(QMetaObject::invokeMethod(quiet, "timeout"));
-    QVERIFY(m_services->media.Commands().isEmpty());
+    QVERIFY(Commands().isEmpty());
 }
 
 void ShellWindowTest::logoTakesThePlaceOfTheClock()
@@ -999,8 +1062,9 @@ void ShellWindowTest::valuesOfTwoEncodingsJoinCleanly()
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
         file.close();
-        m_shell = std::make_unique<CShellDlg>(
-            m_services->All(), ShellLocation{ m_folder, QStringLiteral("menu.ini"), QStringLiteral("menu") });
+        m_shell
+            = std::make_unique<CShellDlg>(m_qtServices->All(), m_services->Session(),
+                                          ShellLocation{ m_folder, QStringLiteral("menu.ini"), QStringLiteral("menu") });
         QVERIFY(m_shell->Start());
         m_shell->show();
     };
@@ -1010,10 +1074,9 @@ void ShellWindowTest::valuesOfTwoEncodingsJoinCleanly()
     QCOMPARE(Control<QListWidget>(1001)->item(0)->text(), QStringLiteral("Прог"));
     ClickRow(1001, 0);
     QTest::mouseClick(Control(1002), Qt::LeftButton);
-    QCOMPARE(
-        m_services->shell.Calls(),
-        (QList<FakeSystemShell::Call>{ { QStringLiteral("OpenWithDefaultAction"),
-                                         { QStringLiteral("файл.exe"), m_folder + QStringLiteral("папка\\") } } }));
+    QCOMPARE(Calls(),
+             (QList<Call>{ { QStringLiteral("OpenWithDefaultAction"),
+                             { QStringLiteral("файл.exe"), m_folder + QStringLiteral("папка\\") } } }));
 
     // The same header in a file that is UTF-8 throughout is UTF-8.
     start("[Settings]\nWindowHeader=\xC4\xB9 1\nAmountOfSections=0\n[Messages]\nWelcomeWindow=N\n[Pictures]\n"
@@ -1064,10 +1127,8 @@ void ShellWindowTest::hostileConfigurationsNeverCrash()
     QFETCH(bool, opens);
     MakeShell("[Pictures]\nStartPic=N\nLogotip=N\n[Messages]\nWelcomeWindow=N\n" + text);
     // Whatever the bytes say, the shell either opens its window or ends with its one message.
-    if (!opens)
-        m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
     QCOMPARE(m_shell->Start(), opens);
-    QCOMPARE(m_services->prompts.Recorded().size(), opens ? 0 : 1);
+    QCOMPARE(Boxes().size(), opens ? 0 : 1);
     if (opens) {
         m_shell->show();
         QVERIFY(m_shell->isVisible());

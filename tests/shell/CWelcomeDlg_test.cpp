@@ -5,8 +5,8 @@
 #include "common/widgets/font_substitutes.h"
 #include "shell/CTextureButton.h"
 #include "shell/CWelcomeDlg.h"
-#include "tests/support/FakeServices.h"
 #include "tests/support/HostileFiles.h"
+#include "tests/support/core/recording_services.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,7 +24,7 @@ class MediaWelcomeTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<recording::FakeServices> m_fakes;
 
     static CWelcomeDlg::Settings Settings(bool licence)
     {
@@ -65,7 +65,7 @@ private:
                 modal->close();
         });
         const auto outcome
-            = CWelcomeDlg::RunStartupStep(m_fakes->All(), path, QStringLiteral("hello.txt"), Settings(licence));
+            = CWelcomeDlg::RunStartupStep(m_fakes->Session(), path, QStringLiteral("hello.txt"), Settings(licence));
         [&] {
             QVERIFY2(driven, "the welcome window never came up");
             QVERIFY2(endedByDriver, "the welcome window stayed up after the driver acted");
@@ -74,8 +74,8 @@ private:
     }
 
 private slots:
-    void init() { m_fakes = std::make_unique<FakeServices>(); }
-    void cleanup() { QCOMPARE(m_fakes->prompts.UnexpectedCount(), 0); }
+    void init() { m_fakes = std::make_unique<recording::FakeServices>(); }
+    void cleanup() { QCOMPARE(m_fakes->prompts.unexpected, 0); }
 
     void geometry_data()
     {
@@ -90,7 +90,7 @@ private slots:
         QFETCH(bool, licence);
         QFETCH(QRect, ok);
         QFETCH(QRect, cancel);
-        CWelcomeDlg dialog(m_fakes->All(), Settings(licence));
+        CWelcomeDlg dialog(m_fakes->Session(), Settings(licence));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         // WelcomeXY is the outer size, frame included, centred on the screen; it cannot be resized.
@@ -144,22 +144,21 @@ private slots:
             }
         });
         QCOMPARE(int(result), outcome);
-        QVERIFY(m_fakes->prompts.Recorded().isEmpty());
+        QVERIFY(m_fakes->prompts.prompts.empty());
     }
 
     void unreadableFileIsReportedAndSkipped()
     {
-        m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
         bool shown = false;
         const auto result = CWelcomeDlg::RunStartupStep(
-            m_fakes->All(), m_dir.filePath(QStringLiteral("none.txt")), QStringLiteral("docs\\none.txt"),
+            m_fakes->Session(), m_dir.filePath(QStringLiteral("none.txt")), QStringLiteral("docs\\none.txt"),
             Settings(true), nullptr, [&shown](const CWelcomeDlg::Settings&) { return shown = true; });
         QCOMPARE(result, CWelcomeDlg::Outcome::NoFile);
-        QCOMPARE(m_fakes->prompts.Recorded().size(), 1);
-        const FakePrompts::Prompt& prompt = m_fakes->prompts.Recorded()[0];
-        QCOMPARE(prompt.text, QStringLiteral("Can not open file docs\\none.txt"));
-        QCOMPARE(prompt.caption, QStringLiteral("Error"));
-        QCOMPARE(prompt.buttons, platform::Prompts::Buttons::Ok);
+        QCOMPARE(m_fakes->prompts.prompts.size(), size_t(1));
+        const recording::ScriptedPrompts::Prompt& prompt = m_fakes->prompts.prompts[0];
+        QCOMPARE(QString::fromStdString(prompt.text), QStringLiteral("Can not open file docs\\none.txt"));
+        QCOMPARE(QString::fromStdString(prompt.caption), QStringLiteral("Error"));
+        QCOMPARE(prompt.buttons, services::Prompts::Buttons::Ok);
         QVERIFY2(!shown, "a welcome window without its text was shown");
     }
 
@@ -169,7 +168,7 @@ private slots:
         CWelcomeDlg::Settings settings = Settings(true);
         settings.okCaption = QString::fromUtf8("Принимаю");
         settings.cancelCaption = QString::fromUtf8("Отказываюсь");
-        CWelcomeDlg dialog(m_fakes->All(), settings);
+        CWelcomeDlg dialog(m_fakes->Session(), settings);
         auto* text = FindControl<QPlainTextEdit>(&dialog, 1034);
         QVERIFY(text);
         QCOMPARE(QFontInfo(text->font()).family(), QStringLiteral("Liberation Sans"));
@@ -227,7 +226,7 @@ private slots:
     {
         CWelcomeDlg::Settings settings = Settings(false);
         settings.text = QStringLiteral("Licence text");
-        CWelcomeDlg dialog(m_fakes->All(), settings);
+        CWelcomeDlg dialog(m_fakes->Session(), settings);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* text = FindControl<QPlainTextEdit>(&dialog, 1034);

@@ -1,6 +1,7 @@
 // The shell's windows as a screen reader and a keyboard user meet them: names, roles and states through
 // QAccessible, the Tab cycle, arrow keys, Enter and Space, and the focus frame.
 
+#include "platform/QtShellServices.h"
 #include "resources/resources.h"
 #include "shell/CMenuList.h"
 #include "shell/CPicture.h"
@@ -10,6 +11,7 @@
 #include "shell/core/layout_pass.h"
 #include "tests/support/AccessibilityAudit.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/core/recording_services.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -115,7 +117,10 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_disc;
     QString m_folder;
+    // The Qt services serve the About box's links alone; the shell and its windows take its own services,
+    // recording, on the platform's file system.
     std::unique_ptr<FakeServices> m_services;
+    std::unique_ptr<recording::BasicFakeServices<recording::RecordingShell, platform::QtFiles>> m_shellServices;
     std::unique_ptr<CShellDlg> m_shell;
 };
 
@@ -125,12 +130,15 @@ void AccessShellTest::init()
     QVERIFY(m_disc->isValid());
     m_folder = QDir::toNativeSeparators(m_disc->path()) + QDir::separator();
     m_services = std::make_unique<FakeServices>();
+    m_shellServices = std::make_unique<recording::BasicFakeServices<recording::RecordingShell, platform::QtFiles>>();
 }
 
 void AccessShellTest::cleanup()
 {
     m_shell.reset();
     QCOMPARE(m_services->prompts.PendingAnswers(), 0);
+    QCOMPARE(m_shellServices->prompts.unexpected, 0);
+    QVERIFY(m_shellServices->prompts.answers.empty());
     m_services.reset();
     m_disc.reset();
 }
@@ -141,8 +149,9 @@ void AccessShellTest::StartShell(const QByteArray& text)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
     file.close();
-    m_shell = std::make_unique<CShellDlg>(
-        m_services->All(), ShellLocation{ m_folder, QStringLiteral("menu.ini"), QStringLiteral("menu") });
+    m_shell
+        = std::make_unique<CShellDlg>(m_services->All(), m_shellServices->Session(),
+                                      ShellLocation{ m_folder, QStringLiteral("menu.ini"), QStringLiteral("menu") });
     m_shell->SetPictureHook([](const QString&, int) {});
     QVERIFY(m_shell->Start());
     m_shell->show();
@@ -432,10 +441,10 @@ void AccessShellTest::enterNeverEndsTheShell()
     FocusByKeyboard(Control(1002));
     FocusByKeyboard(Control(focus));
     QTest::keyClick(Control(focus), Qt::Key(key));
-    QCOMPARE(m_services->shell.Calls().size(), calls);
+    QCOMPARE(int(m_shellServices->shell.calls.size()), calls);
     QCOMPARE(m_shell->IsFullScreen(), switched);
     QCOMPARE(!m_shell->isVisible(), ends);
-    QVERIFY(m_services->prompts.Recorded().isEmpty());
+    QVERIFY(m_shellServices->prompts.prompts.empty());
 }
 
 void AccessShellTest::keyboardFocusDrawsTheFrame()
@@ -559,7 +568,7 @@ void AccessShellTest::welcomeWindowIsNamed()
     settings.okCaption = ok;
     settings.cancelCaption = cancel;
     settings.licence = licence;
-    CWelcomeDlg dialog(m_services->All(), settings);
+    CWelcomeDlg dialog(m_shellServices->Session(), settings);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
@@ -594,7 +603,7 @@ void AccessShellTest::enterPressesTheFocusedWelcomeButton()
     settings.okCaption = QStringLiteral("Accept");
     settings.cancelCaption = QStringLiteral("Decline");
     settings.licence = true;
-    CWelcomeDlg dialog(m_services->All(), settings);
+    CWelcomeDlg dialog(m_shellServices->Session(), settings);
     dialog.show();
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -630,9 +639,9 @@ void AccessShellTest::pictureWindowIsNamedByItsFile()
     };
     for (const auto& c : cases) {
         // A folder is no picture: its load fails with a message.
-        if (c.path.endsWith(QLatin1Char('\\')))
-            m_services->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
-        CSplashDlg window(m_services->All(), c.path, 5, c.noMusic, QString());
+        const size_t boxes = m_shellServices->prompts.prompts.size();
+        CSplashDlg window(m_shellServices->Session(), c.path, 5, c.noMusic, QString());
+        QCOMPARE(m_shellServices->prompts.prompts.size() - boxes, size_t(c.path.endsWith(QLatin1Char('\\')) ? 1 : 0));
         // A picture that did not load leaves a window of no size, which the window system never exposes.
         window.show();
         QVERIFY(window.isVisible());

@@ -3,8 +3,8 @@
 
 #include "shell/CPicture.h"
 #include "shell/CSplashDlg.h"
-#include "tests/support/FakeServices.h"
 #include "tests/support/HostileFiles.h"
+#include "tests/support/core/recording_services.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,7 +103,18 @@ class MediaPictureTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<recording::FakeServices> m_fakes;
+
+    QStringList Commands() const
+    {
+        QStringList commands;
+        for (const std::string& command : m_fakes->media.commands)
+            commands << QString::fromStdString(command);
+        return commands;
+    }
+    int Prompted() const { return static_cast<int>(m_fakes->prompts.prompts.size()); }
+    QString PromptText(int i) const { return QString::fromStdString(m_fakes->prompts.prompts.at(i).text); }
+    QString PromptCaption(int i) const { return QString::fromStdString(m_fakes->prompts.prompts.at(i).caption); }
 
     QString Write(const QString& name, const QByteArray& bytes)
     {
@@ -120,8 +131,8 @@ private:
     }
 
 private slots:
-    void init() { m_fakes = std::make_unique<FakeServices>(); }
-    void cleanup() { QCOMPARE(m_fakes->prompts.UnexpectedCount(), 0); }
+    void init() { m_fakes = std::make_unique<recording::FakeServices>(); }
+    void cleanup() { QCOMPARE(m_fakes->prompts.unexpected, 0); }
 
     void loadsEveryFormat_data()
     {
@@ -149,7 +160,7 @@ private slots:
         QCOMPARE(picture.Size(), QFileInfo(path).size());
         QCOMPARE(picture.HimetricExtent(),
                  QSize(CPicture::MulDiv(size.width(), 2540, 96), CPicture::MulDiv(size.height(), 2540, 96)));
-        QVERIFY(m_fakes->prompts.Recorded().isEmpty());
+        QCOMPARE(Prompted(), 0);
         picture.Free();
         QVERIFY(!picture.IsLoaded());
         QCOMPARE(picture.Width() + picture.Height() + picture.Size(), 0);
@@ -165,18 +176,16 @@ private slots:
 
     void failuresAndTheirMessages()
     {
-        m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
-        m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
         CPicture picture(m_fakes->prompts);
         // A picture too large for memory is refused up front, with the memory message when its header tells
         // the size before decoding...
         QVERIFY(!picture.LoadFile(Write(QStringLiteral("huge.png"), HugePngHeader())));
         QVERIFY(!picture.IsLoaded());
         QCOMPARE(picture.Size(), qint64(33 + 16));
-        QCOMPARE(m_fakes->prompts.Recorded().size(), 1);
-        QCOMPARE(m_fakes->prompts.Recorded()[0].text, QStringLiteral("Can not allocate enough memory\t"));
-        QCOMPARE(m_fakes->prompts.Recorded()[0].caption, QStringLiteral("CPicture Error"));
-        QCOMPARE(m_fakes->prompts.Recorded()[0].icon, platform::Prompts::Icon::Error);
+        QCOMPARE(Prompted(), 1);
+        QCOMPARE(PromptText(0), QStringLiteral("Can not allocate enough memory\t"));
+        QCOMPARE(PromptCaption(0), QStringLiteral("CPicture Error"));
+        QCOMPARE(m_fakes->prompts.prompts.at(0).icon, services::Prompts::Icon::Error);
 
         // ...and by the decoder's allocation limit otherwise, as a picture it cannot read.
         QVERIFY(!picture.LoadFile(Write(QStringLiteral("huge.bmp"), HugeBmpHeader())));
@@ -185,14 +194,14 @@ private slots:
 
         // A file that is not a picture: false, silently.
         QVERIFY(!picture.LoadFile(Write(QStringLiteral("notes.jpg"), "just some words")));
-        QCOMPARE(m_fakes->prompts.Recorded().size(), 1);
+        QCOMPARE(Prompted(), 1);
 
         // A missing file names itself.
         QVERIFY(!picture.LoadFile(m_dir.filePath(QStringLiteral("gone.png"))));
         QCOMPARE(picture.Size(), qint64(0));
-        QCOMPARE(m_fakes->prompts.Recorded().size(), 2);
-        QVERIFY(m_fakes->prompts.Recorded()[1].text.contains(QStringLiteral("gone.png")));
-        QCOMPARE(m_fakes->prompts.Recorded()[1].caption, QStringLiteral("CPicture Error"));
+        QCOMPARE(Prompted(), 2);
+        QVERIFY(PromptText(1).contains(QStringLiteral("gone.png")));
+        QCOMPARE(PromptCaption(1), QStringLiteral("CPicture Error"));
     }
 
     void filesThatAreNoPictureFilesAreNeverRead_data()
@@ -219,14 +228,13 @@ private slots:
             : kind == "sparse"              ? hostile::Sparse(folder, name, qint64(4) << 30)
                                             : (folder.mkdir(name) ? folder.filePath(name) : QString());
         QVERIFY(!path.isEmpty());
-        m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
         CPicture picture(m_fakes->prompts);
         QVERIFY(!picture.LoadFile(path));
         QVERIFY(!picture.IsLoaded());
         QCOMPARE(picture.Size(), qint64(0));
-        QCOMPARE(m_fakes->prompts.Recorded().size(), 1);
-        QCOMPARE(m_fakes->prompts.Recorded()[0].text, message.arg(path));
-        QCOMPARE(m_fakes->prompts.Recorded()[0].caption, QStringLiteral("CPicture Error"));
+        QCOMPARE(Prompted(), 1);
+        QCOMPARE(PromptText(0), message.arg(path));
+        QCOMPARE(PromptCaption(0), QStringLiteral("CPicture Error"));
         // The largest picture file still read, as far as the rule goes.
         QCOMPARE(shell::JudgePictureFile(shell::FileKind::Regular, shell::kPictureFileLimit), shell::FileVerdict::Read);
         QCOMPARE(shell::JudgePictureFile(shell::FileKind::Regular, shell::kPictureFileLimit + 1),
@@ -305,10 +313,10 @@ private slots:
         QFETCH(QSize, picture);
         QFETCH(QRect, placement);
         const QString path = Save(QStringLiteral("s.png"), TwoColours(picture.width(), picture.height()), "PNG");
-        CSplashDlg splash(m_fakes->All(), path, 5, true, QString());
+        CSplashDlg splash(m_fakes->Session(), path, 5, true, QString());
         QCOMPARE(splash.Placement(), placement);
         QCOMPARE(splash.geometry(), placement);
-        QVERIFY(m_fakes->media.Commands().isEmpty()); // a picture button's window is silent
+        QVERIFY(m_fakes->media.commands.empty()); // a picture button's window is silent
 
         // Whatever the proportions, the picture covers the window: left red, right blue.
         const QImage shown = splash.grab().toImage();
@@ -339,16 +347,15 @@ private slots:
 
     void splashWithoutAPictureStillWaits()
     {
-        m_fakes->prompts.QueueAnswer(platform::Prompts::Answer::Ok);
-        CSplashDlg splash(m_fakes->All(), m_dir.filePath(QStringLiteral("intro.jpg")), 1, false,
+        CSplashDlg splash(m_fakes->Session(), m_dir.filePath(QStringLiteral("intro.jpg")), 1, false,
                           QStringLiteral("/disc/N"));
         QCOMPARE(splash.Placement(), QRect(512, 384, 0, 0));
-        QCOMPARE(m_fakes->prompts.Recorded().size(), 1);
-        QCOMPARE(m_fakes->prompts.Recorded()[0].caption, QStringLiteral("CPicture Error"));
+        QCOMPARE(Prompted(), 1);
+        QCOMPARE(PromptCaption(0), QStringLiteral("CPicture Error"));
         splash.show();
         QTRY_VERIFY_WITH_TIMEOUT(!splash.isVisible(), 5000);
         QCOMPARE(splash.result(), int(QDialog::Accepted));
-        QCOMPARE(m_fakes->media.Commands(),
+        QCOMPARE(Commands(),
                  (QStringList{ QStringLiteral("open \"/disc/N\" alias startmus"), QStringLiteral("play startmus"),
                                QStringLiteral("close startmus") }));
     }
@@ -366,7 +373,7 @@ private slots:
         QFETCH(int, displayTime);
         QFETCH(int, ticks);
         const QString path = Save(QStringLiteral("t.png"), TwoColours(64, 48), "PNG");
-        CSplashDlg splash(m_fakes->All(), path, displayTime, true, QString());
+        CSplashDlg splash(m_fakes->Session(), path, displayTime, true, QString());
         splash.show();
         QTRY_VERIFY_WITH_TIMEOUT(!splash.isVisible(), 6000);
         QCOMPARE(splash.Ticks(), ticks);
@@ -384,13 +391,13 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, result);
         const QString path = Save(QStringLiteral("k.png"), TwoColours(64, 48), "PNG");
-        CSplashDlg splash(m_fakes->All(), path, 60, false, QStringLiteral("/disc/intro.mid"));
+        CSplashDlg splash(m_fakes->Session(), path, 60, false, QStringLiteral("/disc/intro.mid"));
         splash.show();
         QVERIFY(QTest::qWaitForWindowExposed(&splash));
         QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseDClick(&splash, Qt::LeftButton, {}, QPoint(10, 10));
         QVERIFY(splash.isVisible());
-        QCOMPARE(m_fakes->media.Commands(),
+        QCOMPARE(Commands(),
                  (QStringList{ QStringLiteral("open \"/disc/intro.mid\" alias startmus"),
                                QStringLiteral("play startmus") }));
 
@@ -399,8 +406,8 @@ private slots:
         QCOMPARE(splash.result(), result);
         QCOMPARE(splash.Ticks(), 0);
         // Stopped at once, and only once even when the window is destroyed later.
-        QCOMPARE(m_fakes->media.Commands().last(), QStringLiteral("close startmus"));
-        QCOMPARE(m_fakes->media.Commands().size(), 3);
+        QCOMPARE(Commands().last(), QStringLiteral("close startmus"));
+        QCOMPARE(Commands().size(), 3);
     }
 };
 

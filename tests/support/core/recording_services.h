@@ -97,7 +97,8 @@ inline const char* IconName(services::Prompts::Icon icon)
     return "?";
 }
 
-// Answers Yes/No boxes from a queue (a box with an empty queue fails the test and answers No); OK boxes answer OK.
+// Answers Yes/No boxes from a queue (a box with an empty queue fails the test and answers No, and counts in
+// unexpected for the QtTest suites, which check it themselves); OK boxes answer OK.
 class ScriptedPrompts : public services::Prompts
 {
 public:
@@ -112,6 +113,7 @@ public:
     std::vector<Prompt> prompts;
     std::deque<Answer> answers;
     Journal* journal = nullptr;
+    int unexpected = 0;
 
     Answer Message(services::OwnerHandle owner, const std::string& text, const std::string& caption, Buttons buttons,
                    Icon icon) override
@@ -123,6 +125,7 @@ public:
         if (buttons == Buttons::Ok)
             return Answer::Ok;
         if (answers.empty()) {
+            ++unexpected;
             ADD_FAILURE() << "unexpected question: " << text;
             return Answer::No;
         }
