@@ -7,11 +7,15 @@
 //
 // The frames are seen from outside (bench/win32/frame_timer.cpp): the time from starting the program until a
 // pixel of its window has the colour it paints there, on an X server of its own (Xvfb with openbox) and in a Wine
-// prefix of its own. The programs come from the cross-built tree of this build (windows-shell/); without MinGW-w64
-// the benchmark says it was skipped. Prints one line of medians and ratios.
+// prefix of its own. They are also seen from outside Wine (bench/x_window_watch.h): the time from starting
+// "wine PROGRAM" until the window manager has a viewable window of the program, polled on the X server; that counts
+// Wine's own start of the process, which the timer inside Wine does not see, and ends at the window's mapping, not its
+// first paint. The programs come from the cross-built tree of this build (windows-shell/); without MinGW-w64 the
+// benchmark says it was skipped. Prints one line of medians and ratios for each of the two measures.
 
 #include "bench/bench_stats.h"
 #include "bench/max_config.h"
+#include "bench/x_window_watch.h"
 #include "common/core/ini_reader.h"
 #include "shell/core/layout_inputs.h"
 #include "shell/core/layout_pass.h"
@@ -19,13 +23,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdio>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -92,6 +99,7 @@ public:
         const QString display = QStringLiteral(":") + QString::fromLatin1(m_xvfb.readLine()).trimmed();
         m_environment = QProcessEnvironment::systemEnvironment();
         m_environment.insert(QStringLiteral("DISPLAY"), display);
+        m_display = display;
         m_environment.insert(QStringLiteral("WINEPREFIX"), prefix);
         m_environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
         m_environment.insert(QStringLiteral("WINEDLLOVERRIDES"),
@@ -123,6 +131,39 @@ public:
         return QString::fromLocal8Bit(process.readAllStandardOutput());
     }
 
+    // Starts "wine program" in folder and gives the milliseconds until the window manager shows a window of it
+    // (instance: its WM_CLASS instance, the .exe's name), then ends it; nothing when no window came within 30 s.
+    std::optional<double> FirstVisibleWindow(XWindowWatch& watch, const QString& program, const QString& folder)
+    {
+        const std::string instance = QFileInfo(program).fileName().toStdString();
+        QProcess process;
+        process.setProcessEnvironment(m_environment);
+        process.setWorkingDirectory(folder);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        QElapsedTimer clock;
+        clock.start();
+        process.start(QStringLiteral("wine"), { program });
+        std::optional<double> ms;
+        while (clock.elapsed() < 30000 && process.state() != QProcess::NotRunning) {
+            if (watch.Visible(instance)) {
+                ms = double(clock.nsecsElapsed()) / 1e6;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        process.kill();
+        process.waitForFinished(10000);
+        // The next start must not find this one's window.
+        QElapsedTimer gone;
+        gone.start();
+        while (gone.elapsed() < 10000 && watch.Visible(instance))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return ms;
+    }
+
+    const QString& DisplayName() const { return m_display; }
+
     void Stop()
     {
         if (!m_prefix.isEmpty()) {
@@ -146,6 +187,7 @@ private:
     QProcess m_wm;
     QProcessEnvironment m_environment;
     QString m_prefix;
+    QString m_display;
 };
 
 } // namespace
@@ -205,6 +247,19 @@ int main(int argc, char** argv)
         return out->mid(6).trimmed().toDouble();
     };
 
+    XWindowWatch watch;
+    if (!watch.Open(desktop.DisplayName().toStdString())) {
+        std::fprintf(stderr, "win32_startup_bench: cannot watch the X display\n");
+        return 1;
+    }
+    const auto seen = [&](const QString& program, const QString& folder) -> double {
+        return desktop.FirstVisibleWindow(watch, program, folder).value_or(-1);
+    };
+
+    std::vector<double> seenBlank;
+    std::vector<double> seenBlank6;
+    std::vector<double> seenDemo;
+    std::vector<double> seenMax;
     std::vector<double> blankTimes;
     std::vector<double> blank6Times;
     std::vector<double> demoTimes;
@@ -215,8 +270,16 @@ int main(int argc, char** argv)
         const double floor6 = time(blank6, tree + QStringLiteral("/bench/win32"), blankProbe);
         const double small = time(demo + QStringLiteral("/lumirra.exe"), demo, *demoProbe);
         const double large = time(max + QStringLiteral("/lumirra.exe"), max, *maxProbe);
+        const double seenFloor = seen(blank, tree + QStringLiteral("/bench/win32"));
+        const double seenFloor6 = seen(blank6, tree + QStringLiteral("/bench/win32"));
+        const double seenSmall = seen(demo + QStringLiteral("/lumirra.exe"), demo);
+        const double seenLarge = seen(max + QStringLiteral("/lumirra.exe"), max);
         if (floor < 0 || floor6 < 0 || small < 0 || large < 0) {
             std::fprintf(stderr, "win32_startup_bench: a program did not paint its first frame\n");
+            return 1;
+        }
+        if (seenFloor < 0 || seenFloor6 < 0 || seenSmall < 0 || seenLarge < 0) {
+            std::fprintf(stderr, "win32_startup_bench: a program showed no window\n");
             return 1;
         }
         if (round >= kWarmUpRounds) {
@@ -224,8 +287,13 @@ int main(int argc, char** argv)
             blank6Times.push_back(floor6);
             demoTimes.push_back(small);
             maxTimes.push_back(large);
+            seenBlank.push_back(seenFloor);
+            seenBlank6.push_back(seenFloor6);
+            seenDemo.push_back(seenSmall);
+            seenMax.push_back(seenLarge);
         }
     }
+    watch.Close();
     desktop.Stop();
     const double floor = bench::Median(blankTimes);
     const double floor6 = bench::Median(blank6Times);
@@ -234,5 +302,13 @@ int main(int argc, char** argv)
     std::printf("win32_startup: demo=%.2fms max=%.2fms blank=%.2fms demo/blank=%.2f max/blank=%.2f "
                 "blank+manifest=%.2fms demo/(blank+manifest)=%.2f\n",
                 small, large, floor, small / floor, large / floor, floor6, small / floor6);
+    const double outFloor = bench::Median(seenBlank);
+    const double outFloor6 = bench::Median(seenBlank6);
+    const double outSmall = bench::Median(seenDemo);
+    const double outLarge = bench::Median(seenMax);
+    std::printf("win32_startup_window_seen: demo=%.2fms max=%.2fms blank=%.2fms demo/blank=%.2f max/blank=%.2f "
+                "blank+manifest=%.2fms demo/(blank+manifest)=%.2f\n",
+                outSmall, outLarge, outFloor, outSmall / outFloor, outLarge / outFloor, outFloor6,
+                outSmall / outFloor6);
     return 0;
 }
