@@ -20,8 +20,9 @@ QStringList MediaBackendCandidates(const QString& programFolder)
 #ifdef LUMIRRA_MEDIA_BACKEND_BUILD_DIR
     candidates << QStringLiteral(LUMIRRA_MEDIA_BACKEND_BUILD_DIR "/") + QLatin1String(kMediaBackendFile);
 #endif
-#ifdef LUMIRRA_MEDIA_BACKEND_INSTALL_DIR
-    candidates << QStringLiteral(LUMIRRA_MEDIA_BACKEND_INSTALL_DIR "/") + QLatin1String(kMediaBackendFile);
+#ifdef LUMIRRA_MEDIA_BACKEND_FROM_BINDIR
+    candidates << QDir::cleanPath(
+        folder.filePath(QStringLiteral(LUMIRRA_MEDIA_BACKEND_FROM_BINDIR "/") + QLatin1String(kMediaBackendFile)));
 #endif
     return candidates;
 }
