@@ -67,8 +67,12 @@ int main(int argc, char** argv)
     dock->toggleViewAction()->trigger();
 
     const QString png = folder.filePath(QStringLiteral("preview.png"));
-    const QStringList args{ ini, QStringLiteral("--screen"), QStringLiteral("1024x768"), QStringLiteral("--select"),
-                            QStringLiteral("%1,%2").arg(kMaxConfigSections).arg(kMaxConfigPrograms), png };
+    const QStringList args{ ini,
+                            QStringLiteral("--screen"),
+                            QStringLiteral("1024x768"),
+                            QStringLiteral("--select"),
+                            QStringLiteral("%1,%2").arg(kMaxConfigSections).arg(kMaxConfigPrograms),
+                            png };
     QString out;
     QString err;
     QTextStream outStream(&out);
@@ -98,7 +102,8 @@ int main(int argc, char** argv)
     }
     const double refreshMedian = Median(refresh);
     const double previewMedian = Median(preview);
-    std::printf("preview_refresh_max: refresh=%.2f preview=%.2f refresh/preview=%.2f settle=%d\n", refreshMedian,
-                previewMedian, refreshMedian / previewMedian, CPreviewDock::kSettleMs);
+    std::printf("preview_refresh_max: display=%s refresh=%.2f preview=%.2f refresh/preview=%.2f settle=%d\n",
+                bench::DisplayName().c_str(), refreshMedian, previewMedian, refreshMedian / previewMedian,
+                CPreviewDock::kSettleMs);
     return 0;
 }

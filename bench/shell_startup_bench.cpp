@@ -15,6 +15,8 @@
 // TREE/configurator/menuforge: the code before a change, built the same way) take their turns too, as the same four
 // contenders with "_before" appended, so that both are measured on the same machine in the same run.
 //
+// The programs show their windows on the display the environment gives (QT_QPA_PLATFORM, DISPLAY), which every line
+// names: scripts/run-bench runs it offscreen and on an X server with a window manager (scripts/with-x-display).
 // Prints one line each for the first frame, peak memory and page faults: medians and ratios to the floor.
 
 #include "bench/bench_stats.h"
@@ -164,9 +166,10 @@ int main(int argc, char** argv)
     if (failed)
         return 1;
 
+    const std::string display = bench::DisplayName();
     const auto line = [&](const char* what, const char* unit, std::vector<double> Contender::*values) {
         const double floor = bench::Median(contenders[0].*values);
-        std::printf("%s: floor=%.2f%s", what, floor, unit);
+        std::printf("%s: display=%s floor=%.2f%s", what, display.c_str(), floor, unit);
         for (std::size_t i = 1; i < contenders.size(); ++i) {
             const double value = bench::Median(contenders[i].*values);
             std::printf(" %s=%.2f%s (x%.2f)", contenders[i].name, value, unit, value / floor);

@@ -7,8 +7,11 @@
 //
 // The frames are seen from outside (bench/win32/frame_timer.cpp): the time from starting the program until a
 // pixel of its window has the colour it paints there, on an X server of its own (Xvfb with openbox) and in a Wine
-// prefix of its own. The programs come from the cross-built tree of this build (windows-shell/); without MinGW-w64
-// the benchmark says it was skipped. Prints one line of medians and ratios.
+// prefix of its own. They are also seen from outside Wine (bench/x_window_watch.h): the time from starting
+// "wine PROGRAM" until the window manager has a viewable window of the program, polled on the X server; that counts
+// Wine's own start of the process, which the timer inside Wine does not see, and ends at the window's mapping, not its
+// first paint. The programs come from the cross-built tree of this build (windows-shell/); without MinGW-w64 the
+// benchmark says it was skipped. Prints one line of medians and ratios for each of the two measures.
 //
 // With "--before TREE", the lumirra.exe of another build tree's cross build (TREE/windows-shell: the code before a
 // change, built the same way) takes its turns too with both discs, and a second line gives its medians and ratios,
@@ -17,6 +20,7 @@
 
 #include "bench/bench_stats.h"
 #include "bench/max_config.h"
+#include "bench/x_window_watch.h"
 #include "common/core/ini_reader.h"
 #include "shell/core/layout_inputs.h"
 #include "shell/core/layout_pass.h"
@@ -24,13 +28,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdio>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -97,6 +104,7 @@ public:
         const QString display = QStringLiteral(":") + QString::fromLatin1(m_xvfb.readLine()).trimmed();
         m_environment = QProcessEnvironment::systemEnvironment();
         m_environment.insert(QStringLiteral("DISPLAY"), display);
+        m_display = display;
         m_environment.insert(QStringLiteral("WINEPREFIX"), prefix);
         m_environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
         m_environment.insert(QStringLiteral("WINEDLLOVERRIDES"),
@@ -128,6 +136,39 @@ public:
         return QString::fromLocal8Bit(process.readAllStandardOutput());
     }
 
+    // Starts "wine program" in folder and gives the milliseconds until the window manager shows a window of it
+    // (instance: its WM_CLASS instance, the .exe's name), then ends it; nothing when no window came within 30 s.
+    std::optional<double> FirstVisibleWindow(XWindowWatch& watch, const QString& program, const QString& folder)
+    {
+        const std::string instance = QFileInfo(program).fileName().toStdString();
+        QProcess process;
+        process.setProcessEnvironment(m_environment);
+        process.setWorkingDirectory(folder);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        QElapsedTimer clock;
+        clock.start();
+        process.start(QStringLiteral("wine"), { program });
+        std::optional<double> ms;
+        while (clock.elapsed() < 30000 && process.state() != QProcess::NotRunning) {
+            if (watch.Visible(instance)) {
+                ms = double(clock.nsecsElapsed()) / 1e6;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        process.kill();
+        process.waitForFinished(10000);
+        // The next start must not find this one's window.
+        QElapsedTimer gone;
+        gone.start();
+        while (gone.elapsed() < 10000 && watch.Visible(instance))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return ms;
+    }
+
+    const QString& DisplayName() const { return m_display; }
+
     void Stop()
     {
         if (!m_prefix.isEmpty()) {
@@ -151,6 +192,7 @@ private:
     QProcess m_wm;
     QProcessEnvironment m_environment;
     QString m_prefix;
+    QString m_display;
 };
 
 } // namespace
@@ -234,23 +276,33 @@ int main(int argc, char** argv)
         return out->mid(6).trimmed().toDouble();
     };
 
-    // The contenders with the times of their rounds; the "before" ones only with --before.
+    XWindowWatch watch;
+    if (!watch.Open(desktop.DisplayName().toStdString())) {
+        std::fprintf(stderr, "win32_startup_bench: cannot watch the X display\n");
+        return 1;
+    }
+    const auto seen = [&](const QString& program, const QString& folder) -> double {
+        return desktop.FirstVisibleWindow(watch, program, folder).value_or(-1);
+    };
+
+    // The contenders with the times of their rounds, painted and seen; the "before" ones only with --before.
     struct Contender
     {
         QString program;
         QString folder;
         Probe probe;
         std::vector<double> times;
+        std::vector<double> seen;
     };
     std::vector<Contender> contenders = {
-        { blank, tree + QStringLiteral("/bench/win32"), blankProbe, {} },
-        { blank6, tree + QStringLiteral("/bench/win32"), blankProbe, {} },
-        { demo + QStringLiteral("/lumirra.exe"), demo, *demoProbe, {} },
-        { max + QStringLiteral("/lumirra.exe"), max, *maxProbe, {} },
+        { blank, tree + QStringLiteral("/bench/win32"), blankProbe, {}, {} },
+        { blank6, tree + QStringLiteral("/bench/win32"), blankProbe, {}, {} },
+        { demo + QStringLiteral("/lumirra.exe"), demo, *demoProbe, {}, {} },
+        { max + QStringLiteral("/lumirra.exe"), max, *maxProbe, {}, {} },
     };
     if (withBefore) {
-        contenders.push_back({ demoBefore + QStringLiteral("/lumirra.exe"), demoBefore, *demoProbe, {} });
-        contenders.push_back({ maxBefore + QStringLiteral("/lumirra.exe"), maxBefore, *maxProbe, {} });
+        contenders.push_back({ demoBefore + QStringLiteral("/lumirra.exe"), demoBefore, *demoProbe, {}, {} });
+        contenders.push_back({ maxBefore + QStringLiteral("/lumirra.exe"), maxBefore, *maxProbe, {}, {} });
     }
     for (int round = 0; round < kWarmUpRounds + kRounds; ++round) {
         // Taking turns in a rotating order spreads a slow phase of the machine, and any cost of going first or
@@ -263,10 +315,18 @@ int main(int argc, char** argv)
                              qPrintable(contender.program));
                 return 1;
             }
-            if (round >= kWarmUpRounds)
+            const double shown = seen(contender.program, contender.folder);
+            if (shown < 0) {
+                std::fprintf(stderr, "win32_startup_bench: %s showed no window\n", qPrintable(contender.program));
+                return 1;
+            }
+            if (round >= kWarmUpRounds) {
                 contender.times.push_back(ms);
+                contender.seen.push_back(shown);
+            }
         }
     }
+    watch.Close();
     desktop.Stop();
     const double floor = bench::Median(contenders[0].times);
     const double floor6 = bench::Median(contenders[1].times);
@@ -283,5 +343,11 @@ int main(int argc, char** argv)
                     smallBefore, largeBefore, smallBefore / floor, largeBefore / floor, small / smallBefore,
                     large / largeBefore);
     }
+    std::printf("win32_startup_window_seen: demo=%.2fms max=%.2fms blank=%.2fms demo/blank=%.2f max/blank=%.2f "
+                "blank+manifest=%.2fms demo/(blank+manifest)=%.2f\n",
+                bench::Median(contenders[2].seen), bench::Median(contenders[3].seen),
+                bench::Median(contenders[0].seen), bench::Median(contenders[2].seen) / bench::Median(contenders[0].seen),
+                bench::Median(contenders[3].seen) / bench::Median(contenders[0].seen),
+                bench::Median(contenders[1].seen), bench::Median(contenders[2].seen) / bench::Median(contenders[1].seen));
     return 0;
 }

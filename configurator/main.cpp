@@ -4,7 +4,7 @@
 #include "platform/QtEnvironment.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtSystemShell.h"
-#include "platform/media/QtMediaControl.h"
+#include "platform/media/LoadedMediaControl.h"
 #include "platform/window_mapping.h"
 #include "resources/resources.h"
 
@@ -48,7 +48,8 @@ int main(int argc, char* argv[])
     InitResources();
 
     platform::QtSystemShell shell;
-    platform::QtMediaControl media;
+    // Qt Multimedia comes with the first track measured or played (platform/media/LoadedMediaControl.h).
+    platform::LoadedMediaControl media;
     platform::QtPrompts prompts;
     platform::QtEnvironment environment;
     const platform::Services services{ shell, media, prompts, environment };

@@ -4,6 +4,7 @@
 #include "disckit/disc_check.h"
 #include "disckit/publish_midi.h"
 #include "disckit/publish_runtime_elf.h"
+#include "platform/media/media_plugin.h"
 #include "platform/media/sound_bank.h"
 #include "platform/programs.h"
 
@@ -463,7 +464,21 @@ bool CollectRuntime(const QString& shell, const DiscContent& content, Runtime& r
         (IsMidiTrack(track) ? midi : frameworkMusic) = true;
     const QDir plugins(pluginFolder);
     QStringList required = { shell }; // what the menu needs to open
-    QStringList media; // what only the music the media framework plays needs
+    QStringList media; // what only music needs: the shell's media backend, and the framework's for non-MIDI tracks
+    // The shell loads its media backend (Qt Multimedia, the audio output) when the first track starts, from its
+    // library folder; a disc without music carries neither it nor what it needs.
+    QList<RuntimeFile> backendFiles;
+    if (midi || frameworkMusic) {
+        const QString backend = platform::media::FindMediaBackend(QFileInfo(shell).absolutePath());
+        if (backend.isEmpty()) {
+            runtime.notes << Tr("The disc has music, but the shell's media backend (%1) was not found beside it: the "
+                                "disc is published without it, and its music stays silent.")
+                                 .arg(QLatin1String(platform::media::kMediaBackendFile));
+        } else {
+            backendFiles.append({ CanonicalFile(backend), QLatin1String(platform::media::kMediaBackendFile) });
+            media.append(backend);
+        }
+    }
     QList<RuntimeFile> pluginFiles;
     for (const QString& category : plugins.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QDir folder(plugins.filePath(category));
@@ -566,13 +581,13 @@ bool CollectRuntime(const QString& shell, const DiscContent& content, Runtime& r
             runtime.notes << failure;
         }
     }
-    for (const RuntimeFile& plugin : pluginFiles) {
+    for (const RuntimeFile& plugin : backendFiles + pluginFiles) {
         const ElfDynamic* dynamic = nullptr;
         if (!needs.Read(plugin.source, dynamic, error))
             return false;
         collectVersions(*dynamic);
     }
-    runtime.files = libraries + pluginFiles + bank;
+    runtime.files = libraries + backendFiles + pluginFiles + bank;
     runtime.glibc = NewestVersion(versions, QStringLiteral("GLIBC_"));
     runtime.libstdcxx = NewestVersion(versions, QStringLiteral("GLIBCXX_"));
     return true;

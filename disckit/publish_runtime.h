@@ -11,7 +11,8 @@
 // expat, and a copy on the disc would only be loaded in its place.
 //
 // The runtime has parts, walked in turn: what the menu needs to open, then what only its music needs, each on its
-// own: the media plugin (for tracks other than MIDI) and libfluidsynth with a General MIDI bank (for MIDI, see
+// own: the shell's media backend with Qt Multimedia (for any music), Qt's media plugin (for tracks other than
+// MIDI) and libfluidsynth with a General MIDI bank (for MIDI, see
 // publish_midi.h). A library that only a music part's system libraries need counts as provided for that part
 // alone (GStreamer's for the media plugin), since music is optional and the menu, or the other kind of music, must
 // start where that part is missing on the target.
@@ -106,7 +107,9 @@ QString RunPathProblem(const QString& shell, bool hasRpath, const QString& rpath
 // Everything to copy into the library folder for shell and a disc with content: the libraries the shell needs,
 // the plugins the disc needs (from the plugin folder of the Qt that the shell itself resolves), for MIDI music
 // libfluidsynth and the compact bank (unless content has the author's), and the libraries they need, each once,
-// named by soname, none that the target provides. False with error set when the shell's run path is unsafe, a
+// named by soname, none that the target provides. For a disc with music (MIDI or not) the shell's media backend
+// plugin (platform/media/media_plugin.h, found as the shell finds it) and the libraries it needs, Qt Multimedia
+// among them, go into the library folder too; a disc without music carries none of them. False with error set when the shell's run path is unsafe, a
 // library the menu or its media plugin needs is not found on this machine or the plugin folder cannot be located.
 // When this machine lacks what MIDI needs, the disc carries none of it and runtime.notes says so.
 bool CollectRuntime(const QString& shell, const DiscContent& content, Runtime& runtime, QString& error);

@@ -3,7 +3,7 @@
 #include "platform/QtEnvironment.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtSystemShell.h"
-#include "platform/media/QtMediaControl.h"
+#include "platform/media/LoadedMediaControl.h"
 #include "platform/media/sound_bank.h"
 #include "platform/qt_translations.h"
 #include "platform/plugin_environment.h"
@@ -50,7 +50,8 @@ int main(int argc, char* argv[])
     // An author's own General MIDI bank lies beside the shell, named like it (lumirra.sf2).
     platform::QtMediaControl::Options mediaOptions;
     mediaOptions.authorBank = platform::media::AuthorBankOf(QCoreApplication::applicationFilePath());
-    platform::QtMediaControl media(mediaOptions);
+    // Qt Multimedia comes with the first track (platform/media/LoadedMediaControl.h), not at every start.
+    platform::LoadedMediaControl media(mediaOptions);
     platform::QtPrompts prompts;
     platform::QtEnvironment environment;
     const platform::Services services{ shell, media, prompts, environment };

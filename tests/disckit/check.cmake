@@ -1,7 +1,7 @@
 # Checking a disc: the checker over a fixture disc with every kind of problem, and menuforge-cli check.
 lumirra_add_gui_test(NAME check_disc_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/check_disc_test.cpp ${LUMIRRA_SOURCE_ROOT}/tests/shell/media_sound_files.cpp
-    LIBS lumirra_disckit)
+    LIBS lumirra_disckit lumirra_platform_media)
 lumirra_add_gui_test(NAME check_cli_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/check_cli_test.cpp ${LUMIRRA_SOURCE_ROOT}/tests/shell/media_sound_files.cpp
     LIBS menuforge_cli_lib Qt6::Widgets)

@@ -6,6 +6,7 @@
 #include "disckit/publish_midi.h"
 #include "disckit/publish_runtime.h"
 #include "disckit/publish_runtime_elf.h"
+#include "platform/media/media_plugin.h"
 #include "platform/media/sound_bank.h"
 #include "tests/disckit/publish_fixture.h"
 
@@ -94,6 +95,7 @@ private slots:
 
         // libfluidsynth and what it needs that is neither a system library nor what one of those needs in turn.
         QVERIFY(midi.contains(QStringLiteral("libfluidsynth.so.3")));
+        QVERIFY(midi.contains(QLatin1String(platform::media::kMediaBackendFile)));
         QString fluid;
         QSet<QString> namedByTheMidiPart;
         for (const disckit::RuntimeFile& file : runtime.files) {
@@ -110,7 +112,11 @@ private slots:
                 fluid = file.source;
         }
         for (const QString& soname : midi) {
-            QVERIFY2(soname == QLatin1String("libfluidsynth.so.3") || namedByTheMidiPart.contains(soname),
+            // The shell loads the two roots by name: its media backend, which plays the synthesiser's sound, and
+            // libfluidsynth.
+            QVERIFY2(soname == QLatin1String("libfluidsynth.so.3")
+                         || soname == QLatin1String(platform::media::kMediaBackendFile)
+                         || namedByTheMidiPart.contains(soname),
                      qPrintable(soname + QStringLiteral(" is needed by nothing")));
         }
         // The sound system's clients and the codecs its PulseAudio client brings are the target's.

@@ -3,6 +3,7 @@
 
 #include "disckit/publish_runtime.h"
 #include "disckit/publish_runtime_elf.h"
+#include "platform/media/media_plugin.h"
 #include "tests/disckit/publish_fixture.h"
 
 #include <QImage>
@@ -348,12 +349,19 @@ void TestPublishRuntime::pluginsFollowTheDisc()
     QString error;
     QVERIFY2(disckit::CollectRuntime(QStringLiteral(LUMIRRA_SHELL_PATH), content, runtime, error), qPrintable(error));
     QStringList found;
+    bool backend = false;
+    bool multimedia = false;
     for (const disckit::RuntimeFile& file : runtime.files) {
         if (file.target.startsWith(QLatin1String("plugins/")))
             found << file.target;
+        backend = backend || file.target == QLatin1String(platform::media::kMediaBackendFile);
+        multimedia = multimedia || file.target.startsWith(QLatin1String("libQt6Multimedia"));
     }
     found.sort();
     QCOMPARE(found, plugins);
+    // The shell's media backend and Qt Multimedia with it go with music of either kind, and only with music.
+    QCOMPARE(backend, !music.isEmpty());
+    QCOMPARE(multimedia, !music.isEmpty());
 }
 
 void TestPublishRuntime::carriedLibrariesAreNeededAndNotTheTargets()
@@ -368,8 +376,9 @@ void TestPublishRuntime::carriedLibrariesAreNeededAndNotTheTargets()
     QSet<QString> neededByTheDisc;
     for (const QString& soname : AskReadelf(shell).needed)
         neededByTheDisc.insert(soname);
-    // The demo plays MIDI: the shell loads the synthesiser by its name.
+    // The demo plays music: the shell loads its media backend, and the backend the synthesiser, by their names.
     neededByTheDisc.insert(QStringLiteral("libfluidsynth.so.3"));
+    neededByTheDisc.insert(QLatin1String(platform::media::kMediaBackendFile));
     for (const disckit::RuntimeFile& file : runtime.files) {
         if (!file.target.startsWith(QLatin1String("plugins/")) && file.target.contains(QLatin1String(".so")))
             carried.insert(file.target);
@@ -377,7 +386,8 @@ void TestPublishRuntime::carriedLibrariesAreNeededAndNotTheTargets()
             neededByTheDisc.insert(soname);
     }
     // Qt's OpenGL entry library, which a desktop rarely has, and ICU, whose name changes with every release.
-    for (const char* soname : { "libQt6Core.so.6", "libQt6XcbQpa.so.6", "libOpenGL.so.0", "libicudata.so.72" })
+    for (const char* soname : { "libQt6Core.so.6", "libQt6XcbQpa.so.6", "libOpenGL.so.0", "libicudata.so.72",
+                                "libQt6Multimedia.so.6", platform::media::kMediaBackendFile })
         QVERIFY2(carried.contains(QLatin1String(soname)), soname);
     // Nothing that nothing on the disc needs.
     for (const QString& soname : carried)
