@@ -335,7 +335,7 @@ private slots:
                 picture.setPixel(x, y, qRgba(255, 0, 0, 255));
         }
         const QString path = Save(QStringLiteral("t.png"), picture, "PNG");
-        CSplashDlg splash(m_fakes->All(), path, 5, true, QString());
+        CSplashDlg splash(m_fakes->Session(), path, 5, true, QString());
         const QImage shown = splash.grab().toImage();
         QCOMPARE(shown.size(), QSize(200, 100));
         const QColor face = splash.palette().color(QPalette::Window);
