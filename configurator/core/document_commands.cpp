@@ -182,6 +182,7 @@ bool OpenLegacyDocument(ProjectModel& model, IniReader& reader, const std::optio
     NameDocument(model, reader, *chosen, DocumentFile::LegacyConfig);
     if (reader.Load()) {
         model.fileForm = reader.Form();
+        model.textsHeldAsUtf8 = false;
         std::vector<Message> read = ImportLegacyConfig(model, reader);
         messages.insert(messages.end(), read.begin(), read.end());
     }
