@@ -56,7 +56,9 @@ std::string Encode(const QString& text)
         const QByteArray bytes = legacy(text);
         // Converters substitute what they cannot map; a round trip shows whether anything was lost.
         QStringDecoder back(kLegacyCodec, QStringConverter::Flag::Stateless);
-        if (!legacy.hasError() && QString(back(bytes)) == text)
+        // Windows-1251 bytes that happen to form valid UTF-8 ("\xC4\xB9" is "Д№" there, "Ĺ" in UTF-8) would read
+        // back as another text: such a text is written in UTF-8, which reads back as itself.
+        if (!legacy.hasError() && QString(back(bytes)) == text && !IsValidUtf8(bytes.toStdString()))
             return bytes.toStdString();
     }
     return text.toUtf8().toStdString();

@@ -4,7 +4,8 @@
 //
 // Files of this kit are 8-bit text: Windows-1251 from the original Windows tools, UTF-8 from newer editors.
 // Decoding takes bytes that are valid UTF-8 as UTF-8 and anything else as Windows-1251. Encoding writes
-// Windows-1251 when every character has a form there and UTF-8 otherwise, so nothing typed is ever lost.
+// Windows-1251 when every character has a form there and those bytes do not form valid UTF-8, and UTF-8 otherwise,
+// so nothing typed is ever lost and Decode reads back what Encode made.
 
 #include <QString>
 

@@ -220,6 +220,7 @@ private:
     void ShowMisreadValues();
     void OnOpenOld();
     void AfterDocumentLoaded(bool refreshSlotLabels);
+    void HoldTextsAfterWrite();
     void OnNew();
     bool RunExitFlow();
     void OnSettings(SettingsDialog which);

@@ -174,12 +174,14 @@ SaveResult CConfigDlg::RunSave()
                            : DiskChangeAnswer::Keep;
     };
     steps.applyProgramSettings = [this] {
+        file_encoding::HoldTextsAsShown(m_model);
         ApplyFieldsForSave();
         file_encoding::MakeOneEncoding(m_model);
     };
     std::vector<Message> messages;
     file_encoding::MakeOneEncoding(m_model);
     const SaveResult result = SaveDocument(m_model, m_reader, steps, messages);
+    HoldTextsAfterWrite();
     if (result == SaveResult::Written)
         m_history->MarkSaved();
     ShowMessages(messages);
@@ -190,6 +192,16 @@ SaveResult CConfigDlg::RunSave()
     SetTitle();
     Show();
     return result;
+}
+
+// The texts of a Windows-1251 file, written in its bytes, are held as shown again; the program list, rebuilt while
+// the fields were applied on the way, shows them so too.
+void CConfigDlg::HoldTextsAfterWrite()
+{
+    if (m_model.fileForm.TextsAreUtf8() || m_model.textsHeldAsUtf8)
+        return;
+    file_encoding::HoldTextsAsShown(m_model);
+    RebuildProgramList(m_model.currentProgram);
 }
 
 QString CConfigDlg::AskSaveAsFile()
@@ -203,11 +215,13 @@ SaveResult CConfigDlg::RunSaveAs()
     std::vector<Message> messages;
     // The fields applied on the way are texts of the document too: they take its one encoding before the write.
     const auto applyFields = [this] {
+        file_encoding::HoldTextsAsShown(m_model);
         ApplyFieldsForSave();
         file_encoding::MakeOneEncoding(m_model);
     };
     file_encoding::MakeOneEncoding(m_model);
     const SaveResult result = SaveDocumentAs(m_model, m_reader, ChosenPath(AskSaveAsFile()), messages, applyFields);
+    HoldTextsAfterWrite();
     if (result == SaveResult::Written)
         m_history->MarkSaved();
     ShowMessages(messages);
@@ -317,6 +331,8 @@ void CConfigDlg::OnOpenOld()
 
 void CConfigDlg::AfterDocumentLoaded(bool refreshSlotLabels)
 {
+    // Every text of the document shows by the file's one rule, whatever its own bytes would read as alone.
+    file_encoding::HoldTextsAsShown(m_model);
     // A document the core made from a theme is in no file yet: its history starts away from a saved step.
     const bool unsaved = m_model.SaveState == DocState::NoSave;
     m_history->Clear();

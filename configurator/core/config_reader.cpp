@@ -112,6 +112,7 @@ std::vector<Message> ReadConfigFile(ProjectModel& m, IniReader& r)
 {
     std::vector<Message> messages;
     m.fileForm = r.Form();
+    m.textsHeldAsUtf8 = false; // the texts are the file's bytes again
     // The keys come section by section: one view of each section serves all of its keys.
     std::optional<IniSectionCursor> view;
     std::string_view viewed;

@@ -220,6 +220,7 @@ OpenResult OpenLegacyDocument(ProjectModel& model, IniReader& reader, const std:
     NameDocument(model, reader, *chosen, DocumentFile::LegacyConfig);
     if (reader.Load()) {
         model.fileForm = reader.Form();
+        model.textsHeldAsUtf8 = false;
         std::vector<Message> read = ImportLegacyConfig(model, reader);
         messages.insert(messages.end(), read.begin(), read.end());
     }

@@ -160,6 +160,9 @@ struct ProjectModel
     FileStamp diskStamp; // CurrentFile as last read or written here
     // The opened file's bytes as a whole (IniReader::Form): a UTF-8 byte order mark it began with is written again.
     TextForm fileForm;
+    // True while the texts of a file read as Windows-1251 are held in UTF-8, as the editor shows them
+    // (file_encoding::HoldTextsAsShown); Save turns them back (file_encoding::MakeOneEncoding).
+    bool textsHeldAsUtf8 = false;
 
     // Document state. Selection indexes are 0-based; -1 = nothing selected. They start at 0 as the editor's
     // lists do; the operations check them against the counts, so 0 with an empty list selects nothing.

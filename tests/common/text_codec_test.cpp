@@ -40,7 +40,7 @@ TEST(TextCodec, EncodesCyrillicAsCp1251AndTheRestAsUtf8)
 TEST(TextCodec, RoundTrips)
 {
     const QString texts[] = {kText, QString::fromUtf8("Выход,Exit — «ok» №5 €"), QString::fromUtf8("Ελληνικά"),
-                             QStringLiteral("<BR>,000,S")};
+                             QStringLiteral("<BR>,000,S"), QStringLiteral("Д№ 1")};
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
         EXPECT_EQ(text_codec::Decode(text_codec::Encode(text)), text);
@@ -80,4 +80,6 @@ TEST(TextCodec, TextsOfAWindows1251FileAreWindows1251)
     EXPECT_EQ(text_codec::DecodeLegacy("\xC4\xB9 1"), QStringLiteral("Д№ 1"));
     EXPECT_EQ(text_codec::LegacyToUtf8("\xC4\xB9 1"), "\xD0\x94\xE2\x84\x96 1");
     EXPECT_EQ(text_codec::Decode(text_codec::LegacyToUtf8("\xCC\xE5\xED\xFE")), QStringLiteral("Меню"));
+    // Typed, such a text is written in UTF-8, which reads back as itself.
+    EXPECT_EQ(text_codec::Encode(QStringLiteral("Д№ 1")), "\xD0\x94\xE2\x84\x96 1");
 }

@@ -60,6 +60,7 @@ private slots:
     void cancelledOpenKeepsTheChanges();
     void saveWritesTheTypedProgramFields();
     void saveKeepsOneEncodingForTheWholeFile();
+    void windows1251TextsShowAsTheFileMeansThem();
     void openAndSaveOfMarkedAndUtf16Files();
     void saveAfterAnotherProgramChangedTheFile();
     void openTellsWhichValuesReadOtherwise();
@@ -347,6 +348,78 @@ void CommandsTest::saveKeepsOneEncodingForTheWholeFile()
     m_dlg->RunMenuCommand(CConfigDlg::kCmdSave);
     QVERIFY(fileText(legacyPath).contains("SecName=\xC5\xF9\xB8\r\n"));
     QVERIFY(fileText(legacyPath).contains("NameBig=\xC4\xB9 1\r\n"));
+}
+
+// A Windows-1251 file shows each text as the file means it, one whose bytes alone form valid UTF-8 too; Save with no
+// edit writes its bytes back, 0x98 (no character) included, and a text Windows-1251 cannot hold makes the whole
+// file UTF-8.
+void CommandsTest::windows1251TextsShowAsTheFileMeansThem()
+{
+    const auto fileText = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto open = [this](const QString& path) {
+        m_services->prompts.QueueFile(path);
+        m_dlg->RunMenuCommand(CConfigDlg::kCmdOpen);
+    };
+    const auto save = [this] {
+        m_dlg->Model().SaveState = DocState::NoSave;
+        m_dlg->RunMenuCommand(CConfigDlg::kCmdSave);
+    };
+    const QString path = Native(QStringLiteral("cp1251.ini"));
+    WriteFile(path,
+              "[Settings]\r\nAmountOfSections=3\r\n[Section_1]\r\nSecName=\xC4\xB9 1\r\nAmountOfProgs=1\r\n"
+              "Name_1=\xC4\xB9 2\r\nBtn1_1=\xC4\xB9.exe\r\n"
+              "[Section_2]\r\nSecName=\xC8\xE3\xF0\xFB\r\nAmountOfProgs=0\r\n[Section_3]\r\nSecName=\x98\x88\r\n"
+              "AmountOfProgs=0\r\n");
+    const QStringList shown{ QStringLiteral("Д№ 1"), QStringLiteral("Игры"), QStringLiteral("\u0098€") };
+    open(path);
+    QCOMPARE(Items(1003), shown);
+    const auto showsProgram = [this] {
+        ClickRow(1003, 0);
+        QCOMPARE(Items(1004), QStringList{ QStringLiteral("Д№ 2") });
+        ClickRow(1004, 0);
+        QCOMPARE(Text(1011), QStringLiteral("Д№.exe"));
+    };
+    showsProgram();
+
+    // The first Save writes the hand-written file in the editor's order, still in Windows-1251.
+    save();
+    const QByteArray first = fileText(path);
+    for (const char* line : { "SecName=\xC4\xB9 1\r\n", "Name_1=\xC4\xB9 2\r\n", "Btn1_1=\xC4\xB9.exe\r\n",
+                              "SecName=\xC8\xE3\xF0\xFB\r\n", "SecName=\x98\x88\r\n" })
+        QVERIFY2(first.contains(line), line);
+    QCOMPARE(Items(1003), shown);
+    QCOMPARE(Items(1004), QStringList{ QStringLiteral("Д№ 2") });
+    QCOMPARE(Text(1011), QStringLiteral("Д№.exe"));
+    open(path);
+    showsProgram();
+    QCOMPARE(Items(1003), shown);
+    save();
+    QCOMPARE(fileText(path), first);
+
+    // A section typed with the same letters is written in Windows-1251 like the rest.
+    Control<QLineEdit>(1024)->setText(QStringLiteral("Д№ 3"));
+    Click(1016);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSave);
+    QVERIFY(fileText(path).contains("SecName=\xC4\xB9 3\r\n"));
+    QCOMPARE(Items(1003), shown + QStringList(QStringLiteral("Д№ 3")));
+
+    // A section typed with a letter Windows-1251 lacks: every text of the file is written in UTF-8.
+    Control<QLineEdit>(1024)->setText(QStringLiteral("Ĺ"));
+    Click(1016);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdSave);
+    const QByteArray written = fileText(path);
+    QVERIFY(text_codec::IsValidUtf8(written.toStdString()));
+    for (const char* line : { "SecName=\xD0\x94\xE2\x84\x96 1\r\n", "SecName=\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B\r\n",
+                              "SecName=\xC2\x98\xE2\x82\xAC\r\n", "SecName=\xC4\xB9\r\n",
+                              "Name_1=\xD0\x94\xE2\x84\x96 2\r\n", "SecName=\xD0\x94\xE2\x84\x96 3\r\n" })
+        QVERIFY2(written.contains(line), line);
+    open(path);
+    const QStringList added{ QStringLiteral("Д№ 3"), QStringLiteral("Ĺ") };
+    QCOMPARE(Items(1003), shown + added);
+    showsProgram();
 }
 
 // A file that begins with a UTF-8 byte order mark opens as its menu and is saved with the mark; a UTF-16 file is
