@@ -287,11 +287,10 @@ void CTextureButton::paintEvent(QPaintEvent*)
         p.drawImage(plan.faceX, plan.faceY, m_faces.disabled);
         break;
     }
-    if (plan.icon != shell::IconLook::None)
-        if (plan.icon == shell::IconLook::Grayed)
-            PaintDisabledIcon(p, ToQRect(plan.iconBox));
-        else
-            m_icon.paint(&p, ToQRect(plan.iconBox), Qt::AlignCenter, QIcon::Normal);
+    if (plan.icon == shell::IconLook::Grayed)
+        PaintDisabledIcon(p, ToQRect(plan.iconBox));
+    else if (plan.icon != shell::IconLook::None)
+        m_icon.paint(&p, ToQRect(plan.iconBox), Qt::AlignCenter, QIcon::Normal);
     switch (plan.edge) {
     case shell::ButtonEdge::None:
         break;
