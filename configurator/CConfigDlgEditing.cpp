@@ -141,13 +141,9 @@ void CConfigDlg::UpdateEditMenu()
 {
     if (m_history == nullptr)
         return; // texts set while the window is being made
-    // Unapplied fields make the first undo theirs.
-    const bool fieldsEdited = m_model.ProgramSaveState == DocState::NoSave;
-    const std::optional<StepKind> undo
-        = fieldsEdited ? std::optional(StepKind::ProgramSettings) : m_history->UndoKind();
-    const std::optional<StepKind> redo = fieldsEdited ? std::nullopt : m_history->RedoKind();
-    m_menuBar->SetHistoryItems(CEditHistory::UndoItem(undo), undo.has_value(), CEditHistory::RedoItem(redo),
-                               redo.has_value());
+    const EditMenuItems items = m_history->MenuItems();
+    m_menuBar->SetHistoryItems(CEditHistory::UndoItem(items.undo), items.undo.has_value(),
+                               CEditHistory::RedoItem(items.redo), items.redo.has_value());
 }
 
 // ---- the tree ----
