@@ -355,27 +355,27 @@ void CConfigDlg::MoveEntry(QListWidget* list, int from, int to)
 void CConfigDlg::AddDroppedPaths(const QStringList& paths)
 {
     // Every path is checked before anything is added: a drop either adds all its programs or none.
-    std::vector<std::pair<QString, ProgramFields>> programs;
+    std::vector<NewProgram> programs;
     for (const QString& path : paths) {
         const std::optional<ProgramFields> fields = m_programEditor->FieldsForDroppedPath(path);
         if (!fields)
             return;
         const QFileInfo info(path);
-        programs.emplace_back(info.isDir() ? info.fileName() : info.completeBaseName(), *fields);
+        programs.push_back({ text_codec::Encode(info.isDir() ? info.fileName() : info.completeBaseName()), *fields });
     }
     // Edits of the current program are asked about once, as choosing another program asks.
     RunSelectionPrompt();
-    for (const auto& [name, fields] : programs) {
-        if (!AddProgramNamed(name))
-            return;
-        // The new program is chosen, given its fields and saved, as the author would with its row and button 1019.
-        const int row = m_ui->programsList->count() - 1;
-        {
-            const QSignalBlocker blocker(m_ui->programsList);
-            m_ui->programsList->setCurrentRow(row);
+    m_model.currentSection = SelectedRow(m_ui->sectionsList);
+    m_model.currentProgram = SelectedRow(m_ui->programsList);
+    // The whole drop is one step: one undo takes every program it added back.
+    RecordedEdit recorded = RecordAddPrograms(m_model, programs);
+    if (recorded.step) {
+        RebuildProgramList(m_model.currentProgram);
+        if (const std::optional<ProgramFields> fields = SelectProgram(m_model, m_model.currentProgram)) {
+            m_programEditor->SetEnabled(true);
+            m_programEditor->SetFields(*fields);
+            m_model.ProgramSaveState = DocState::Saved;
         }
-        OnProgramSelected(row);
-        m_programEditor->SetFields(fields);
-        OnApplyProgramSettings();
     }
+    FinishEdit(std::move(recorded));
 }
