@@ -1,6 +1,5 @@
 #include "configurator/dialog_validation.h"
 
-#include "common/text_codec.h"
 #include "platform/paths.h"
 
 #include <QCoreApplication>
@@ -10,7 +9,6 @@
 #include <QStyleOptionFrame>
 #include <QValidator>
 #include <algorithm>
-#include <climits>
 
 namespace dialog_validation {
 
@@ -59,7 +57,7 @@ public:
 private:
     bool OverHighest(const QString& text) const
     {
-        const std::optional<int> value = ParseInteger(text);
+        const std::optional<int> value = ::ParseInteger(text.toStdString());
         // Digits too many for an int are over any limit.
         return value ? *value > m_highest : ForeignCount(text, EditKind::Digits) == 0 && !text.isEmpty();
     }
@@ -111,89 +109,6 @@ void ShowText(QLineEdit* edit, const QString& text)
     edit->setValidator(validator);
 }
 
-QString MaxCharsMessage(int maxLength)
-{
-    return QCoreApplication::translate("dialog_validation", "Please enter no more than %1 characters.").arg(maxLength);
-}
-
-QString IntegerMessage()
-{
-    return QCoreApplication::translate("dialog_validation", "Please enter an integer.");
-}
-
-QString IntegerRangeMessage(int lowest, int highest)
-{
-    return QCoreApplication::translate("dialog_validation", "Please enter an integer between %1 and %2.")
-        .arg(lowest)
-        .arg(highest);
-}
-
-void ShowValidationMessage(platform::Prompts& prompts, QWidget* dialog, QLineEdit* edit, const QString& text)
-{
-    prompts.Message(dialog, text, QCoreApplication::applicationName(), platform::Prompts::Buttons::Ok,
-                    platform::Prompts::Icon::Warning);
-    if (edit != nullptr) {
-        edit->setFocus();
-        edit->selectAll();
-    }
-}
-
-bool CheckMaxChars(platform::Prompts& prompts, QWidget* dialog, QLineEdit* edit, int maxLength)
-{
-    if (edit->text().size() <= maxLength)
-        return true;
-    ShowValidationMessage(prompts, dialog, edit, MaxCharsMessage(maxLength));
-    return false;
-}
-
-std::optional<int> ParseInteger(const QString& text)
-{
-    int i = 0;
-    const int n = static_cast<int>(text.size());
-    auto skipBlanks = [&] {
-        while (i < n && (text[i] == u' ' || text[i] == u'\t'))
-            ++i;
-    };
-    skipBlanks();
-    bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    const int firstDigit = i;
-    long long value = 0;
-    while (i < n && text[i] >= u'0' && text[i] <= u'9') {
-        value = value * 10 + (text[i].unicode() - u'0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            return std::nullopt;
-        ++i;
-    }
-    if (i == firstDigit)
-        return std::nullopt;
-    skipBlanks();
-    if (i != n)
-        return std::nullopt;
-    if (negative)
-        value = -value;
-    if (value > INT_MAX || value < INT_MIN)
-        return std::nullopt;
-    return static_cast<int>(value);
-}
-
-std::optional<int> ReadInteger(platform::Prompts& prompts, QWidget* dialog, QLineEdit* edit, int lowest, int highest)
-{
-    const std::optional<int> value = ParseInteger(edit->text());
-    if (!value) {
-        ShowValidationMessage(prompts, dialog, edit, IntegerMessage());
-        return std::nullopt;
-    }
-    if (*value < lowest || *value > highest) {
-        ShowValidationMessage(prompts, dialog, edit, IntegerRangeMessage(lowest, highest));
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::optional<ProjectFile> ChooseProjectFile(platform::Prompts& prompts, QWidget* dialog, const QString& projectPath,
                                              const QString& emptyProjectMessage)
 {
@@ -219,17 +134,6 @@ std::optional<ProjectFile> ChooseProjectFile(platform::Prompts& prompts, QWidget
         return std::nullopt;
     }
     return ProjectFile{ file, stored };
-}
-
-QString ToUi(const std::string& bytes)
-{
-    return text_codec::Decode(bytes);
-}
-
-void StoreText(std::string& target, const QString& text)
-{
-    if (text_codec::Decode(target) != text)
-        target = text_codec::Encode(text);
 }
 
 } // namespace dialog_validation

@@ -4,7 +4,11 @@
 // translations; the window side words each code (configurator/message_wording.h).
 //
 // Arguments: TooManyPrograms the section number; TooManySections the count as the file writes it; WriteFailed the
-// path of the file. The others take none.
+// path of the file; MaxChars the most characters a field takes; IntegerRange the lowest and the highest number.
+// The others take none.
+//
+// MaxChars, NotAnInteger and IntegerRange are the settings forms' field checks; WindowSizeFormat,
+// WelcomeSizeFormat and ButtonsSizeFormat the primary settings' size fields that are not nine characters long.
 
 #include <string>
 #include <vector>
@@ -20,6 +24,12 @@ enum class MessageCode {
     ProgramLimit,
     AskSaveChanges,
     WriteFailed,
+    MaxChars,
+    NotAnInteger,
+    IntegerRange,
+    WindowSizeFormat,
+    WelcomeSizeFormat,
+    ButtonsSizeFormat,
 };
 
 struct Message
