@@ -107,8 +107,8 @@ bool CMusicDlg::Run(platform::Services services, ProjectModel& model, QWidget* p
 
 void CMusicDlg::Browse(int row)
 {
-    const auto file = dialog_validation::ChooseProjectFile(
-        m_services.prompts, this, m_projectPath, QStringLiteral("Please enter directory for current proect first."));
+    const auto file = dialog_validation::ChooseProjectFile(m_services.prompts, this, m_projectPath,
+                                                           MusicForm::BrowseRefusal(m_projectPath.toStdString()));
     if (!file)
         return;
     // The shell moves to the next track by counting seconds against this length, so it is measured on the file

@@ -85,8 +85,8 @@ void CPicturesDlg::SetNone(PicturesForm::Field picture)
 
 void CPicturesDlg::Browse(QLineEdit* target)
 {
-    const auto file = dialog_validation::ChooseProjectFile(
-        m_services.prompts, this, m_projectPath, QStringLiteral("Please enter directory for current project first."));
+    const auto file = dialog_validation::ChooseProjectFile(m_services.prompts, this, m_projectPath,
+                                                           PicturesForm::BrowseRefusal(m_projectPath.toStdString()));
     if (file)
         target->setText(file->stored);
 }

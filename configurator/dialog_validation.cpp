@@ -1,5 +1,6 @@
 #include "configurator/dialog_validation.h"
 
+#include "configurator/message_wording.h"
 #include "platform/paths.h"
 
 #include <QCoreApplication>
@@ -110,11 +111,10 @@ void ShowText(QLineEdit* edit, const QString& text)
 }
 
 std::optional<ProjectFile> ChooseProjectFile(platform::Prompts& prompts, QWidget* dialog, const QString& projectPath,
-                                             const QString& emptyProjectMessage)
+                                             const std::optional<Message>& refusal)
 {
-    if (projectPath.isEmpty()) {
-        prompts.Message(dialog, emptyProjectMessage, QStringLiteral("Oops!"), platform::Prompts::Buttons::Ok,
-                        platform::Prompts::Icon::None);
+    if (refusal) {
+        message_wording::Show(prompts, dialog, *refusal);
         return std::nullopt;
     }
     const QString folder = platform::paths::ToNative(projectPath);
@@ -125,12 +125,8 @@ std::optional<ProjectFile> ChooseProjectFile(platform::Prompts& prompts, QWidget
     const QString stored = platform::paths::StoredRelative(folder, file);
     if (stored.isEmpty()) {
         // The shell finds every file relative to its own folder, so a file elsewhere cannot be used.
-        prompts.Message(dialog,
-                        QCoreApplication::translate(
-                            "dialog_validation",
-                            "The file \"%1\" is not inside the project folder \"%2\".\nPlease choose a file inside it.")
-                            .arg(file, folder),
-                        QStringLiteral("Oops!"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::None);
+        message_wording::Show(prompts, dialog,
+                              { MessageCode::FileOutsideProject, { file.toStdString(), folder.toStdString() } });
         return std::nullopt;
     }
     return ProjectFile{ file, stored };

@@ -45,10 +45,10 @@ struct ProjectFile
 };
 
 // Asks for a file inside projectPath (the model's ProjectPath), starting the file dialog there with the filter
-// "All files". With an empty projectPath it shows emptyProjectMessage (caption "Oops!") and asks nothing. A file
-// outside the folder has no relative path: the author is told so and nothing is chosen. nullopt when nothing
-// was chosen.
+// "All files". A refusal (the form's BrowseRefusal of a project without a folder) is shown instead and nothing is
+// asked. A file outside the folder has no relative path: the author is told so (FileOutsideProject) and nothing
+// is chosen. nullopt when nothing was chosen.
 std::optional<ProjectFile> ChooseProjectFile(platform::Prompts& prompts, QWidget* dialog, const QString& projectPath,
-                                             const QString& emptyProjectMessage);
+                                             const std::optional<Message>& refusal);
 
 } // namespace dialog_validation

@@ -66,6 +66,16 @@ Wording Of(const Message& message)
         return { QCoreApplication::translate("CPrimarySettingsDlg",
                                              "Buttons XY size format false !\nTrue is: xxxx,xxxx"),
                  QCoreApplication::translate("CPrimarySettingsDlg", "Error") };
+    case MessageCode::PicturesNoProjectFolder:
+        return { QStringLiteral("Please enter directory for current project first."), QStringLiteral("Oops!") };
+    case MessageCode::MusicNoProjectFolder:
+        return { QStringLiteral("Please enter directory for current proect first."), QStringLiteral("Oops!") };
+    case MessageCode::FileOutsideProject:
+        return { QCoreApplication::translate(
+                     "dialog_validation",
+                     "The file \"%1\" is not inside the project folder \"%2\".\nPlease choose a file inside it.")
+                     .arg(arg, message.args.size() > 1 ? QString::fromStdString(message.args[1]) : QString()),
+                 QStringLiteral("Oops!") };
     }
     return {};
 }

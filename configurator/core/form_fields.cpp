@@ -91,6 +91,13 @@ std::optional<FieldProblem> CheckInteger(int field, const std::string& text, int
     return std::nullopt;
 }
 
+std::optional<Message> CheckProjectFolder(const std::string& projectPath, MessageCode refusal)
+{
+    if (!projectPath.empty())
+        return std::nullopt;
+    return Message{ refusal, {} };
+}
+
 void StoreText(std::string& target, const std::string& text, const TextCodec& codec)
 {
     if (codec.Decode(target) != text)

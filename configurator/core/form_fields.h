@@ -71,5 +71,9 @@ std::optional<FieldProblem> CheckMaxChars(int field, const std::string& text, in
 // NotAnInteger or IntegerRange unless text reads as an integer from lowest to highest.
 std::optional<FieldProblem> CheckInteger(int field, const std::string& text, int lowest, int highest);
 
+// A file is chosen inside the project folder, so browsing for one needs a folder: refusal (with no question
+// asked) while projectPath is empty, nullopt once there is one.
+std::optional<Message> CheckProjectFolder(const std::string& projectPath, MessageCode refusal);
+
 // Stores the field's text into target unless target already reads as it.
 void StoreText(std::string& target, const std::string& text, const TextCodec& codec);

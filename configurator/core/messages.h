@@ -9,6 +9,8 @@
 //
 // MaxChars, NotAnInteger and IntegerRange are the settings forms' field checks; WindowSizeFormat,
 // WelcomeSizeFormat and ButtonsSizeFormat the primary settings' size fields that are not nine characters long.
+// PicturesNoProjectFolder and MusicNoProjectFolder refuse a browse for a file before the project has a folder;
+// FileOutsideProject (the file chosen, the project folder) refuses a file the shell could not find.
 
 #include <string>
 #include <vector>
@@ -30,6 +32,9 @@ enum class MessageCode {
     WindowSizeFormat,
     WelcomeSizeFormat,
     ButtonsSizeFormat,
+    PicturesNoProjectFolder,
+    MusicNoProjectFolder,
+    FileOutsideProject,
 };
 
 struct Message

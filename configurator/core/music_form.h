@@ -35,6 +35,12 @@ public:
     // Whether a stored file names something to play (not empty, not "N").
     static bool NamesFile(const std::string& stored);
 
+    // What refuses a browse for a file of a project in projectPath (none once it has a folder).
+    static std::optional<Message> BrowseRefusal(const std::string& projectPath)
+    {
+        return CheckProjectFolder(projectPath, MessageCode::MusicNoProjectFolder);
+    }
+
     std::optional<FieldProblem> Check() const;
     // The 31 values into model (SaveState untouched).
     void ApplyTo(ProjectModel& model, const TextCodec& codec) const;

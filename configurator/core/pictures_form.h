@@ -30,6 +30,12 @@ public:
     // Whether a stored picture names a file to show (not empty, not "N").
     static bool NamesPicture(const std::string& stored);
 
+    // What refuses a browse for a file of a project in projectPath (none once it has a folder).
+    static std::optional<Message> BrowseRefusal(const std::string& projectPath)
+    {
+        return CheckProjectFolder(projectPath, MessageCode::PicturesNoProjectFolder);
+    }
+
     std::optional<FieldProblem> Check() const;
     // The four values into model (SaveState untouched); a time that does not read as a number keeps the model's.
     void ApplyTo(ProjectModel& model, const TextCodec& codec) const;

@@ -420,6 +420,12 @@ TEST(PicturesAndMusicForms, NoneAndChosenFiles)
         EXPECT_EQ(MusicForm::NamesFile(stored), names) << stored;
     }
 
+    // Files are chosen inside the project folder: no folder, no browsing, each dialog with its own words.
+    EXPECT_EQ(PicturesForm::BrowseRefusal(""), (Message{ MessageCode::PicturesNoProjectFolder, {} }));
+    EXPECT_EQ(MusicForm::BrowseRefusal(""), (Message{ MessageCode::MusicNoProjectFolder, {} }));
+    EXPECT_EQ(PicturesForm::BrowseRefusal("/disc/"), std::nullopt);
+    EXPECT_EQ(MusicForm::BrowseRefusal("/disc/"), std::nullopt);
+
     MusicForm music(Distinct(), kCodec);
     music.SetFile(0, "music\\intro.wav", "0042");
     music.SetFile(4, "music\\four.mid", "0100");
