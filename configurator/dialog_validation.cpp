@@ -16,16 +16,9 @@ namespace dialog_validation {
 namespace {
 
 // Characters of text outside the kind's set (none for Text).
-int ForeignCount(const QString& text, EditKind kind)
+std::size_t ForeignCount(const QString& text, EditKind kind)
 {
-    if (kind == EditKind::Text)
-        return 0;
-    int count = 0;
-    for (QChar c : text) {
-        if ((c < u'0' || c > u'9') && !(kind == EditKind::Notation && c == u','))
-            ++count;
-    }
-    return count;
+    return ::ForeignCount(text.toStdString(), kind);
 }
 
 // Refuses an edit that makes the text longer than the limit or adds a character other than a digit. It compares

@@ -39,6 +39,21 @@ std::size_t TextLength(const std::string& text)
     return units;
 }
 
+std::size_t ForeignCount(const std::string& text, FieldKind kind)
+{
+    if (kind == FieldKind::Text)
+        return 0;
+    std::size_t count = 0;
+    for (const char c : text) {
+        // A character beyond ASCII counts once, at its first byte.
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80)
+            continue;
+        if ((c < '0' || c > '9') && !(kind == FieldKind::Notation && c == ','))
+            ++count;
+    }
+    return count;
+}
+
 std::optional<int> ParseInteger(const std::string& text)
 {
     std::size_t i = 0;

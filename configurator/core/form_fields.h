@@ -61,6 +61,9 @@ struct FieldProblem
 // The length of a UTF-8 text in UTF-16 units; a byte that is no part of valid UTF-8 counts as one.
 std::size_t TextLength(const std::string& text);
 
+// How many characters of text (UTF-8) kind does not take; none for Text. An edit refuses a change that adds one.
+std::size_t ForeignCount(const std::string& text, FieldKind kind);
+
 // The integer in text the way the framework reads a number field: optional blanks, an optional sign, digits,
 // optional blanks, and nothing else. nullopt for anything else (an empty text included) or a value that does not
 // fit an int.

@@ -470,6 +470,12 @@ TEST(FormFields, LengthsAndNumbersAsTheEditsRead)
     };
     for (const auto& [text, value] : numbers)
         EXPECT_EQ(ParseInteger(text), value) << text;
+
+    // What a field of each kind refuses to take more of.
+    EXPECT_EQ(ForeignCount("0640,0425", FieldKind::Notation), 0u);
+    EXPECT_EQ(ForeignCount("0640,0425", FieldKind::Digits), 1u);
+    EXPECT_EQ(ForeignCount("12Д3 ", FieldKind::Digits), 2u);
+    EXPECT_EQ(ForeignCount("anything, Д", FieldKind::Text), 0u);
 }
 
 TEST(IconViewer, NumbersAndTheirTexts)
