@@ -27,7 +27,6 @@ constexpr std::array<int, CMusicDlg::kRows> kLengthIds{ 0,    1069, 1085, 1086, 
                                                         1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098 };
 constexpr std::array<int, CMusicDlg::kRows> kBrowseIds{ 1188, 1172, 1173, 1174, 1175, 1176, 1177, 1178,
                                                         1179, 1180, 1181, 1182, 1183, 1184, 1185, 1186 };
-const QString kPreviewDevice = QStringLiteral("preview");
 
 } // namespace
 
@@ -134,10 +133,10 @@ void CMusicDlg::TogglePlay(int row, bool play)
         return;
     }
     const QString path = platform::paths::Resolve(platform::paths::ToNative(m_projectPath), stored);
-    const QString open = QStringLiteral("open \"%1\" alias %2").arg(path, kPreviewDevice);
-    if (m_services.media.SendString(open).code != 0
-        || m_services.media.SendString(QStringLiteral("play ") + kPreviewDevice).code != 0) {
-        m_services.media.SendString(QStringLiteral("close ") + kPreviewDevice);
+    const auto [open, start] = MusicForm::ListenCommands(path.toStdString());
+    if (m_services.media.SendString(QString::fromStdString(open)).code != 0
+        || m_services.media.SendString(QString::fromStdString(start)).code != 0) {
+        m_services.media.SendString(QString::fromStdString(MusicForm::StopListeningCommand()));
         const QSignalBlocker blocker(m_play[row]);
         m_play[row]->setChecked(false);
         return;
@@ -150,7 +149,7 @@ void CMusicDlg::StopPlaying()
 {
     if (m_playingRow < 0)
         return;
-    m_services.media.SendString(QStringLiteral("close ") + kPreviewDevice);
+    m_services.media.SendString(QString::fromStdString(MusicForm::StopListeningCommand()));
     QToolButton* button = m_play[m_playingRow];
     m_playingRow = -1;
     const QSignalBlocker blocker(button);

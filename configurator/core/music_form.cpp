@@ -29,6 +29,23 @@ bool MusicForm::NamesFile(const std::string& stored)
     return !stored.empty() && stored != "N";
 }
 
+namespace {
+
+// The device the dialog plays on, apart from the shell's own music.
+const std::string kListenDevice = "preview";
+
+} // namespace
+
+std::array<std::string, 2> MusicForm::ListenCommands(const std::string& path)
+{
+    return { "open \"" + path + "\" alias " + kListenDevice, "play " + kListenDevice };
+}
+
+std::string MusicForm::StopListeningCommand()
+{
+    return "close " + kListenDevice;
+}
+
 std::optional<FieldProblem> MusicForm::Check() const
 {
     for (int row = 1; row < kRows; ++row) {

@@ -41,6 +41,12 @@ public:
         return CheckProjectFolder(projectPath, MessageCode::MusicNoProjectFolder);
     }
 
+    // The media control's commands that play a file (a path on the file system) for the author to listen to, in
+    // order, and the one that stops it; whatever was opened is closed by the stop command, also when open or play
+    // failed.
+    static std::array<std::string, 2> ListenCommands(const std::string& path);
+    static std::string StopListeningCommand();
+
     std::optional<FieldProblem> Check() const;
     // The 31 values into model (SaveState untouched).
     void ApplyTo(ProjectModel& model, const TextCodec& codec) const;

@@ -435,6 +435,9 @@ TEST(PicturesAndMusicForms, NoneAndChosenFiles)
     EXPECT_EQ(target.BkgMus[0].file, "N");
     EXPECT_EQ(target.BkgMus[0].length, Distinct().BkgMus[0].length);
     EXPECT_EQ(target.BkgMus[3], (MusicTrack{ "music\\four.mid", "0100" }));
+    EXPECT_EQ(MusicForm::ListenCommands("/disc/music/Мелодия 1.mid"),
+              (std::array<std::string, 2>{ "open \"/disc/music/Мелодия 1.mid\" alias preview", "play preview" }));
+    EXPECT_EQ(MusicForm::StopListeningCommand(), "close preview");
     EXPECT_EQ(MusicForm::LimitOf(MusicForm::FileField(3)).maxLength, 0);
     EXPECT_EQ(MusicForm::LimitOf(MusicForm::LengthField(3)).maxLength, 4);
 }
