@@ -2,6 +2,7 @@
 
 #include "common/core/ini_reader.h"
 #include "configurator/core/document_commands.h"
+#include "configurator/core/editor_session.h"
 #include "configurator/core/edit_steps.h"
 #include "configurator/core/project_edit.h"
 #include "configurator/core/project_model.h"
@@ -61,7 +62,7 @@ struct Request;
 // anywhere else Enter does nothing, and Esc never ends the editor. Edits are named by their labels (buddies in the
 // template), icon-only and digit buttons by what they do, with the same text as tooltip, in the interface language of
 // the moment.
-class CConfigDlg : public QDialog
+class CConfigDlg : public QDialog, private EditorView
 {
     Q_OBJECT
 
@@ -201,34 +202,31 @@ private:
     void MoveEntry(QListWidget* list, int from, int to);
     void AddDroppedPaths(const QStringList& paths);
 
-    // Commands (CConfigDlgCommands.cpp).
+    // Commands (CConfigDlgCommands.cpp): the file commands, the test run, View and Publish are the session's; the
+    // window is its view (the EditorView members below).
     AfterPrompt AskSaveChanges(PromptPurpose purpose);
-    // Save: Save As for a never-named document, a question when another program changed the file.
-    SaveResult RunSave();
-    SaveResult RunSaveAs();
-    // The Save As file dialog; empty when cancelled.
-    QString AskSaveAsFile();
-    void OnOpen();
-    // Open with a chosen file (empty: cancelled): reads it, shows what the reading says, remembers it as recent.
-    void OpenChosen(const QString& chosen);
-    void OnOpenRecent(const QString& file);
-    // Puts the document's file at the front of the recent files.
-    void RememberDocumentFile();
-    // After Open: one message naming the values of the file that read otherwise than they are written.
-    void ShowMisreadValues();
-    void OnOpenOld();
-    void AfterDocumentLoaded(bool refreshSlotLabels);
-    void OnNew();
     bool RunExitFlow();
+    void OnOpenRecent(const QString& file);
+    EditorAnswer Ask(EditorQuestion question, const std::vector<std::string>& args) override;
+    std::optional<std::string> PickFile(FilePick pick, const std::string& startFolder) override;
+    void Tell(const std::vector<Message>& messages) override;
+    void Tell(EditorNotice notice, const std::vector<std::string>& args) override;
+    void ApplyProgramFields() override;
+    void DocumentLoaded(bool refreshSlotLabels) override;
+    void DocumentSaved() override;
+    void ReportMisreadValues() override;
+    void RememberRecent(const std::string& file) override;
+    void ForgetRecent(const std::string& file) override;
+    void ShowTitle() override;
+    void ShowProject() override;
+    void ShowLanguage(InterfaceLanguage language) override;
+    void OpenPublish() override;
+    void Close() override;
     void OnSettings(SettingsDialog which);
-    void OnSwitchLanguage();
-    void OnTestRun();
-    void OnView();
     // The disc of the project: its project folder, or without one the folder of the document's file (native).
     QString DiscFolder() const;
     // Checks the project as it would be saved, against its disc folder, in the check dialog (made once, modeless).
     void OnCheckProject();
-    void OnPublish();
     // The configuration Publish starts from (PublishStartsFrom), native; empty for none.
     QString PublishedConfiguration() const;
     // Selects section and program (0-based; program -1: the section alone) as clicks in the two lists do.
@@ -250,6 +248,8 @@ private:
     platform::Services m_services;
     ProjectModel m_model;
     IniReader m_reader;
+    std::unique_ptr<EditorPlatform> m_platform;
+    std::unique_ptr<EditorSession> m_session; // on m_model, m_reader, this window and m_platform
 
     CConfigMenuBar* m_menuBar = nullptr; // owned by the window, as is the editor below
     CProgramEditor* m_programEditor = nullptr;

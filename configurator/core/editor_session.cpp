@@ -1,0 +1,207 @@
+#include "configurator/core/editor_session.h"
+
+#include "configurator/core/project_launch.h"
+
+EditorSession::EditorSession(ProjectModel& model, IniReader& reader, EditorView& view, EditorPlatform& platform)
+    : m_model(model)
+    , m_reader(reader)
+    , m_view(view)
+    , m_platform(platform)
+{
+}
+
+AfterPrompt EditorSession::AskSaveChanges(PromptPurpose purpose)
+{
+    SavePromptSteps steps;
+    steps.ask = [this] {
+        switch (m_view.Ask(EditorQuestion::SaveChanges, {})) {
+        case EditorAnswer::Yes:
+            return SaveAnswer::Yes;
+        case EditorAnswer::No:
+            return SaveAnswer::No;
+        default:
+            return SaveAnswer::Cancel;
+        }
+    };
+    steps.applyProgramSettings = [this] { m_view.ApplyProgramFields(); };
+    steps.save = [this] { return Save(); };
+    const AfterPrompt next = ::AskSaveChanges(m_model, purpose, steps);
+    m_view.ShowProject();
+    return next;
+}
+
+SaveResult EditorSession::Save()
+{
+    SaveSteps steps;
+    steps.chooseFile = [this] { return m_view.PickFile(FilePick::SaveAs, std::string()); };
+    steps.askChangedOnDisk = [this] {
+        switch (m_view.Ask(EditorQuestion::ChangedOnDisk, { m_model.CurrentFile })) {
+        case EditorAnswer::Reload:
+            return DiskChangeAnswer::Reload;
+        case EditorAnswer::SaveAnyway:
+            return DiskChangeAnswer::SaveAnyway;
+        default:
+            return DiskChangeAnswer::Keep;
+        }
+    };
+    std::vector<Message> messages;
+    const SaveResult result = SaveDocument(m_model, m_reader, steps, messages);
+    if (result == SaveResult::Written)
+        m_view.DocumentSaved();
+    m_view.Tell(messages);
+    if (result == SaveResult::Reloaded)
+        m_view.DocumentLoaded(m_model.documentFile == DocumentFile::Config);
+    if (result == SaveResult::Written)
+        m_view.RememberRecent(m_model.CurrentFile);
+    m_view.ShowTitle();
+    m_view.ShowProject();
+    return result;
+}
+
+SaveResult EditorSession::SaveAs()
+{
+    std::vector<Message> messages;
+    const SaveResult result
+        = SaveDocumentAs(m_model, m_reader, m_view.PickFile(FilePick::SaveAs, std::string()), messages);
+    if (result == SaveResult::Written)
+        m_view.DocumentSaved();
+    m_view.Tell(messages);
+    if (result == SaveResult::Written)
+        m_view.RememberRecent(m_model.CurrentFile);
+    m_view.ShowTitle();
+    m_view.ShowProject();
+    return result;
+}
+
+void EditorSession::Open()
+{
+    if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
+        return;
+    // A name that does not exist yet is taken too: the document is then named after it and Save creates it.
+    const std::optional<std::string> chosen = m_view.PickFile(FilePick::Open, m_model.ProjectPath);
+    if (chosen)
+        OpenFile(*chosen);
+}
+
+void EditorSession::OpenFile(const std::string& file)
+{
+    std::vector<Message> messages;
+    if (!OpenDocument(m_model, m_reader, file, messages))
+        return;
+    m_view.Tell(messages);
+    m_view.DocumentLoaded(true);
+    // A name that does not exist yet becomes recent once Save has made the file.
+    if (m_platform.IsFile(file))
+        m_view.RememberRecent(m_model.CurrentFile);
+    m_view.ReportMisreadValues();
+}
+
+void EditorSession::OpenRecent(const std::string& file)
+{
+    if (!m_platform.Readable(file)) {
+        m_view.Tell(EditorNotice::RecentFileMissing, { file });
+        m_view.ForgetRecent(file);
+        return;
+    }
+    if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
+        return;
+    OpenFile(file);
+}
+
+bool EditorSession::OpenAtStart(const std::string& file)
+{
+    if (!m_platform.Readable(file)) {
+        m_view.Tell(EditorNotice::StartFileMissing, { file });
+        return false;
+    }
+    OpenFile(file);
+    return true;
+}
+
+void EditorSession::OpenOld()
+{
+    if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
+        return;
+    std::vector<Message> messages;
+    if (!OpenLegacyDocument(m_model, m_reader, m_view.PickFile(FilePick::OpenOld, std::string()), messages))
+        return;
+    m_view.Tell(messages);
+    // The old format holds no button captions: the row labels stay as they are.
+    m_view.DocumentLoaded(false);
+}
+
+bool EditorSession::New()
+{
+    // The question about this document comes first, while this window is the only one: a second window opened
+    // before it would cover the question.
+    if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
+        return false;
+    m_platform.StartEditor();
+    m_view.Close();
+    return true;
+}
+
+bool EditorSession::Exit()
+{
+    if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
+        return false;
+    m_view.Close();
+    return true;
+}
+
+void EditorSession::SwitchLanguage()
+{
+    // Every supported system takes both languages, so the switch is never refused.
+    m_model.UiLanguage
+        = m_model.UiLanguage == InterfaceLanguage::Russian ? InterfaceLanguage::English : InterfaceLanguage::Russian;
+    m_view.ShowLanguage(m_model.UiLanguage);
+    m_view.ShowProject();
+}
+
+void EditorSession::TestRun()
+{
+    if (AskSaveChanges(PromptPurpose::KeepsDocument) == AfterPrompt::Stop)
+        return;
+    const TestRunPlan plan = PlanTestRun(m_model, [this](const std::string& folder, const std::string& name) {
+        const std::string found = m_platform.FindFile(folder, name);
+        return !found.empty() && m_platform.IsFile(found) ? found : std::string();
+    });
+    const std::string name = ShellExecutableName();
+    switch (plan.step) {
+    case TestRunPlan::Step::NeedProjectPath:
+        m_view.Tell(EditorNotice::NeedProjectPath, {});
+        return;
+    case TestRunPlan::Step::Start:
+        m_platform.StartProcess(plan.shell, plan.workingFolder);
+        return;
+    case TestRunPlan::Step::NoShell:
+        m_view.Tell(EditorNotice::NoShell, { name, m_model.ProjectPath });
+        return;
+    case TestRunPlan::Step::OfferCopy:
+        break;
+    }
+    // The project has no shell of its own yet: offer the one that comes with the configurator.
+    if (m_view.Ask(EditorQuestion::CopyShell, { name, m_model.ProjectPath }) != EditorAnswer::Yes)
+        return;
+    const std::string target = m_platform.NativePath(plan.copyTo);
+    if (!m_platform.CopyFile(plan.shell, target)) {
+        m_view.Tell(EditorNotice::CopyFailed, { plan.shell, target });
+        return;
+    }
+    m_platform.StartProcess(target, plan.workingFolder);
+}
+
+void EditorSession::View()
+{
+    const std::optional<std::string> chosen = m_view.PickFile(FilePick::View, std::string());
+    if (chosen)
+        m_platform.EditText(*chosen);
+}
+
+void EditorSession::Publish()
+{
+    // Publishing copies files that lie on disc: unsaved changes are offered for saving first, as the test run does.
+    if (AskSaveChanges(PromptPurpose::KeepsDocument) == AfterPrompt::Stop)
+        return;
+    m_view.OpenPublish();
+}

@@ -1,0 +1,57 @@
+#include "configurator/editor_platform.h"
+
+#include "common/core_path.h"
+#include "platform/durable_files.h"
+#include "platform/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QtEditorPlatform::QtEditorPlatform(platform::Services services)
+    : m_services(services)
+{
+}
+
+bool QtEditorPlatform::Readable(const std::string& path)
+{
+    const QString file = core_path::Decode(path);
+    QFile opened(file);
+    return QFileInfo(file).isFile() && opened.open(QIODevice::ReadOnly);
+}
+
+bool QtEditorPlatform::IsFile(const std::string& path)
+{
+    return QFileInfo(core_path::Decode(path)).isFile();
+}
+
+std::string QtEditorPlatform::FindFile(const std::string& folder, const std::string& name)
+{
+    return core_path::Encode(platform::paths::Resolve(core_path::Decode(folder), core_path::Decode(name)));
+}
+
+std::string QtEditorPlatform::NativePath(const std::string& path)
+{
+    return core_path::Encode(QDir::toNativeSeparators(platform::paths::ToNative(core_path::Decode(path))));
+}
+
+bool QtEditorPlatform::CopyFile(const std::string& from, const std::string& to)
+{
+    return platform::files::CopyFile(core_path::Decode(from), core_path::Decode(to));
+}
+
+bool QtEditorPlatform::StartProcess(const std::string& program, const std::string& workingFolder)
+{
+    return m_services.shell.StartProcess(core_path::Decode(program), {}, core_path::Decode(workingFolder));
+}
+
+bool QtEditorPlatform::StartEditor()
+{
+    return m_services.shell.StartProcess(QCoreApplication::applicationFilePath(), {}, QString());
+}
+
+bool QtEditorPlatform::EditText(const std::string& file)
+{
+    return m_services.shell.EditText(core_path::Decode(file));
+}
