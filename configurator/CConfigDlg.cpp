@@ -277,11 +277,11 @@ void CConfigDlg::ConnectControls()
 
     click(1019, [this] { OnApplyProgramSettings(); });
 
-    click(1063, [this] { OnSettings(SettingsDialog::Primary); });
-    click(1064, [this] { OnSettings(SettingsDialog::Fonts); });
-    click(1066, [this] { OnSettings(SettingsDialog::Colors); });
-    click(1067, [this] { OnSettings(SettingsDialog::Pictures); });
-    click(1068, [this] { OnSettings(SettingsDialog::Music); });
+    click(1063, [this] { m_session->Settings(SettingsForm::Primary); });
+    click(1064, [this] { m_session->Settings(SettingsForm::Fonts); });
+    click(1066, [this] { m_session->Settings(SettingsForm::Colors); });
+    click(1067, [this] { m_session->Settings(SettingsForm::Pictures); });
+    click(1068, [this] { m_session->Settings(SettingsForm::Music); });
     click(1065, [this] { m_session->TestRun(); });
 }
 

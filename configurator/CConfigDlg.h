@@ -95,7 +95,7 @@ public:
     };
 
     // The settings dialogs, reached from buttons 1063 to 1068 and the Settings menu.
-    enum class SettingsDialog { Primary, Fonts, Colors, Pictures, Music };
+    using SettingsDialog = SettingsForm;
     // Runs one settings dialog on the model: it edits a copy of its values and writes them back on OK. Returns
     // true on OK; the window then marks the project modified (and, after Primary settings, re-labels the eight
     // target rows with the button captions).
@@ -211,6 +211,9 @@ private:
     std::optional<std::string> PickFile(FilePick pick, const std::string& startFolder) override;
     void Tell(const std::vector<Message>& messages) override;
     void Tell(EditorNotice notice, const std::vector<std::string>& args) override;
+    std::optional<bool> OpenSettingsForm(SettingsForm form) override;
+    void RecordStep(std::optional<EditStep> step) override;
+    void ShowSlotLabels() override;
     void ApplyProgramFields() override;
     void DocumentLoaded(bool refreshSlotLabels) override;
     void DocumentSaved() override;
@@ -222,7 +225,6 @@ private:
     void ShowLanguage(InterfaceLanguage language) override;
     void OpenPublish() override;
     void Close() override;
-    void OnSettings(SettingsDialog which);
     // The disc of the project: its project folder, or without one the folder of the document's file (native).
     QString DiscFolder() const;
     // Checks the project as it would be saved, against its disc folder, in the check dialog (made once, modeless).

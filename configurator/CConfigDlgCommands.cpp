@@ -41,7 +41,7 @@ void CConfigDlg::RunMenuCommand(int command)
         m_session->New();
         break;
     case kCmdWizard:
-        Say(tr("Function is under construction."), QString::fromLatin1(kProgramName));
+        Tell(EditorNotice::UnderConstruction, {});
         break;
     case kCmdOpen:
         m_session->Open();
@@ -74,19 +74,19 @@ void CConfigDlg::RunMenuCommand(int command)
         OnRedo();
         break;
     case kCmdPrimarySettings:
-        OnSettings(SettingsDialog::Primary);
+        m_session->Settings(SettingsForm::Primary);
         break;
     case kCmdFonts:
-        OnSettings(SettingsDialog::Fonts);
+        m_session->Settings(SettingsForm::Fonts);
         break;
     case kCmdColors:
-        OnSettings(SettingsDialog::Colors);
+        m_session->Settings(SettingsForm::Colors);
         break;
     case kCmdPictures:
-        OnSettings(SettingsDialog::Pictures);
+        m_session->Settings(SettingsForm::Pictures);
         break;
     case kCmdMusic:
-        OnSettings(SettingsDialog::Music);
+        m_session->Settings(SettingsForm::Music);
         break;
     case kCmdSwitchLanguage:
         m_session->SwitchLanguage();
@@ -222,11 +222,32 @@ void CConfigDlg::Tell(EditorNotice notice, const std::vector<std::string>& args)
                 .arg(arg(0), arg(1)),
             tr("Oops!", "browse"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
         return;
+    case EditorNotice::UnderConstruction:
+        Say(tr("Function is under construction."), QString::fromLatin1(kProgramName));
+        return;
     case EditorNotice::CopyFailed:
         Say(tr("Can not copy \"%1\" to \"%2\".").arg(arg(0), arg(1)), tr("Error"), platform::Prompts::Buttons::Ok,
             platform::Prompts::Icon::Warning);
         return;
     }
+}
+
+std::optional<bool> CConfigDlg::OpenSettingsForm(SettingsForm form)
+{
+    const auto found = m_settingsDialogs.find(form);
+    if (found == m_settingsDialogs.end() || !found->second)
+        return std::nullopt;
+    return found->second(m_model, m_services, this);
+}
+
+void CConfigDlg::RecordStep(std::optional<EditStep> step)
+{
+    Record(std::move(step));
+}
+
+void CConfigDlg::ShowSlotLabels()
+{
+    m_programEditor->SetSlotLabels();
 }
 
 void CConfigDlg::ApplyProgramFields()
@@ -312,32 +333,6 @@ void CConfigDlg::ReportMisreadValues()
         tr("Misread values"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
 }
 
-// ---- settings and language ----
-
-void CConfigDlg::OnSettings(SettingsDialog which)
-{
-    const auto found = m_settingsDialogs.find(which);
-    if (found == m_settingsDialogs.end() || !found->second) {
-        Say(tr("Function is under construction."), QString::fromLatin1(kProgramName));
-        return;
-    }
-    static const std::map<SettingsDialog, StepKind> kSteps = {
-        { SettingsDialog::Primary, StepKind::PrimarySettings },
-        { SettingsDialog::Fonts, StepKind::Fonts },
-        { SettingsDialog::Colors, StepKind::Colors },
-        { SettingsDialog::Pictures, StepKind::Pictures },
-        { SettingsDialog::Music, StepKind::Music },
-    };
-    const ProjectSettings before(m_model);
-    if (found->second(m_model, m_services, this)) {
-        m_model.SaveState = DocState::NoSave;
-        Record(RecordSettingsChange(kSteps.at(which), before, m_model));
-    }
-    if (which == SettingsDialog::Primary)
-        m_programEditor->SetSlotLabels();
-    Show();
-}
-
 // ---- test run, View, Help, About ----
 
 void CConfigDlg::OnCheckProject()
@@ -360,18 +355,10 @@ void CConfigDlg::OnCheckProject()
                 [this](int section, int program) { SelectMenuEntry(section, program); });
         connect(m_checkDlg, &CCheckDlg::settingsActivated, this, [this](const QString& iniSection) {
             // The settings dialog that edits the keys of that section; the list then shows what is left.
-            namespace keys = config_keys;
-            static const std::map<std::string_view, SettingsDialog> kEditedBy = {
-                { keys::kSettings, SettingsDialog::Primary },  { keys::kWindow, SettingsDialog::Primary },
-                { keys::kButtons, SettingsDialog::Primary },   { keys::kMessages, SettingsDialog::Primary },
-                { keys::kFonts, SettingsDialog::Fonts },       { keys::kColors, SettingsDialog::Colors },
-                { keys::kPictures, SettingsDialog::Pictures }, { keys::kMusic, SettingsDialog::Music },
-            };
-            const auto found = kEditedBy.find(iniSection.toStdString());
-            if (found == kEditedBy.end())
-                return;
-            OnSettings(found->second);
-            m_checkDlg->Recheck();
+            if (const std::optional<SettingsForm> form = SettingsFormOfSection(iniSection.toStdString())) {
+                m_session->Settings(*form);
+                m_checkDlg->Recheck();
+            }
         });
     } else {
         m_checkDlg->SetRunner(runner);
@@ -406,7 +393,7 @@ menu_preview::Request CConfigDlg::PreviewRequest() const
 void CConfigDlg::OnPreviewSlotClicked(int slot)
 {
     m_primaryFocusSlot = slot;
-    OnSettings(SettingsDialog::Primary);
+    m_session->Settings(SettingsForm::Primary);
     m_primaryFocusSlot = -1;
 }
 

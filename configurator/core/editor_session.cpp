@@ -1,6 +1,24 @@
 #include "configurator/core/editor_session.h"
 
+#include "common/core/config_keys.h"
 #include "configurator/core/project_launch.h"
+
+#include <map>
+
+std::optional<SettingsForm> SettingsFormOfSection(std::string_view iniSection)
+{
+    namespace keys = config_keys;
+    static const std::map<std::string_view, SettingsForm> kEditedBy = {
+        { keys::kSettings, SettingsForm::Primary },  { keys::kWindow, SettingsForm::Primary },
+        { keys::kButtons, SettingsForm::Primary },   { keys::kMessages, SettingsForm::Primary },
+        { keys::kFonts, SettingsForm::Fonts },       { keys::kColors, SettingsForm::Colors },
+        { keys::kPictures, SettingsForm::Pictures }, { keys::kMusic, SettingsForm::Music },
+    };
+    const auto found = kEditedBy.find(iniSection);
+    if (found == kEditedBy.end())
+        return std::nullopt;
+    return found->second;
+}
 
 EditorSession::EditorSession(ProjectModel& model, IniReader& reader, EditorView& view, EditorPlatform& platform)
     : m_model(model)
@@ -155,6 +173,30 @@ void EditorSession::SwitchLanguage()
     m_model.UiLanguage
         = m_model.UiLanguage == InterfaceLanguage::Russian ? InterfaceLanguage::English : InterfaceLanguage::Russian;
     m_view.ShowLanguage(m_model.UiLanguage);
+    m_view.ShowProject();
+}
+
+void EditorSession::Settings(SettingsForm form)
+{
+    static const std::map<SettingsForm, StepKind> kSteps = {
+        { SettingsForm::Primary, StepKind::PrimarySettings },
+        { SettingsForm::Fonts, StepKind::Fonts },
+        { SettingsForm::Colors, StepKind::Colors },
+        { SettingsForm::Pictures, StepKind::Pictures },
+        { SettingsForm::Music, StepKind::Music },
+    };
+    const ProjectSettings before(m_model);
+    const std::optional<bool> accepted = m_view.OpenSettingsForm(form);
+    if (!accepted) {
+        m_view.Tell(EditorNotice::UnderConstruction, {});
+        return;
+    }
+    if (*accepted) {
+        m_model.SaveState = DocState::NoSave;
+        m_view.RecordStep(RecordSettingsChange(kSteps.at(form), before, m_model));
+    }
+    if (form == SettingsForm::Primary)
+        m_view.ShowSlotLabels();
     m_view.ShowProject();
 }
 

@@ -14,11 +14,13 @@
 
 #include "common/core/ini_reader.h"
 #include "configurator/core/document_commands.h"
+#include "configurator/core/edit_steps.h"
 #include "configurator/core/messages.h"
 #include "configurator/core/project_model.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The questions the view answers.
@@ -32,6 +34,13 @@ enum class EditorAnswer { Yes, No, Cancel, Reload, SaveAnyway, Keep };
 // The files the view picks. Open takes a name that does not exist yet too; View only an existing file.
 enum class FilePick { Open, OpenOld, SaveAs, View };
 
+// The settings forms, reached from buttons 1063 to 1068 and the Settings menu.
+enum class SettingsForm { Primary, Fonts, Colors, Pictures, Music };
+
+// The settings form that edits the keys of a section of the file ("Fonts", "Buttons"); nullopt for the menu's own
+// sections, which the window edits.
+std::optional<SettingsForm> SettingsFormOfSection(std::string_view iniSection);
+
 // What the view tells the author besides the core's messages (messages.h); args are paths unless said otherwise.
 enum class EditorNotice {
     RecentFileMissing, // args[0], taken off the recent files
@@ -39,6 +48,7 @@ enum class EditorNotice {
     NeedProjectPath, // the test run needs a project folder first
     NoShell, // no shell args[0] in the project folder args[1], and none beside the configurator
     CopyFailed, // the shell args[0] could not be copied to args[1]
+    UnderConstruction, // a command the editor does not have (the Wizard, a settings form the view lacks)
 };
 
 class EditorView
@@ -50,6 +60,13 @@ public:
     virtual std::optional<std::string> PickFile(FilePick pick, const std::string& startFolder) = 0;
     virtual void Tell(const std::vector<Message>& messages) = 0;
     virtual void Tell(EditorNotice notice, const std::vector<std::string>& args) = 0;
+    // Runs a settings form on the model; true on OK (the form wrote its values back), false on Cancel, nullopt when
+    // the view has no such form.
+    virtual std::optional<bool> OpenSettingsForm(SettingsForm form) = 0;
+    // A change just made, for the history; nullopt when it changed nothing.
+    virtual void RecordStep(std::optional<EditStep> step) = 0;
+    // The eight target rows take the button captions of the primary settings.
+    virtual void ShowSlotLabels() = 0;
     // Copies the current program's fields into the model (one step of the history when they change it).
     virtual void ApplyProgramFields() = 0;
     // A document was read (Open, Open old config, Reload): the history starts anew, the lists show it with nothing
@@ -114,6 +131,8 @@ public:
     bool New();
     bool Exit();
     void SwitchLanguage();
+    // A settings form: OK marks the project modified and is one step of the history.
+    void Settings(SettingsForm form);
     void TestRun();
     void View();
     void Publish();

@@ -3,6 +3,7 @@
 
 #include "common/core/atomic_file.h"
 #include "configurator/core/config_writer.h"
+#include "configurator/core/dropped_paths.h"
 #include "configurator/core/edit_history.h"
 #include "configurator/core/edit_steps.h"
 #include "configurator/core/editor_session.h"
@@ -61,7 +62,22 @@ const char* NoticeName(EditorNotice notice)
         return "NoShell";
     case EditorNotice::CopyFailed:
         return "CopyFailed";
+    case EditorNotice::UnderConstruction:
+        return "UnderConstruction";
     }
+    return "?";
+}
+
+const std::map<std::string, SettingsForm> kForms = {
+    { "Primary", SettingsForm::Primary },   { "Fonts", SettingsForm::Fonts }, { "Colors", SettingsForm::Colors },
+    { "Pictures", SettingsForm::Pictures }, { "Music", SettingsForm::Music },
+};
+
+const char* FormName(SettingsForm form)
+{
+    for (const auto& [name, value] : kForms)
+        if (value == form)
+            return name.c_str();
     return "?";
 }
 
@@ -83,6 +99,7 @@ public:
     ProgramFields typed; // the current program's fields as the author typed them
     std::vector<std::string> recent;
     bool closed = false;
+    std::optional<bool> formAnswer; // what the next settings form gives: OK, Cancel, or no such form
 
     std::string Name(const std::string& path) const
     {
@@ -140,6 +157,21 @@ public:
             line += " " + (arg == ShellExecutableName() ? std::string("$shell") : Name(arg));
         record.push_back(line);
     }
+    std::optional<bool> OpenSettingsForm(SettingsForm form) override
+    {
+        record.push_back(std::string("form ") + FormName(form));
+        // OK changes what the form shows: the window's header here.
+        if (formAnswer.value_or(false))
+            m_model.WindowHeader += " (changed)";
+        return formAnswer;
+    }
+    void RecordStep(std::optional<EditStep> step) override
+    {
+        record.push_back(step ? "step" : "no step");
+        if (step)
+            history.Record(std::move(*step));
+    }
+    void ShowSlotLabels() override { record.push_back("labels"); }
     void ApplyProgramFields() override
     {
         record.push_back("apply fields");
@@ -236,6 +268,7 @@ enum class Do {
     View,
     Publish,
     SwitchLanguage,
+    Settings, // arg: the form and what it gives, "Fonts ok", "Fonts cancel" or "Fonts none" (the view lacks it)
 };
 
 struct Step
@@ -480,6 +513,20 @@ const std::vector<Scenario>& Scenarios()
           { { Do::View, "", {}, { std::nullopt }, { "pick View" } },
             { Do::View, "", {}, { "disc/menu.ini" }, { "pick View", "edit disc/menu.ini" } } },
           {} },
+        // OK of a settings form is one step and marks the project modified; Cancel changes nothing. Primary settings
+        // re-label the target rows either way; a form the view lacks is not available.
+        { "ASettingsFormsOkIsOneStep",
+          { { Do::Settings, "Fonts cancel", {}, {}, { "form Fonts" } },
+            { Do::Settings, "Fonts ok", {}, {}, { "form Fonts", "step" } },
+            { Do::Settings, "Primary cancel", {}, {}, { "form Primary", "labels" } },
+            { Do::Settings, "Music none", {}, {}, { "form Music", "tell UnderConstruction" } } },
+          { DocState::NoSave, "", false, {}, {}, 1, false } },
+        // Settings taken back to where they were saved leave the project unmodified.
+        { "SavedSettingsThenExitAsksNothing",
+          { { Do::Settings, "Colors ok", {}, {}, { "form Colors", "step" } },
+            { Do::SaveAs, "", {}, { "menu.ini" }, { "pick SaveAs", "saved", "recent+ menu.ini" } },
+            { Do::Exit, "", {}, {}, { "close" } } },
+          { DocState::Saved, "menu.ini", true, { { "menu.ini", "(changed)" } }, {}, 1, true, { "menu.ini" } } },
         { "TheLanguageSwitchGoesBothWays",
           { { Do::SwitchLanguage, "", {}, {}, { "language English" } },
             { Do::SwitchLanguage, "", {}, {}, { "language Russian" } } },
@@ -588,6 +635,15 @@ protected:
         case Do::SwitchLanguage:
             session.SwitchLanguage();
             return;
+        case Do::Settings: {
+            const std::size_t blank = step.arg.find(' ');
+            const std::string given = step.arg.substr(blank + 1);
+            editor.formAnswer = given == "ok" ? std::optional<bool>(true)
+                : given == "cancel"           ? std::optional<bool>(false)
+                                              : std::nullopt;
+            session.Settings(kForms.at(step.arg.substr(0, blank)));
+            return;
+        }
         }
     }
 
@@ -632,6 +688,51 @@ TEST_P(EditorScenario, AsksShowsAndWritesWhatTheAuthorExpects)
 
 INSTANTIATE_TEST_SUITE_P(Editor, EditorScenario, ::testing::ValuesIn(Scenarios()),
                          [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+
+TEST(SettingsFormOfSection, EachSettingsSectionHasItsForm)
+{
+    const std::vector<std::pair<std::string, std::optional<SettingsForm>>> cases = {
+        { "Settings", SettingsForm::Primary },  { "Window", SettingsForm::Primary },
+        { "Buttons", SettingsForm::Primary },   { "Messages", SettingsForm::Primary },
+        { "Fonts", SettingsForm::Fonts },       { "Colors", SettingsForm::Colors },
+        { "Pictures", SettingsForm::Pictures }, { "Music", SettingsForm::Music },
+        { "Section1", std::nullopt },           { "", std::nullopt },
+    };
+    for (const auto& [section, form] : cases)
+        EXPECT_EQ(SettingsFormOfSection(section), form) << section;
+}
+
+TEST(DroppedPaths, AFileBecomesTheTargetOfTheButtonForItsKind)
+{
+    using dropped_paths::Facts;
+    // A folder wins over everything, a program over a picture, a picture over text; anything else is started.
+    const std::vector<std::pair<Facts, char>> cases = {
+        { { .folder = true, .program = true, .picture = true, .text = true }, 'O' },
+        { { .program = true, .picture = true, .text = true }, 'S' },
+        { { .picture = true, .text = true }, 'P' },
+        { { .text = true }, 'T' },
+        { {}, 'S' },
+    };
+    for (const auto& [facts, letter] : cases)
+        EXPECT_EQ(dropped_paths::ActionLetterOf(facts), letter) << letter;
+    for (const char* suffix : { "exe", "EXE", "Com", "bat", "cmd", "msi" })
+        EXPECT_TRUE(dropped_paths::IsWindowsProgramSuffix(suffix)) << suffix;
+    for (const char* suffix : { "", "ex", "exe2", "txt", "sh" })
+        EXPECT_FALSE(dropped_paths::IsWindowsProgramSuffix(suffix)) << suffix;
+
+    ProjectModel model = MakeStartupModel("tool/");
+    for (ButtonSlot& slot : model.Btn) {
+        slot.caption = "N";
+        slot.action = "S";
+    }
+    EXPECT_EQ(dropped_paths::SlotFor(model, 'S'), std::nullopt) << "slots not in use take nothing";
+    model.Btn[5] = { "Run", "000", "S" };
+    model.Btn[2] = { "Folder", "000", "O" };
+    model.Btn[6] = { "Start", "000", "S" };
+    EXPECT_EQ(dropped_paths::SlotFor(model, 'S'), 5);
+    EXPECT_EQ(dropped_paths::SlotFor(model, 'O'), 2);
+    EXPECT_EQ(dropped_paths::SlotFor(model, 'P'), std::nullopt);
+}
 
 TEST(RecentList, KeepsTheNewestFirstWithoutDoublesAndAtMostEight)
 {
