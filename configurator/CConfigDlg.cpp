@@ -41,7 +41,7 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::CConfigDlg>())
     , m_services(services)
-    , m_platform(std::make_unique<QtEditorPlatform>(services))
+    , m_platform(std::make_unique<QtEditorPlatform>(services, this))
     , m_session(std::make_unique<EditorSession>(m_model, m_reader, static_cast<EditorView&>(*this), *m_platform))
 {
     InitResources();

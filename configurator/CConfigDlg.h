@@ -233,7 +233,6 @@ private:
     QString PublishedConfiguration() const;
     // Selects section and program (0-based; program -1: the section alone) as clicks in the two lists do.
     void SelectMenuEntry(int section, int program);
-    void OnHelp();
     // What the live preview draws: the project as Save would write it, in its project folder, with the current
     // section and program selected.
     menu_preview::Request PreviewRequest() const;

@@ -5,15 +5,14 @@
 #include "common/widgets/CAboutDlg.h"
 #include "configurator/CCheckDlg.h"
 #include "configurator/CConfigDlg.h"
-#include "configurator/CEditHistory.h"
 #include "configurator/CConfigMenuBar.h"
-#include "configurator/CProgramEditor.h"
+#include "configurator/CEditHistory.h"
 #include "configurator/CPreviewDock.h"
+#include "configurator/CProgramEditor.h"
 #include "configurator/CPublishDlg.h"
 #include "configurator/core/config_writer.h"
 #include "configurator/core/project_launch.h"
 #include "configurator/editor_paths.h"
-#include "configurator/help_page.h"
 #include "configurator/interface_language.h"
 #include "configurator/message_wording.h"
 #include "configurator/recent_files.h"
@@ -92,7 +91,7 @@ void CConfigDlg::RunMenuCommand(int command)
         m_session->SwitchLanguage();
         break;
     case kCmdHelp:
-        OnHelp();
+        m_session->Help();
         break;
     case kCmdAbout:
         OnAbout(true);
@@ -181,8 +180,8 @@ std::optional<std::string> CConfigDlg::PickFile(FilePick pick, const std::string
                                                     tr("Autorun-config file (*.ini);;All files (*.*)"));
         break;
     case FilePick::SaveAs:
-        chosen = m_services.prompts.SaveFile(this, tr("Save As"), folder, tr("Inf files (*.ini)"),
-                                             QStringLiteral("ini"));
+        chosen
+            = m_services.prompts.SaveFile(this, tr("Save As"), folder, tr("Inf files (*.ini)"), QStringLiteral("ini"));
         break;
     case FilePick::View:
         chosen = m_services.prompts.OpenFile(this, tr("Open"), folder,
@@ -224,6 +223,14 @@ void CConfigDlg::Tell(EditorNotice notice, const std::vector<std::string>& args)
         return;
     case EditorNotice::UnderConstruction:
         Say(tr("Function is under construction."), QString::fromLatin1(kProgramName));
+        return;
+    case EditorNotice::HelpMissing:
+        Say(tr("The help page \"%1\" is missing.").arg(arg(0)), tr("Help", "caption"), platform::Prompts::Buttons::Ok,
+            platform::Prompts::Icon::Warning);
+        return;
+    case EditorNotice::HelpNotOpened:
+        Say(tr("No program could open the help page \"%1\".\nOpen it in a web browser.").arg(arg(0)),
+            tr("Help", "caption"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
         return;
     case EditorNotice::CopyFailed:
         Say(tr("Can not copy \"%1\" to \"%2\".").arg(arg(0), arg(1)), tr("Error"), platform::Prompts::Buttons::Ok,
@@ -431,21 +438,6 @@ void CConfigDlg::SelectMenuEntry(int section, int program)
         OnProgramSelected(program);
     }
     activateWindow();
-}
-
-void CConfigDlg::OnHelp()
-{
-    const QString page = help_page::Locate(core_path::Decode(m_model.ProgramFolder));
-    if (!QFileInfo(page).isFile()) {
-        Say(tr("The help page \"%1\" is missing.").arg(page), tr("Help", "caption"), platform::Prompts::Buttons::Ok,
-            platform::Prompts::Icon::Warning);
-        return;
-    }
-    m_services.shell.OpenUrl(QUrl::fromLocalFile(page).toString(), this, [this, page](bool opened) {
-        if (!opened)
-            Say(tr("No program could open the help page \"%1\".\nOpen it in a web browser.").arg(page),
-                tr("Help", "caption"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
-    });
 }
 
 void CConfigDlg::OnAbout(bool hideWhileOpen)

@@ -1,6 +1,7 @@
 #include "configurator/editor_platform.h"
 
 #include "common/core_path.h"
+#include "configurator/help_page.h"
 #include "platform/durable_files.h"
 #include "platform/paths.h"
 
@@ -8,9 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
-QtEditorPlatform::QtEditorPlatform(platform::Services services)
+QtEditorPlatform::QtEditorPlatform(platform::Services services, QObject* context)
     : m_services(services)
+    , m_context(context)
 {
 }
 
@@ -54,4 +57,14 @@ bool QtEditorPlatform::StartEditor()
 bool QtEditorPlatform::EditText(const std::string& file)
 {
     return m_services.shell.EditText(core_path::Decode(file));
+}
+
+std::string QtEditorPlatform::HelpPage(const std::string& programFolder)
+{
+    return core_path::Encode(help_page::Locate(core_path::Decode(programFolder)));
+}
+
+void QtEditorPlatform::OpenPage(const std::string& page, std::function<void(bool opened)> done)
+{
+    m_services.shell.OpenUrl(QUrl::fromLocalFile(core_path::Decode(page)).toString(), m_context, std::move(done));
 }

@@ -8,7 +8,8 @@
 class QtEditorPlatform : public EditorPlatform
 {
 public:
-    explicit QtEditorPlatform(platform::Services services);
+    // context: the window whose life bounds the callbacks of OpenPage.
+    QtEditorPlatform(platform::Services services, QObject* context);
 
     bool Readable(const std::string& path) override;
     bool IsFile(const std::string& path) override;
@@ -18,7 +19,10 @@ public:
     bool StartProcess(const std::string& program, const std::string& workingFolder) override;
     bool StartEditor() override;
     bool EditText(const std::string& file) override;
+    std::string HelpPage(const std::string& programFolder) override;
+    void OpenPage(const std::string& page, std::function<void(bool opened)> done) override;
 
 private:
     platform::Services m_services;
+    QObject* m_context;
 };

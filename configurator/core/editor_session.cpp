@@ -240,6 +240,19 @@ void EditorSession::View()
         m_platform.EditText(*chosen);
 }
 
+void EditorSession::Help()
+{
+    const std::string page = m_platform.HelpPage(m_model.ProgramFolder);
+    if (!m_platform.IsFile(page)) {
+        m_view.Tell(EditorNotice::HelpMissing, { page });
+        return;
+    }
+    m_platform.OpenPage(page, [this, page](bool opened) {
+        if (!opened)
+            m_view.Tell(EditorNotice::HelpNotOpened, { page });
+    });
+}
+
 void EditorSession::Publish()
 {
     // Publishing copies files that lie on disc: unsaved changes are offered for saving first, as the test run does.

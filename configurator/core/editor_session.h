@@ -18,6 +18,7 @@
 #include "configurator/core/messages.h"
 #include "configurator/core/project_model.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,8 @@ enum class EditorNotice {
     NoShell, // no shell args[0] in the project folder args[1], and none beside the configurator
     CopyFailed, // the shell args[0] could not be copied to args[1]
     UnderConstruction, // a command the editor does not have (the Wizard, a settings form the view lacks)
+    HelpMissing, // the help page args[0] is not there
+    HelpNotOpened, // no program opened the help page args[0]
 };
 
 class EditorView
@@ -106,6 +109,10 @@ public:
     // Starts a second editor with a new document.
     virtual bool StartEditor() = 0;
     virtual bool EditText(const std::string& file) = 0;
+    // The editor's help page for the configurator in programFolder (whether it is there or not).
+    virtual std::string HelpPage(const std::string& programFolder) = 0;
+    // Opens a page in the desktop's browser; done(opened) runs once, now or later, while the editor is there.
+    virtual void OpenPage(const std::string& page, std::function<void(bool opened)> done) = 0;
 };
 
 class EditorSession
@@ -136,6 +143,7 @@ public:
     void TestRun();
     void View();
     void Publish();
+    void Help();
 
 private:
     ProjectModel& m_model;

@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
@@ -64,6 +65,10 @@ const char* NoticeName(EditorNotice notice)
         return "CopyFailed";
     case EditorNotice::UnderConstruction:
         return "UnderConstruction";
+    case EditorNotice::HelpMissing:
+        return "HelpMissing";
+    case EditorNotice::HelpNotOpened:
+        return "HelpNotOpened";
     }
     return "?";
 }
@@ -99,6 +104,7 @@ public:
     ProgramFields typed; // the current program's fields as the author typed them
     std::vector<std::string> recent;
     bool closed = false;
+    bool pageOpens = true; // whether the desktop's browser takes a page
     std::optional<bool> formAnswer; // what the next settings form gives: OK, Cancel, or no such form
 
     std::string Name(const std::string& path) const
@@ -244,6 +250,15 @@ public:
         record.push_back("edit " + Name(file));
         return true;
     }
+    std::string HelpPage(const std::string& programFolder) override
+    {
+        return Utf8Path(::NativePath(programFolder) / "guide.html");
+    }
+    void OpenPage(const std::string& page, std::function<void(bool opened)> done) override
+    {
+        record.push_back("open page " + Name(page));
+        done(pageOpens);
+    }
 
 private:
     const fs::path& m_root;
@@ -268,6 +283,7 @@ enum class Do {
     View,
     Publish,
     SwitchLanguage,
+    Help, // arg "fails": the browser takes no page
     Settings, // arg: the form and what it gives, "Fonts ok", "Fonts cancel" or "Fonts none" (the view lacks it)
 };
 
@@ -527,6 +543,13 @@ const std::vector<Scenario>& Scenarios()
             { Do::SaveAs, "", {}, { "menu.ini" }, { "pick SaveAs", "saved", "recent+ menu.ini" } },
             { Do::Exit, "", {}, {}, { "close" } } },
           { DocState::Saved, "menu.ini", true, { { "menu.ini", "(changed)" } }, {}, 1, true, { "menu.ini" } } },
+        // Help names a page that is missing, and a page no program opened, rather than passing over it.
+        { "HelpOpensTheGuideOrSaysWhyNot",
+          { { Do::Help, "", {}, {}, { "tell HelpMissing tool/guide.html" } },
+            { Do::PutFile, "tool/guide.html", {}, {}, {} },
+            { Do::Help, "", {}, {}, { "open page tool/guide.html" } },
+            { Do::Help, "fails", {}, {}, { "open page tool/guide.html", "tell HelpNotOpened tool/guide.html" } } },
+          {} },
         { "TheLanguageSwitchGoesBothWays",
           { { Do::SwitchLanguage, "", {}, {}, { "language English" } },
             { Do::SwitchLanguage, "", {}, {}, { "language Russian" } } },
@@ -634,6 +657,10 @@ protected:
             return;
         case Do::SwitchLanguage:
             session.SwitchLanguage();
+            return;
+        case Do::Help:
+            editor.pageOpens = step.arg != "fails";
+            session.Help();
             return;
         case Do::Settings: {
             const std::size_t blank = step.arg.find(' ');
