@@ -51,6 +51,7 @@ AfterPrompt EditorSession::AskSaveChanges(PromptPurpose purpose)
 SaveResult EditorSession::Save()
 {
     SaveSteps steps;
+    // The Save As picker opens in the folder it chooses itself, for a never-named document too.
     steps.chooseFile = [this] { return m_view.PickFile(FilePick::SaveAs, std::string()); };
     steps.askChangedOnDisk = [this] {
         switch (m_view.Ask(EditorQuestion::ChangedOnDisk, { m_model.CurrentFile })) {

@@ -9,8 +9,10 @@
 // reports (DocumentLoaded starts it anew, DocumentSaved marks the saved place). Paths in and out are UTF-8
 // (common/core/atomic_file.h), as the model holds them.
 //
-// The rules about the current program's unapplied fields (ProgramSaveState) before Save and before the commands
-// that drop the document belong in Save and AskSaveChanges here (document_commands.h decides the prompt itself).
+// Where each rule lives: the current program's unapplied fields (ProgramSaveState) before Save and before the
+// commands that drop the document, in Save and AskSaveChanges (document_commands.h decides the prompt itself);
+// what Publish does before the publish dialog, in Publish; the folder and the kind of file each picker starts
+// with, in the PickFile calls (FilePick names the picker, the view words its filter).
 
 #include "common/core/ini_reader.h"
 #include "configurator/core/document_commands.h"
