@@ -35,9 +35,10 @@ struct Request;
 // eight button targets and two comments, and every command of the tool through its menu bar and buttons.
 //
 // The window owns the ProjectModel and the IniReader of the file commands. It holds no format or document
-// logic: the tree edits, the selection of programs, the file commands and where the test run and Publish start
-// are the core's (project_edit.h, document_commands.h, project_launch.h); the window moves values between the core
-// and its controls and asks the questions. Its parts: the menus (CConfigMenuBar), the current program's group
+// logic: the tree edits and the selection of programs are the core's (project_edit.h, edit_steps.h); the file
+// commands, the settings forms, the test run, View, Help and Publish are the editor session's (editor_session.h),
+// whose view this window is: it moves values between the core and its controls, asks the session's questions and
+// words its notices. Its parts: the menus (CConfigMenuBar), the current program's group
 // (CProgramEditor) and the wording of the core's messages (message_wording.h).
 //
 // The current program's fields (directory, targets, comments) are edit buffers: they reach the model only
