@@ -170,7 +170,6 @@ private:
     // Editing.
     void OnSectionSelected(int row);
     void OnProgramSelected(int row);
-    bool RunSelectionPrompt();
     void OnApplyProgramSettings();
     // Copies the current program's fields into the model, as one step of the history when they changed it.
     void ApplyCurrentFields();
@@ -216,6 +215,8 @@ private:
     void RecordStep(std::optional<EditStep> step) override;
     void ShowSlotLabels() override;
     void ApplyProgramFields() override;
+    void ShowProgramList() override;
+    void ShowEditMenu() override;
     void DocumentLoaded(bool refreshSlotLabels) override;
     void DocumentSaved() override;
     void ReportMisreadValues() override;

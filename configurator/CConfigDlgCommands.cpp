@@ -156,6 +156,12 @@ EditorAnswer CConfigDlg::Ask(EditorQuestion question, const std::vector<std::str
             tr("File changed"), { tr("&Reload"), tr("&Save anyway"), tr("&Keep") }, platform::Prompts::Icon::Warning);
         return choice == 0 ? EditorAnswer::Reload : choice == 1 ? EditorAnswer::SaveAnyway : EditorAnswer::Keep;
     }
+    case EditorQuestion::ApplyFields:
+        return Say(tr("Parametrs of current programm is modified. Save it?"), tr("Save settings"),
+                   platform::Prompts::Buttons::OkCancel)
+                == platform::Prompts::Answer::Ok
+            ? EditorAnswer::Yes
+            : EditorAnswer::No;
     case EditorQuestion::CopyShell:
         return Say(tr("There is no \"%1\" in the project folder \"%2\".\nCopy the one that comes "
                       "with the configurator there and start it?")
@@ -260,7 +266,16 @@ void CConfigDlg::ShowSlotLabels()
 void CConfigDlg::ApplyProgramFields()
 {
     ApplyCurrentFields();
+}
+
+void CConfigDlg::ShowProgramList()
+{
     RebuildProgramList(m_model.currentProgram);
+}
+
+void CConfigDlg::ShowEditMenu()
+{
+    UpdateEditMenu();
 }
 
 void CConfigDlg::DocumentLoaded(bool refreshSlotLabels)

@@ -38,24 +38,11 @@ void ClearNameEntry(QLineEdit* entry)
 
 // ---- selection ----
 
-bool CConfigDlg::RunSelectionPrompt()
-{
-    if (m_model.ProgramSaveState != DocState::NoSave)
-        return false;
-    const auto answer = Say(tr("Parametrs of current programm is modified. Save it?"), tr("Save settings"),
-                            platform::Prompts::Buttons::OkCancel);
-    if (answer == platform::Prompts::Answer::Ok)
-        ApplyCurrentFields();
-    m_model.ProgramSaveState = DocState::Saved;
-    UpdateEditMenu();
-    return answer == platform::Prompts::Answer::Ok;
-}
-
 void CConfigDlg::OnSectionSelected(int row)
 {
     if (row < 0)
         return;
-    RunSelectionPrompt();
+    m_session->ApplyTypedFieldsFirst();
     SelectSection(m_model, row);
     m_programEditor->SetEnabled(false);
     // No program is current now: the buffers have no entry to go to.
@@ -68,7 +55,7 @@ void CConfigDlg::OnProgramSelected(int row)
 {
     if (row < 0)
         return;
-    RunSelectionPrompt();
+    m_session->ApplyTypedFieldsFirst();
     const std::optional<ProgramFields> fields = SelectProgram(m_model, row);
     if (!fields)
         return;
@@ -316,7 +303,8 @@ bool CConfigDlg::HandleDrag(QListWidget* list, QEvent* event)
         QStringList paths;
         for (const QUrl& url : drag->mimeData()->urls())
             // An address that is no local file lies outside the project folder and is refused as such.
-            paths << (url.isLocalFile() ? QDir::toNativeSeparators(QDir::cleanPath(url.toLocalFile())) : url.toString());
+            paths << (url.isLocalFile() ? QDir::toNativeSeparators(QDir::cleanPath(url.toLocalFile()))
+                                        : url.toString());
         AddDroppedPaths(paths);
         return true;
     }
@@ -364,7 +352,7 @@ void CConfigDlg::AddDroppedPaths(const QStringList& paths)
         programs.push_back({ text_codec::Encode(info.isDir() ? info.fileName() : info.completeBaseName()), *fields });
     }
     // Edits of the current program are asked about once, as choosing another program asks.
-    RunSelectionPrompt();
+    m_session->ApplyTypedFieldsFirst();
     m_model.currentSection = SelectedRow(m_ui->sectionsList);
     m_model.currentProgram = SelectedRow(m_ui->programsList);
     // The whole drop is one step: one undo takes every program it added back.

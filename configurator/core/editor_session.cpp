@@ -41,7 +41,10 @@ AfterPrompt EditorSession::AskSaveChanges(PromptPurpose purpose)
             return SaveAnswer::Cancel;
         }
     };
-    steps.applyProgramSettings = [this] { m_view.ApplyProgramFields(); };
+    steps.applyProgramSettings = [this] {
+        m_view.ApplyProgramFields();
+        m_view.ShowProgramList();
+    };
     steps.save = [this] { return Save(); };
     const AfterPrompt next = ::AskSaveChanges(m_model, purpose, steps);
     m_view.ShowProject();
@@ -175,6 +178,18 @@ void EditorSession::SwitchLanguage()
         = m_model.UiLanguage == InterfaceLanguage::Russian ? InterfaceLanguage::English : InterfaceLanguage::Russian;
     m_view.ShowLanguage(m_model.UiLanguage);
     m_view.ShowProject();
+}
+
+bool EditorSession::ApplyTypedFieldsFirst()
+{
+    if (m_model.ProgramSaveState != DocState::NoSave)
+        return false;
+    const bool apply = m_view.Ask(EditorQuestion::ApplyFields, {}) == EditorAnswer::Yes;
+    if (apply)
+        m_view.ApplyProgramFields();
+    m_model.ProgramSaveState = DocState::Saved;
+    m_view.ShowEditMenu();
+    return apply;
 }
 
 void EditorSession::Settings(SettingsForm form)

@@ -31,6 +31,7 @@ enum class EditorQuestion {
     SaveChanges, // AskSaveChanges: Yes, No or Cancel
     ChangedOnDisk, // the document's file (args[0]) was changed by another program: Reload, SaveAnyway or Keep
     CopyShell, // the project folder (args[1]) has no shell (args[0]): copy the configurator's and start it? Yes or No
+    ApplyFields, // another entry is chosen while the current program's fields hold typed text: apply them? Yes or No
 };
 enum class EditorAnswer { Yes, No, Cancel, Reload, SaveAnyway, Keep };
 
@@ -74,6 +75,9 @@ public:
     virtual void ShowSlotLabels() = 0;
     // Copies the current program's fields into the model (one step of the history when they change it).
     virtual void ApplyProgramFields() = 0;
+    // The programs list and the Edit menu's items as the model now stands.
+    virtual void ShowProgramList() = 0;
+    virtual void ShowEditMenu() = 0;
     // A document was read (Open, Open old config, Reload): the history starts anew, the lists show it with nothing
     // selected; refreshSlotLabels: the target rows take the file's button captions.
     virtual void DocumentLoaded(bool refreshSlotLabels) = 0;
@@ -140,6 +144,9 @@ public:
     bool New();
     bool Exit();
     void SwitchLanguage();
+    // Before another section or program is chosen (or a drop adds programs): fields of the current program that
+    // hold typed text are applied when the author says so, and dropped otherwise. True when they were applied.
+    bool ApplyTypedFieldsFirst();
     // A settings form: OK marks the project modified and is one step of the history.
     void Settings(SettingsForm form);
     void TestRun();

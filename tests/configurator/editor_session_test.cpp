@@ -31,6 +31,8 @@ const char* QuestionName(EditorQuestion question)
         return "ChangedOnDisk";
     case EditorQuestion::CopyShell:
         return "CopyShell";
+    case EditorQuestion::ApplyFields:
+        return "ApplyFields";
     }
     return "?";
 }
@@ -184,6 +186,8 @@ public:
         if (std::optional<EditStep> step = RecordApplyProgramSettings(m_model, typed))
             history.Record(std::move(*step));
     }
+    void ShowProgramList() override { }
+    void ShowEditMenu() override { }
     void DocumentLoaded(bool refreshSlotLabels) override
     {
         record.push_back(refreshSlotLabels ? "loaded with labels" : "loaded");
@@ -283,6 +287,7 @@ enum class Do {
     View,
     Publish,
     SwitchLanguage,
+    ChooseEntry, // another section or program is chosen
     Help, // arg "fails": the browser takes no page
     Settings, // arg: the form and what it gives, "Fonts ok", "Fonts cancel" or "Fonts none" (the view lacks it)
 };
@@ -387,6 +392,18 @@ const std::vector<Scenario>& Scenarios()
               { "menu.ini" },
               { "ask SaveChanges", "apply fields", "pick SaveAs", "saved", "recent+ menu.ini", "close" } } },
           { DocState::Saved, "menu.ini", true, { { "menu.ini", "DiscDir" } }, {}, 3, true, { "menu.ini" } } },
+        // Choosing another entry asks about typed fields once: Yes applies them as a step, No drops them.
+        { "ChoosingAnotherEntryAppliesTheTypedFieldsWhenAsked",
+          { { Do::TypeFields, "DiscDir", {}, {}, {} },
+            { Do::ChooseEntry, "", { A::Yes }, {}, { "ask ApplyFields", "apply fields" } },
+            { Do::ChooseEntry, "", {}, {}, {} } },
+          { DocState::NoSave, "", false, {}, {}, 3, false } },
+        { "ChoosingAnotherEntryDropsTheTypedFieldsWhenRefused",
+          { { Do::TypeFields, "DiscDir", {}, {}, {} },
+            { Do::ChooseEntry, "", { A::No }, {}, { "ask ApplyFields" } },
+            { Do::ChooseEntry, "", {}, {}, {} },
+            { Do::SaveAs, "", {}, { "menu.ini" }, { "pick SaveAs", "saved", "recent+ menu.ini" } } },
+          { DocState::Saved, "menu.ini", false, {}, {}, 2, true, { "menu.ini" } } },
         { "NewAsksFirstThenStartsASecondEditor",
           { { Do::AddSection, "Games", {}, {}, {} },
             { Do::New, "", { A::Cancel }, {}, { "ask SaveChanges" } },
@@ -657,6 +674,9 @@ protected:
             return;
         case Do::SwitchLanguage:
             session.SwitchLanguage();
+            return;
+        case Do::ChooseEntry:
+            session.ApplyTypedFieldsFirst();
             return;
         case Do::Help:
             editor.pageOpens = step.arg != "fails";
