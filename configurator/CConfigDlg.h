@@ -175,8 +175,6 @@ private:
     void ApplyCurrentFields();
     // Records a change just made.
     void Record(std::optional<EditStep> step);
-    void OnUndo();
-    void OnRedo();
     // After undo or redo: the lists, the current program and the counts as the model now stands.
     void ShowSteppedProject(StepKind kind);
     void UpdateEditMenu();
@@ -217,6 +215,8 @@ private:
     void ApplyProgramFields() override;
     void ShowProgramList() override;
     void ShowEditMenu() override;
+    void StepBack() override;
+    void StepForward() override;
     void DocumentLoaded(bool refreshSlotLabels) override;
     void DocumentSaved() override;
     void ReportMisreadValues() override;

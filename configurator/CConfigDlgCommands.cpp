@@ -67,10 +67,10 @@ void CConfigDlg::RunMenuCommand(int command)
         RunExitFlow();
         break;
     case kCmdUndo:
-        OnUndo();
+        m_session->Undo();
         break;
     case kCmdRedo:
-        OnRedo();
+        m_session->Redo();
         break;
     case kCmdPrimarySettings:
         m_session->Settings(SettingsForm::Primary);

@@ -85,20 +85,13 @@ void CConfigDlg::Record(std::optional<EditStep> step)
 
 // ---- undo and redo ----
 
-void CConfigDlg::OnUndo()
+void CConfigDlg::StepBack()
 {
-    // Fields typed in but not applied are the latest change: applied as a step of their own, they are what this
-    // undo takes back, and redo brings them back.
-    if (m_model.ProgramSaveState == DocState::NoSave)
-        ApplyCurrentFields();
     m_history->Undo();
 }
 
-void CConfigDlg::OnRedo()
+void CConfigDlg::StepForward()
 {
-    // Fields typed in but not applied are a change after every step: nothing is left to redo before them.
-    if (m_model.ProgramSaveState == DocState::NoSave)
-        return;
     m_history->Redo();
 }
 

@@ -192,6 +192,20 @@ bool EditorSession::ApplyTypedFieldsFirst()
     return apply;
 }
 
+void EditorSession::Undo()
+{
+    if (m_model.ProgramSaveState == DocState::NoSave)
+        m_view.ApplyProgramFields();
+    m_view.StepBack();
+}
+
+void EditorSession::Redo()
+{
+    if (m_model.ProgramSaveState == DocState::NoSave)
+        return;
+    m_view.StepForward();
+}
+
 void EditorSession::Settings(SettingsForm form)
 {
     static const std::map<SettingsForm, StepKind> kSteps = {

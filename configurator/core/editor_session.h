@@ -78,6 +78,9 @@ public:
     // The programs list and the Edit menu's items as the model now stands.
     virtual void ShowProgramList() = 0;
     virtual void ShowEditMenu() = 0;
+    // Takes the history's newest step back, or does the next one again, and shows the project as it then stands.
+    virtual void StepBack() = 0;
+    virtual void StepForward() = 0;
     // A document was read (Open, Open old config, Reload): the history starts anew, the lists show it with nothing
     // selected; refreshSlotLabels: the target rows take the file's button captions.
     virtual void DocumentLoaded(bool refreshSlotLabels) = 0;
@@ -147,6 +150,10 @@ public:
     // Before another section or program is chosen (or a drop adds programs): fields of the current program that
     // hold typed text are applied when the author says so, and dropped otherwise. True when they were applied.
     bool ApplyTypedFieldsFirst();
+    // Edit > Undo and Redo. Fields typed in but not applied are the newest change: Undo applies them as a step of
+    // their own and takes that back, and Redo has nothing to do again before them.
+    void Undo();
+    void Redo();
     // A settings form: OK marks the project modified and is one step of the history.
     void Settings(SettingsForm form);
     void TestRun();

@@ -188,6 +188,16 @@ public:
     }
     void ShowProgramList() override { }
     void ShowEditMenu() override { }
+    void StepBack() override
+    {
+        record.push_back("undo");
+        history.Undo(m_model);
+    }
+    void StepForward() override
+    {
+        record.push_back("redo");
+        history.Redo(m_model);
+    }
     void DocumentLoaded(bool refreshSlotLabels) override
     {
         record.push_back(refreshSlotLabels ? "loaded with labels" : "loaded");
@@ -288,6 +298,8 @@ enum class Do {
     Publish,
     SwitchLanguage,
     ChooseEntry, // another section or program is chosen
+    Undo,
+    Redo,
     Help, // arg "fails": the browser takes no page
     Settings, // arg: the form and what it gives, "Fonts ok", "Fonts cancel" or "Fonts none" (the view lacks it)
 };
@@ -404,6 +416,16 @@ const std::vector<Scenario>& Scenarios()
             { Do::ChooseEntry, "", {}, {}, {} },
             { Do::SaveAs, "", {}, { "menu.ini" }, { "pick SaveAs", "saved", "recent+ menu.ini" } } },
           { DocState::Saved, "menu.ini", false, {}, {}, 2, true, { "menu.ini" } } },
+        // Undo takes typed fields back first, as a step of their own; Redo does nothing before them.
+        { "UndoTakesTheTypedFieldsBackFirst",
+          { { Do::TypeFields, "DiscDir", {}, {}, {} },
+            { Do::Redo, "", {}, {}, {} },
+            { Do::Undo, "", {}, {}, { "apply fields", "undo" } },
+            { Do::Redo, "", {}, {}, { "redo" } },
+            { Do::Undo, "", {}, {}, { "undo" } },
+            { Do::Undo, "", {}, {}, { "undo" } },
+            { Do::Undo, "", {}, {}, { "undo" } } },
+          { DocState::Saved, "", false, {}, {}, 3, true } },
         { "NewAsksFirstThenStartsASecondEditor",
           { { Do::AddSection, "Games", {}, {}, {} },
             { Do::New, "", { A::Cancel }, {}, { "ask SaveChanges" } },
@@ -674,6 +696,12 @@ protected:
             return;
         case Do::SwitchLanguage:
             session.SwitchLanguage();
+            return;
+        case Do::Undo:
+            session.Undo();
+            return;
+        case Do::Redo:
+            session.Redo();
             return;
         case Do::ChooseEntry:
             session.ApplyTypedFieldsFirst();
