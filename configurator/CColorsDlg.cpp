@@ -3,8 +3,10 @@
 #include "common/core_path.h"
 #include "common/text_codec.h"
 #include "common/widgets/control_lookup.h"
+#include "configurator/core/colors_form.h"
 #include "configurator/core/theme_file.h"
 #include "configurator/dialog_validation.h"
+#include "configurator/form_binding.h"
 #include "ui_CColorsDlg.h"
 
 #include <QEvent>
@@ -14,32 +16,26 @@
 
 namespace {
 
-namespace keys = config_keys;
-
 struct ColourRow
 {
-    const keys::Key* key;
     int labelId;
     int firstFieldId; // red; green and blue follow
     int editButtonId;
-    config::RgbTriple defaultColour; // what "Load defaults" sets: the start-up colours but a teal clock time
 };
-// In the order of the rows on screen. The last row, the button captions, is left alone by "Load defaults" and
-// "Clear all".
+// In the order of the rows on screen (the form's rows).
 const std::array<ColourRow, CColorsDlg::kRows> kColourRows{ {
-    { &keys::kNameText, 1127, 1064, 1190, { 0, 0, 255 } },
-    { &keys::kWindowBkg, 1128, 1067, 1191, { 192, 192, 192 } },
-    { &keys::kProgsWindowsText, 1129, 1082, 1192, { 0, 0, 0 } },
-    { &keys::kProgsWindowsBkg, 1130, 1085, 1193, { 255, 255, 255 } },
-    { &keys::kComment1Text, 1131, 1070, 1194, { 0, 128, 0 } },
-    { &keys::kComment1Bkg, 1132, 1073, 1195, { 192, 192, 192 } },
-    { &keys::kComment2Text, 1133, 1076, 1196, { 0, 0, 255 } },
-    { &keys::kComment2Bkg, 1134, 1079, 1197, { 192, 192, 192 } },
-    { &keys::kClockDate, 1135, 1090, 1198, { 0, 128, 0 } },
-    { &keys::kClockTime, 1136, 1093, 1199, { 0, 128, 128 } },
-    { &keys::kButtonsText, 1137, 1098, 1200, { 0, 0, 0 } },
+    { 1127, 1064, 1190 },
+    { 1128, 1067, 1191 },
+    { 1129, 1082, 1192 },
+    { 1130, 1085, 1193 },
+    { 1131, 1070, 1194 },
+    { 1132, 1073, 1195 },
+    { 1133, 1076, 1196 },
+    { 1134, 1079, 1197 },
+    { 1135, 1090, 1198 },
+    { 1136, 1093, 1199 },
+    { 1137, 1098, 1200 },
 } };
-constexpr int kButtonsTextRow = CColorsDlg::kRows - 1;
 
 } // namespace
 
@@ -48,22 +44,24 @@ CColorsDlg::CColorsDlg(platform::Services services, const ProjectModel& model, Q
     , m_ui(std::make_unique<Ui::CColorsDlg>())
     , m_services(services)
     , m_projectPath(core_path::Decode(model.ProjectPath))
+    , m_form(std::make_unique<ColorsForm>(model))
 {
     m_ui->setupUi(this);
     for (int row = 0; row < kRows; ++row) {
         const ColourRow& colour = kColourRows[row];
         for (int c = 0; c < 3; ++c) {
             QLineEdit* field = m_fields[row][c] = FindControl<QLineEdit>(this, colour.firstFieldId + c);
-            dialog_validation::LimitNumber(field, 255);
+            m_edits.push_back({ field, ColorsForm::Field(row, c) });
+            dialog_validation::LimitNumber(field, ColorsForm::kHighest);
             dialog_validation::ReserveWidth(field, QStringLiteral("255"));
             connect(field, &QLineEdit::textEdited, this, [this, row] { UpdateSwatch(row); });
         }
         m_labels[row] = FindControl<QLabel>(this, colour.labelId);
-        m_swatches[row] = findChild<QLabel*>(QStringLiteral("swatch") + text_codec::Name(colour.key->name));
-        ShowColour(row, *ColourOf(model, *colour.key));
+        m_swatches[row] = findChild<QLabel*>(QStringLiteral("swatch") + text_codec::Name(ColorsForm::KeyOf(row).name));
         connect(FindControl<QPushButton>(this, colour.editButtonId), &QPushButton::clicked, this,
                 [this, row] { PickColour(row); });
     }
+    ShowForm();
     connect(m_ui->button1088, &QPushButton::clicked, this, &CColorsDlg::LoadDefaults);
     connect(m_ui->button1089, &QPushButton::clicked, this, &CColorsDlg::ClearAll);
     connect(m_ui->button1096, &QPushButton::clicked, this, &CColorsDlg::LoadTheme);
@@ -105,34 +103,34 @@ void CColorsDlg::changeEvent(QEvent* event)
 bool CColorsDlg::Run(platform::Services services, ProjectModel& model, QWidget* parent)
 {
     CColorsDlg dialog(services, model, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.ApplyTo(model);
-    model.SaveState = DocState::NoSave;
-    return true;
+    return form_binding::RunSettingsDialog(dialog, model);
 }
 
 void CColorsDlg::ShowColour(int row, const config::RgbTriple& colour)
 {
-    dialog_validation::ShowText(m_fields[row][0], QString::number(colour.red));
-    dialog_validation::ShowText(m_fields[row][1], QString::number(colour.green));
-    dialog_validation::ShowText(m_fields[row][2], QString::number(colour.blue));
-    UpdateSwatch(row);
+    form_binding::Read(m_edits, *m_form);
+    m_form->SetColour(row, colour);
+    ShowForm();
+}
+
+void CColorsDlg::ShowForm()
+{
+    form_binding::Show(m_edits, *m_form);
+    for (int row = 0; row < kRows; ++row)
+        UpdateSwatch(row);
 }
 
 void CColorsDlg::UpdateSwatch(int row)
 {
-    int parts[3] = { 0, 0, 0 };
-    for (int c = 0; c < 3; ++c) {
-        const std::optional<int> value = dialog_validation::ParseInteger(m_fields[row][c]->text());
-        if (!value || *value < 0 || *value > 255) {
-            // A field being typed shows no colour rather than a wrong one.
-            m_swatches[row]->setPalette(palette());
-            m_swatches[row]->setAccessibleName(tr("%1: no colour").arg(m_labels[row]->text()));
-            return;
-        }
-        parts[c] = *value;
+    form_binding::Read(m_edits, *m_form);
+    const std::optional<config::RgbTriple> colour = m_form->Colour(row);
+    if (!colour) {
+        // A field being typed shows no colour rather than a wrong one.
+        m_swatches[row]->setPalette(palette());
+        m_swatches[row]->setAccessibleName(tr("%1: no colour").arg(m_labels[row]->text()));
+        return;
     }
+    const int parts[3] = { colour->red, colour->green, colour->blue };
     QPalette swatch = m_swatches[row]->palette();
     swatch.setColor(QPalette::Window, QColor(parts[0], parts[1], parts[2]));
     m_swatches[row]->setPalette(swatch);
@@ -153,14 +151,16 @@ void CColorsDlg::PickColour(int row)
 
 void CColorsDlg::LoadDefaults()
 {
-    for (int row = 0; row < kButtonsTextRow; ++row)
-        ShowColour(row, kColourRows[row].defaultColour);
+    form_binding::Read(m_edits, *m_form);
+    m_form->LoadDefaults();
+    ShowForm();
 }
 
 void CColorsDlg::ClearAll()
 {
-    for (int row = 0; row < kButtonsTextRow; ++row)
-        ShowColour(row, { 0, 0, 0 });
+    form_binding::Read(m_edits, *m_form);
+    m_form->ClearAll();
+    ShowForm();
 }
 
 void CColorsDlg::LoadTheme()
@@ -171,63 +171,46 @@ void CColorsDlg::LoadTheme()
     // A cancelled file dialog leaves the colours as they are.
     if (file.isEmpty())
         return;
-    const ThemeColours theme = LoadThemeFile(core_path::Encode(file));
-    for (int row = 0; row < kRows; ++row)
-        ShowColour(row, theme[static_cast<std::size_t>(ThemeKeyIndex(std::string(kColourRows[row].key->name)))]);
+    form_binding::Read(m_edits, *m_form);
+    m_form->SetTheme(LoadThemeFile(core_path::Encode(file)));
+    ShowForm();
 }
 
 void CColorsDlg::SaveTheme()
 {
     // What is saved is what the fields show, so a field that does not read as a colour stops the save.
-    const auto colours = ReadAll();
-    if (!colours)
+    if (!CheckFields())
         return;
     const QString file = m_services.prompts.SaveFile(this, tr("Save theme"), m_projectPath,
                                                      tr("Vexa theme files (*.thm)"), QStringLiteral("thm"));
     if (file.isEmpty())
         return;
-    ThemeColours theme{};
-    for (int row = 0; row < kRows; ++row)
-        theme[static_cast<std::size_t>(ThemeKeyIndex(std::string(kColourRows[row].key->name)))] = (*colours)[row];
-    if (!SaveThemeFile(core_path::Encode(file), theme)) {
+    if (!SaveThemeFile(core_path::Encode(file), m_form->Theme())) {
         m_services.prompts.Message(this, tr("Can not write file \"%1\". The file was not changed.").arg(file),
                                    tr("Error"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Error);
     }
 }
 
-std::optional<std::array<config::RgbTriple, CColorsDlg::kRows>> CColorsDlg::ReadAll()
+bool CColorsDlg::CheckFields()
 {
-    std::array<config::RgbTriple, kRows> colours{};
-    for (int row = 0; row < kRows; ++row) {
-        int parts[3] = { 0, 0, 0 };
-        for (int c = 0; c < 3; ++c) {
-            const std::optional<int> value
-                = dialog_validation::ReadInteger(m_services.prompts, this, m_fields[row][c], 0, 255);
-            if (!value)
-                return std::nullopt;
-            parts[c] = *value;
-        }
-        colours[row] = { static_cast<std::uint8_t>(parts[0]), static_cast<std::uint8_t>(parts[1]),
-                         static_cast<std::uint8_t>(parts[2]) };
+    form_binding::Read(m_edits, *m_form);
+    if (const std::optional<FieldProblem> problem = m_form->Check()) {
+        form_binding::ShowProblem(m_services.prompts, this, m_edits, *problem);
+        return false;
     }
-    return colours;
+    return true;
 }
 
 void CColorsDlg::accept()
 {
-    if (!ReadAll())
+    if (!CheckFields())
         return;
     QDialog::accept();
 }
 
 void CColorsDlg::ApplyTo(ProjectModel& model) const
 {
-    for (int row = 0; row < kRows; ++row) {
-        int parts[3] = { 0, 0, 0 };
-        for (int c = 0; c < 3; ++c)
-            parts[c] = dialog_validation::ParseInteger(m_fields[row][c]->text()).value_or(0);
-        *ColourOf(model, *kColourRows[row].key)
-            = { static_cast<std::uint8_t>(parts[0]), static_cast<std::uint8_t>(parts[1]),
-                static_cast<std::uint8_t>(parts[2]) };
-    }
+    ColorsForm form = *m_form;
+    form_binding::Read(m_edits, form);
+    form.ApplyTo(model);
 }

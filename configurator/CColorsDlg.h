@@ -1,6 +1,8 @@
 #pragma once
 
+#include "configurator/core/colors_form.h"
 #include "configurator/core/project_model.h"
+#include "configurator/form_binding.h"
 #include "platform/services.h"
 
 #include <QDialog>
@@ -14,7 +16,7 @@ class CColorsDlg;
 class QLabel;
 class QLineEdit;
 
-// The eleven colours of the shell's window as red, green and blue fields (0..255 each), with a swatch per row,
+// The eleven colours of the shell's window (ColorsForm) as red, green and blue fields, with a swatch per row,
 // the colour picker per row, default colours, clearing, and colour themes (.thm profile files whose [Colors]
 // section a configuration file shares, so one loads as a theme too). A colour field takes digits up to 255 only
 // (a keystroke that would go beyond is refused); a field left empty is reported by OK and by Save theme. The dialog
@@ -31,7 +33,7 @@ class CColorsDlg : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int kRows = static_cast<int>(config_keys::kColorKeys.size());
+    static constexpr int kRows = ColorsForm::kRows;
 
     CColorsDlg(platform::Services services, const ProjectModel& model, QWidget* parent = nullptr);
     ~CColorsDlg() override;
@@ -53,14 +55,16 @@ private:
     // Names and tooltips set in code, in the installed language.
     void Retranslate();
     void ShowColour(int row, const config::RgbTriple& colour);
+    // Every field and swatch as the form holds them.
+    void ShowForm();
     void UpdateSwatch(int row);
     void PickColour(int row);
     void LoadDefaults();
     void ClearAll();
     void LoadTheme();
     void SaveTheme();
-    // Every field read and checked in row order; nullopt after the message of the first that fails.
-    std::optional<std::array<config::RgbTriple, kRows>> ReadAll();
+    // Every field read and checked in row order; false after the message of the first that fails.
+    bool CheckFields();
 
     std::unique_ptr<Ui::CColorsDlg> m_ui;
     platform::Services m_services;
@@ -68,4 +72,6 @@ private:
     std::array<std::array<QLineEdit*, 3>, kRows> m_fields{};
     std::array<QLabel*, kRows> m_swatches{};
     std::array<QLabel*, kRows> m_labels{};
+    std::unique_ptr<ColorsForm> m_form;
+    form_binding::Edits m_edits;
 };

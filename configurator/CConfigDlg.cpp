@@ -18,6 +18,7 @@
 #include "configurator/core/document_commands.h"
 #include "configurator/core/project_launch.h"
 #include "configurator/editor_paths.h"
+#include "configurator/editor_platform.h"
 #include "configurator/file_encoding.h"
 #include "configurator/interface_language.h"
 #include "configurator/recent_files.h"
@@ -41,6 +42,8 @@ CConfigDlg::CConfigDlg(platform::Services services, const QString& programFolder
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::CConfigDlg>())
     , m_services(services)
+    , m_platform(std::make_unique<QtEditorPlatform>(services, this))
+    , m_session(std::make_unique<EditorSession>(m_model, m_reader, static_cast<EditorView&>(*this), *m_platform))
 {
     InitResources();
     // The window starts in Russian (6. below). Its translators go in before the controls are made, so that they
@@ -280,12 +283,12 @@ void CConfigDlg::ConnectControls()
 
     click(1019, [this] { OnApplyProgramSettings(); });
 
-    click(1063, [this] { OnSettings(SettingsDialog::Primary); });
-    click(1064, [this] { OnSettings(SettingsDialog::Fonts); });
-    click(1066, [this] { OnSettings(SettingsDialog::Colors); });
-    click(1067, [this] { OnSettings(SettingsDialog::Pictures); });
-    click(1068, [this] { OnSettings(SettingsDialog::Music); });
-    click(1065, [this] { OnTestRun(); });
+    click(1063, [this] { m_session->Settings(SettingsForm::Primary); });
+    click(1064, [this] { m_session->Settings(SettingsForm::Fonts); });
+    click(1066, [this] { m_session->Settings(SettingsForm::Colors); });
+    click(1067, [this] { m_session->Settings(SettingsForm::Pictures); });
+    click(1068, [this] { m_session->Settings(SettingsForm::Music); });
+    click(1065, [this] { m_session->TestRun(); });
 }
 
 // ---- texts ----

@@ -2,6 +2,7 @@
 
 #include "common/core/ini_reader.h"
 #include "configurator/core/document_commands.h"
+#include "configurator/core/editor_session.h"
 #include "configurator/core/edit_steps.h"
 #include "configurator/core/project_edit.h"
 #include "configurator/core/project_model.h"
@@ -34,9 +35,10 @@ struct Request;
 // eight button targets and two comments, and every command of the tool through its menu bar and buttons.
 //
 // The window owns the ProjectModel and the IniReader of the file commands. It holds no format or document
-// logic: the tree edits, the selection of programs, the file commands and where the test run and Publish start
-// are the core's (project_edit.h, document_commands.h, project_launch.h); the window moves values between the core
-// and its controls and asks the questions. Its parts: the menus (CConfigMenuBar), the current program's group
+// logic: the tree edits and the selection of programs are the core's (project_edit.h, edit_steps.h); the file
+// commands, the settings forms, the test run, View, Help and Publish are the editor session's (editor_session.h),
+// whose view this window is: it moves values between the core and its controls, asks the session's questions and
+// words its notices. Its parts: the menus (CConfigMenuBar), the current program's group
 // (CProgramEditor) and the wording of the core's messages (message_wording.h).
 //
 // The current program's fields (directory, targets, comments) are edit buffers: they reach the model only
@@ -61,7 +63,7 @@ struct Request;
 // anywhere else Enter does nothing, and Esc never ends the editor. Edits are named by their labels (buddies in the
 // template), icon-only and digit buttons by what they do, with the same text as tooltip, in the interface language of
 // the moment.
-class CConfigDlg : public QDialog
+class CConfigDlg : public QDialog, private EditorView
 {
     Q_OBJECT
 
@@ -94,7 +96,7 @@ public:
     };
 
     // The settings dialogs, reached from buttons 1063 to 1068 and the Settings menu.
-    enum class SettingsDialog { Primary, Fonts, Colors, Pictures, Music };
+    using SettingsDialog = SettingsForm;
     // Runs one settings dialog on the model: it edits a copy of its values and writes them back on OK. Returns
     // true on OK; the window then marks the project modified (and, after Primary settings, re-labels the eight
     // target rows with the button captions).
@@ -168,14 +170,11 @@ private:
     // Editing.
     void OnSectionSelected(int row);
     void OnProgramSelected(int row);
-    bool RunSelectionPrompt();
     void OnApplyProgramSettings();
     // Copies the current program's fields into the model, as one step of the history when they changed it.
     void ApplyCurrentFields();
     // Records a change just made.
     void Record(std::optional<EditStep> step);
-    void OnUndo();
-    void OnRedo();
     // After undo or redo: the lists, the current program and the counts as the model now stands.
     void ShowSteppedProject(StepKind kind);
     void UpdateEditMenu();
@@ -201,42 +200,42 @@ private:
     void MoveEntry(QListWidget* list, int from, int to);
     void AddDroppedPaths(const QStringList& paths);
 
-    // Commands (CConfigDlgCommands.cpp).
+    // Commands (CConfigDlgCommands.cpp): the file commands, the test run, View and Publish are the session's; the
+    // window is its view (the EditorView members below).
     AfterPrompt AskSaveChanges(PromptPurpose purpose);
-    // Applies the current program's unapplied fields as a step of their own, for a save that is about to write.
-    void ApplyFieldsForSave();
-    // Save: Save As for a never-named document, a question when another program changed the file.
-    SaveResult RunSave();
-    SaveResult RunSaveAs();
-    // The Save As file dialog; empty when cancelled.
-    QString AskSaveAsFile();
-    void OnOpen();
-    // Open with a chosen file (empty: cancelled): reads it, shows what the reading says, remembers it as recent.
-    void OpenChosen(const QString& chosen);
-    void OnOpenRecent(const QString& file);
-    // Puts the document's file at the front of the recent files.
-    void RememberDocumentFile();
-    // After Open: one message naming the values of the file that read otherwise than they are written.
-    void ShowMisreadValues();
-    void OnOpenOld();
-    void AfterDocumentLoaded(bool refreshSlotLabels);
-    void HoldTextsAfterWrite();
-    void OnNew();
     bool RunExitFlow();
-    void OnSettings(SettingsDialog which);
-    void OnSwitchLanguage();
-    void OnTestRun();
-    void OnView();
+    void OnOpenRecent(const QString& file);
+    EditorAnswer Ask(EditorQuestion question, const std::vector<std::string>& args) override;
+    std::optional<std::string> PickFile(FilePick pick, const std::string& startFolder) override;
+    void Tell(const std::vector<Message>& messages) override;
+    void Tell(EditorNotice notice, const std::vector<std::string>& args) override;
+    std::optional<bool> OpenSettingsForm(SettingsForm form) override;
+    void RecordStep(std::optional<EditStep> step) override;
+    void ShowSlotLabels() override;
+    void ApplyProgramFields() override;
+    void ShowProgramList() override;
+    void ShowEditMenu() override;
+    void StepBack() override;
+    void StepForward() override;
+    void DocumentLoaded(bool refreshSlotLabels) override;
+    void DocumentSaved() override;
+    void DocumentUnsaved() override;
+    void ReportMisreadValues() override;
+    void RememberRecent(const std::string& file) override;
+    void ForgetRecent(const std::string& file) override;
+    void ShowTitle() override;
+    void ShowProject() override;
+    void ShowLanguage(InterfaceLanguage language) override;
+    void OpenPublish(bool unsavedChanges) override;
+    void Close() override;
     // The disc of the project: its project folder, or without one the folder of the document's file (native).
     QString DiscFolder() const;
     // Checks the project as it would be saved, against its disc folder, in the check dialog (made once, modeless).
     void OnCheckProject();
-    void OnPublish();
     // The configuration Publish starts from (PublishStartsFrom), native; empty for none.
     QString PublishedConfiguration() const;
     // Selects section and program (0-based; program -1: the section alone) as clicks in the two lists do.
     void SelectMenuEntry(int section, int program);
-    void OnHelp();
     // What the live preview draws: the project as Save would write it, in its project folder, with the current
     // section and program selected.
     menu_preview::Request PreviewRequest() const;
@@ -256,6 +255,8 @@ private:
     platform::Services m_services;
     ProjectModel m_model;
     IniReader m_reader;
+    std::unique_ptr<EditorPlatform> m_platform;
+    std::unique_ptr<EditorSession> m_session; // on m_model, m_reader, this window and m_platform
 
     CConfigMenuBar* m_menuBar = nullptr; // owned by the window, as is the editor below
     CProgramEditor* m_programEditor = nullptr;

@@ -13,8 +13,6 @@
 #include "configurator/core/config_writer.h"
 #include "configurator/core/project_launch.h"
 #include "configurator/editor_paths.h"
-#include "configurator/file_encoding.h"
-#include "configurator/help_page.h"
 #include "configurator/interface_language.h"
 #include "configurator/message_wording.h"
 #include "configurator/recent_files.h"
@@ -33,81 +31,67 @@ namespace {
 
 constexpr const char* kProgramName = "Menuforge";
 
-std::optional<std::string> ChosenPath(const QString& chosen)
-{
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return core_path::Encode(QDir::toNativeSeparators(chosen));
-}
-
-// A file that Open can read now: a regular file that opens for reading.
-bool Readable(const QString& path)
-{
-    QFile file(path);
-    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
-}
-
 } // namespace
 
 void CConfigDlg::RunMenuCommand(int command)
 {
     switch (command) {
     case kCmdNew:
-        OnNew();
+        m_session->New();
         break;
     case kCmdWizard:
-        Say(tr("Function is under construction."), QString::fromLatin1(kProgramName));
+        Tell(EditorNotice::UnderConstruction, {});
         break;
     case kCmdOpen:
-        OnOpen();
+        m_session->Open();
         break;
     case kCmdOpenOld:
-        OnOpenOld();
+        m_session->OpenOld();
         break;
     case kCmdSave:
-        RunSave();
+        m_session->Save();
         break;
     case kCmdSaveAs:
-        RunSaveAs();
+        m_session->SaveAs();
         break;
     case kCmdView:
-        OnView();
+        m_session->View();
         break;
     case kCmdCheckProject:
         OnCheckProject();
         break;
     case kCmdPublish:
-        OnPublish();
+        m_session->Publish();
         break;
     case kCmdExit:
         RunExitFlow();
         break;
     case kCmdUndo:
-        OnUndo();
+        m_session->Undo();
         break;
     case kCmdRedo:
-        OnRedo();
+        m_session->Redo();
         break;
     case kCmdPrimarySettings:
-        OnSettings(SettingsDialog::Primary);
+        m_session->Settings(SettingsForm::Primary);
         break;
     case kCmdFonts:
-        OnSettings(SettingsDialog::Fonts);
+        m_session->Settings(SettingsForm::Fonts);
         break;
     case kCmdColors:
-        OnSettings(SettingsDialog::Colors);
+        m_session->Settings(SettingsForm::Colors);
         break;
     case kCmdPictures:
-        OnSettings(SettingsDialog::Pictures);
+        m_session->Settings(SettingsForm::Pictures);
         break;
     case kCmdMusic:
-        OnSettings(SettingsDialog::Music);
+        m_session->Settings(SettingsForm::Music);
         break;
     case kCmdSwitchLanguage:
-        OnSwitchLanguage();
+        m_session->SwitchLanguage();
         break;
     case kCmdHelp:
-        OnHelp();
+        m_session->Help();
         break;
     case kCmdAbout:
         OnAbout(true);
@@ -129,169 +113,236 @@ void CConfigDlg::ShowMessages(const std::vector<Message>& messages)
         message_wording::Show(m_services.prompts, this, message);
 }
 
-// ---- saving and the unsaved-changes prompt ----
+// ---- the session's view ----
 
 AfterPrompt CConfigDlg::AskSaveChanges(PromptPurpose purpose)
 {
-    SavePromptSteps steps;
-    steps.ask = [this] {
-        switch (message_wording::Show(m_services.prompts, this, Message{ MessageCode::AskSaveChanges, {} })) {
-        case platform::Prompts::Answer::Yes:
-            return SaveAnswer::Yes;
-        case platform::Prompts::Answer::No:
-            return SaveAnswer::No;
-        default:
-            return SaveAnswer::Cancel;
-        }
-    };
-    steps.applyProgramSettings = [this] { ApplyFieldsForSave(); };
-    steps.save = [this] { return RunSave(); };
-    const AfterPrompt next = ::AskSaveChanges(m_model, purpose, steps);
-    Show();
-    return next;
+    return m_session->AskSaveChanges(purpose);
 }
 
-void CConfigDlg::ApplyFieldsForSave()
+bool CConfigDlg::RunExitFlow()
 {
-    ApplyCurrentFields();
-    RebuildProgramList(m_model.currentProgram);
-}
-
-SaveResult CConfigDlg::RunSave()
-{
-    SaveSteps steps;
-    steps.chooseFile = [this] { return ChosenPath(AskSaveAsFile()); };
-    steps.askChangedOnDisk = [this] {
-        const QString file = core_path::Decode(m_model.CurrentFile);
-        const int choice = m_services.prompts.Choose(
-            this,
-            tr("The file \"%1\" was changed by another program after it was opened or saved here.\n\nReload it and "
-               "lose the changes made here, keep it as it is and save nothing, or save anyway and replace it?")
-                .arg(file),
-            tr("File changed"), { tr("&Reload"), tr("&Save anyway"), tr("&Keep") }, platform::Prompts::Icon::Warning);
-        return choice == 0 ? DiskChangeAnswer::Reload
-            : choice == 1  ? DiskChangeAnswer::SaveAnyway
-                           : DiskChangeAnswer::Keep;
-    };
-    steps.applyProgramSettings = [this] {
-        file_encoding::HoldTextsAsShown(m_model);
-        ApplyFieldsForSave();
-        file_encoding::MakeOneEncoding(m_model);
-    };
-    std::vector<Message> messages;
-    file_encoding::MakeOneEncoding(m_model);
-    const SaveResult result = SaveDocument(m_model, m_reader, steps, messages);
-    HoldTextsAfterWrite();
-    if (result == SaveResult::Written)
-        m_history->MarkSaved();
-    ShowMessages(messages);
-    if (result == SaveResult::Reloaded)
-        AfterDocumentLoaded(m_model.documentFile == DocumentFile::Config);
-    if (result == SaveResult::Written)
-        RememberDocumentFile();
-    SetTitle();
-    Show();
-    return result;
-}
-
-// The texts of a Windows-1251 file, written in its bytes, are held as shown again; the program list, rebuilt while
-// the fields were applied on the way, shows them so too.
-void CConfigDlg::HoldTextsAfterWrite()
-{
-    if (m_model.fileForm.TextsAreUtf8() || m_model.textsHeldAsUtf8)
-        return;
-    file_encoding::HoldTextsAsShown(m_model);
-    RebuildProgramList(m_model.currentProgram);
-}
-
-QString CConfigDlg::AskSaveAsFile()
-{
-    return m_services.prompts.SaveFile(this, tr("Save As"), core_path::Decode(SaveAsFolder(m_model)),
-                                       tr("Inf files (*.ini)"), QStringLiteral("ini"));
-}
-
-SaveResult CConfigDlg::RunSaveAs()
-{
-    std::vector<Message> messages;
-    // The fields applied on the way are texts of the document too: they take its one encoding before the write.
-    const auto applyFields = [this] {
-        file_encoding::HoldTextsAsShown(m_model);
-        ApplyFieldsForSave();
-        file_encoding::MakeOneEncoding(m_model);
-    };
-    file_encoding::MakeOneEncoding(m_model);
-    const SaveResult result = SaveDocumentAs(m_model, m_reader, ChosenPath(AskSaveAsFile()), messages, applyFields);
-    HoldTextsAfterWrite();
-    if (result == SaveResult::Written)
-        m_history->MarkSaved();
-    ShowMessages(messages);
-    if (result == SaveResult::Written)
-        RememberDocumentFile();
-    SetTitle();
-    Show();
-    return result;
-}
-
-// ---- opening ----
-
-void CConfigDlg::OnOpen()
-{
-    if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
-        return;
-    // A name that does not exist yet is taken too: the document is then named after it and Save creates it.
-    OpenChosen(m_services.prompts.OpenFileAnyName(this, tr("Open"), core_path::Decode(m_model.ProjectPath),
-                                                  tr("Autorun-config file (*.ini);;All files (*.*)")));
-}
-
-void CConfigDlg::OpenChosen(const QString& chosen)
-{
-    std::vector<Message> messages;
-    const OpenResult opened = OpenDocument(m_model, m_reader, ChosenPath(chosen), messages);
-    ShowMessages(messages);
-    if (LeftAsItWas(opened))
-        return;
-    AfterDocumentLoaded(true);
-    // A theme gave a new document its colours: the theme file is not the document's.
-    if (opened == OpenResult::ThemeApplied)
-        return;
-    // A name that does not exist yet becomes recent once Save has made the file.
-    if (QFileInfo(chosen).isFile())
-        RememberDocumentFile();
-    ShowMisreadValues();
+    return m_session->Exit();
 }
 
 void CConfigDlg::OnOpenRecent(const QString& file)
 {
-    if (!Readable(file)) {
-        Say(tr("The file \"%1\" is missing or cannot be read.\nIt is taken off the list of recent files.").arg(file),
-            tr("Recent files"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
-        m_menuBar->SetRecentFiles(recent_files::Remove(file));
-        return;
-    }
-    if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
-        return;
-    OpenChosen(file);
+    m_session->OpenRecent(core_path::Encode(file));
 }
 
 bool CConfigDlg::OpenAtStart(const QString& file)
 {
-    const QString path = QFileInfo(file).absoluteFilePath();
-    if (!Readable(path)) {
-        Say(tr("The file \"%1\" is missing or cannot be read.\nThe editor starts with a new document.")
-                .arg(QDir::toNativeSeparators(path)),
-            QString::fromLatin1(kProgramName), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
-        return false;
-    }
-    OpenChosen(path);
-    return true;
+    return m_session->OpenAtStart(core_path::Encode(QFileInfo(file).absoluteFilePath()));
 }
 
-void CConfigDlg::RememberDocumentFile()
+EditorAnswer CConfigDlg::Ask(EditorQuestion question, const std::vector<std::string>& args)
 {
-    m_menuBar->SetRecentFiles(recent_files::Add(core_path::Decode(m_model.CurrentFile)));
+    switch (question) {
+    case EditorQuestion::SaveChanges:
+        switch (message_wording::Show(m_services.prompts, this, Message{ MessageCode::AskSaveChanges, {} })) {
+        case platform::Prompts::Answer::Yes:
+            return EditorAnswer::Yes;
+        case platform::Prompts::Answer::No:
+            return EditorAnswer::No;
+        default:
+            return EditorAnswer::Cancel;
+        }
+    case EditorQuestion::ChangedOnDisk: {
+        const int choice = m_services.prompts.Choose(
+            this,
+            tr("The file \"%1\" was changed by another program after it was opened or saved here.\n\nReload it and "
+               "lose the changes made here, keep it as it is and save nothing, or save anyway and replace it?")
+                .arg(core_path::Decode(args.at(0))),
+            tr("File changed"), { tr("&Reload"), tr("&Save anyway"), tr("&Keep") }, platform::Prompts::Icon::Warning);
+        return choice == 0 ? EditorAnswer::Reload : choice == 1 ? EditorAnswer::SaveAnyway : EditorAnswer::Keep;
+    }
+    case EditorQuestion::ApplyFields:
+        return Say(tr("Parametrs of current programm is modified. Save it?"), tr("Save settings"),
+                   platform::Prompts::Buttons::OkCancel)
+                == platform::Prompts::Answer::Ok
+            ? EditorAnswer::Yes
+            : EditorAnswer::No;
+    case EditorQuestion::CopyShell:
+        return Say(tr("There is no \"%1\" in the project folder \"%2\".\nCopy the one that comes "
+                      "with the configurator there and start it?")
+                       .arg(core_path::Decode(args.at(0)), core_path::Decode(args.at(1))),
+                   QString::fromLatin1(kProgramName), platform::Prompts::Buttons::YesNo,
+                   platform::Prompts::Icon::Question)
+                == platform::Prompts::Answer::Yes
+            ? EditorAnswer::Yes
+            : EditorAnswer::No;
+    }
+    return EditorAnswer::Cancel;
 }
 
-void CConfigDlg::ShowMisreadValues()
+std::optional<std::string> CConfigDlg::PickFile(FilePick pick, const std::string& startFolder)
+{
+    const QString folder = core_path::Decode(startFolder);
+    QString chosen;
+    switch (pick) {
+    case FilePick::Open:
+        chosen = m_services.prompts.OpenFileAnyName(this, tr("Open"), folder,
+                                                    tr("Autorun-config file (*.ini);;All files (*.*)"));
+        break;
+    case FilePick::OpenOld:
+        chosen = m_services.prompts.OpenFileAnyName(
+            this, tr("Open"), folder,
+            tr("Old autorun-config file (%1);;All files (*.*)").arg(QString::fromLatin1(FilePatterns(pick))));
+        break;
+    case FilePick::SaveAs:
+        chosen
+            = m_services.prompts.SaveFile(this, tr("Save As"), folder, tr("Inf files (*.ini)"), QStringLiteral("ini"));
+        break;
+    case FilePick::View:
+        chosen = m_services.prompts.OpenFile(this, tr("Open"), folder,
+                                             QStringLiteral("Файл настройки (*.ini);;Все файлы (*.*)"));
+        break;
+    }
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return core_path::Encode(QDir::toNativeSeparators(chosen));
+}
+
+void CConfigDlg::Tell(const std::vector<Message>& messages)
+{
+    ShowMessages(messages);
+}
+
+void CConfigDlg::Tell(EditorNotice notice, const std::vector<std::string>& args)
+{
+    const auto arg = [&args](std::size_t at) { return core_path::Decode(args.at(at)); };
+    switch (notice) {
+    case EditorNotice::RecentFileMissing:
+        Say(tr("The file \"%1\" is missing or cannot be read.\nIt is taken off the list of recent files.").arg(arg(0)),
+            tr("Recent files"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
+        return;
+    case EditorNotice::StartFileMissing:
+        Say(tr("The file \"%1\" is missing or cannot be read.\nThe editor starts with a new document.")
+                .arg(QDir::toNativeSeparators(arg(0))),
+            QString::fromLatin1(kProgramName), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
+        return;
+    case EditorNotice::NeedProjectPath:
+        // This one message has no Russian form.
+        Say(QStringLiteral("Please enter \"Proect path to disk folders\" first!"), QStringLiteral("Oops!"));
+        return;
+    case EditorNotice::NoShell:
+        Say(tr("There is no \"%1\" in the project folder \"%2\", and none comes with the configurator to copy "
+               "there.")
+                .arg(arg(0), arg(1)),
+            tr("Oops!", "browse"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
+        return;
+    case EditorNotice::UnderConstruction:
+        Say(tr("Function is under construction."), QString::fromLatin1(kProgramName));
+        return;
+    case EditorNotice::HelpMissing:
+        Say(tr("The help page \"%1\" is missing.").arg(arg(0)), tr("Help", "caption"), platform::Prompts::Buttons::Ok,
+            platform::Prompts::Icon::Warning);
+        return;
+    case EditorNotice::HelpNotOpened:
+        Say(tr("No program could open the help page \"%1\".\nOpen it in a web browser.").arg(arg(0)),
+            tr("Help", "caption"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
+        return;
+    case EditorNotice::CopyFailed:
+        Say(tr("Can not copy \"%1\" to \"%2\".").arg(arg(0), arg(1)), tr("Error"), platform::Prompts::Buttons::Ok,
+            platform::Prompts::Icon::Warning);
+        return;
+    }
+}
+
+std::optional<bool> CConfigDlg::OpenSettingsForm(SettingsForm form)
+{
+    const auto found = m_settingsDialogs.find(form);
+    if (found == m_settingsDialogs.end() || !found->second)
+        return std::nullopt;
+    return found->second(m_model, m_services, this);
+}
+
+void CConfigDlg::RecordStep(std::optional<EditStep> step)
+{
+    Record(std::move(step));
+}
+
+void CConfigDlg::ShowSlotLabels()
+{
+    m_programEditor->SetSlotLabels();
+}
+
+void CConfigDlg::ApplyProgramFields()
+{
+    ApplyCurrentFields();
+}
+
+void CConfigDlg::ShowProgramList()
+{
+    RebuildProgramList(m_model.currentProgram);
+}
+
+void CConfigDlg::ShowEditMenu()
+{
+    UpdateEditMenu();
+}
+
+void CConfigDlg::DocumentLoaded(bool refreshSlotLabels)
+{
+    m_history->Clear();
+    SetTitle();
+    if (refreshSlotLabels)
+        m_programEditor->SetSlotLabels();
+    RebuildSectionList(-1);
+    RebuildProgramList(-1);
+    DropCurrentProgram();
+    Show();
+}
+
+void CConfigDlg::DocumentSaved()
+{
+    m_history->MarkSaved();
+}
+
+void CConfigDlg::DocumentUnsaved()
+{
+    m_history->MarkUnsaved();
+}
+
+void CConfigDlg::RememberRecent(const std::string& file)
+{
+    m_menuBar->SetRecentFiles(recent_files::Add(core_path::Decode(file)));
+}
+
+void CConfigDlg::ForgetRecent(const std::string& file)
+{
+    m_menuBar->SetRecentFiles(recent_files::Remove(core_path::Decode(file)));
+}
+
+void CConfigDlg::ShowTitle()
+{
+    SetTitle();
+}
+
+void CConfigDlg::ShowProject()
+{
+    Show();
+}
+
+void CConfigDlg::ShowLanguage(InterfaceLanguage language)
+{
+    ApplyInterfaceLanguage(language);
+    // Without a translator change (no Russian translation built) the texts are set all the same.
+    Retranslate();
+}
+
+void CConfigDlg::OpenPublish(bool unsavedChanges)
+{
+    CPublishDlg::Run(m_services.prompts, PublishedConfiguration(), this, {}, unsavedChanges);
+}
+
+void CConfigDlg::Close()
+{
+    m_closing = true;
+    QDialog::done(QDialog::Accepted);
+}
+
+void CConfigDlg::ReportMisreadValues()
 {
     // Values written by hand in another shape than the menu reads them (a font size without its leading zero, a
     // colour above 255): the author learns which, what they read as, and how to write them.
@@ -313,155 +364,7 @@ void CConfigDlg::ShowMisreadValues()
         tr("Misread values"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
 }
 
-void CConfigDlg::OnOpenOld()
-{
-    if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
-        return;
-    // The old format's files are named .inf; some were renamed .ini.
-    const QString chosen = m_services.prompts.OpenFileAnyName(
-        this, tr("Open"), QString(), tr("Old autorun-config file (*.inf *.ini);;All files (*.*)"));
-    std::vector<Message> messages;
-    const OpenResult opened = OpenLegacyDocument(m_model, m_reader, ChosenPath(chosen), messages);
-    ShowMessages(messages);
-    if (LeftAsItWas(opened))
-        return;
-    // The old format holds no button captions: the row labels stay as they are.
-    AfterDocumentLoaded(opened == OpenResult::ThemeApplied);
-}
-
-void CConfigDlg::AfterDocumentLoaded(bool refreshSlotLabels)
-{
-    // Every text of the document shows by the file's one rule, whatever its own bytes would read as alone.
-    file_encoding::HoldTextsAsShown(m_model);
-    // A document the core made from a theme is in no file yet: its history starts away from a saved step.
-    const bool unsaved = m_model.SaveState == DocState::NoSave;
-    m_history->Clear();
-    if (unsaved)
-        m_history->MarkUnsaved();
-    SetTitle();
-    if (refreshSlotLabels)
-        m_programEditor->SetSlotLabels();
-    RebuildSectionList(-1);
-    RebuildProgramList(-1);
-    DropCurrentProgram();
-    Show();
-}
-
-// ---- New and Exit ----
-
-void CConfigDlg::OnNew()
-{
-    // The question about this document comes first, while this window is the only one: a second window opened
-    // before it would cover the question.
-    if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
-        return;
-    m_services.shell.StartProcess(QCoreApplication::applicationFilePath(), {}, QString());
-    m_closing = true;
-    QDialog::done(QDialog::Accepted);
-}
-
-bool CConfigDlg::RunExitFlow()
-{
-    if (AskSaveChanges(PromptPurpose::DropsDocument) == AfterPrompt::Stop)
-        return false;
-    m_closing = true;
-    QDialog::done(QDialog::Accepted);
-    return true;
-}
-
-// ---- settings and language ----
-
-void CConfigDlg::OnSettings(SettingsDialog which)
-{
-    const auto found = m_settingsDialogs.find(which);
-    if (found == m_settingsDialogs.end() || !found->second) {
-        Say(tr("Function is under construction."), QString::fromLatin1(kProgramName));
-        return;
-    }
-    static const std::map<SettingsDialog, StepKind> kSteps = {
-        { SettingsDialog::Primary, StepKind::PrimarySettings },
-        { SettingsDialog::Fonts, StepKind::Fonts },
-        { SettingsDialog::Colors, StepKind::Colors },
-        { SettingsDialog::Pictures, StepKind::Pictures },
-        { SettingsDialog::Music, StepKind::Music },
-    };
-    const ProjectSettings before(m_model);
-    if (found->second(m_model, m_services, this)) {
-        m_model.SaveState = DocState::NoSave;
-        Record(RecordSettingsChange(kSteps.at(which), before, m_model));
-    }
-    if (which == SettingsDialog::Primary)
-        m_programEditor->SetSlotLabels();
-    Show();
-}
-
-void CConfigDlg::OnSwitchLanguage()
-{
-    // Every supported system takes both languages, so the switch is never refused.
-    m_model.UiLanguage
-        = m_model.UiLanguage == InterfaceLanguage::Russian ? InterfaceLanguage::English : InterfaceLanguage::Russian;
-    ApplyInterfaceLanguage(m_model.UiLanguage);
-    // Without a translator change (no Russian translation built) the texts are set all the same.
-    Retranslate();
-    Show();
-}
-
 // ---- test run, View, Help, About ----
-
-void CConfigDlg::OnTestRun()
-{
-    if (AskSaveChanges(PromptPurpose::KeepsDocument) == AfterPrompt::Stop)
-        return;
-    const TestRunPlan plan = PlanTestRun(m_model, [](const std::string& folder, const std::string& name) {
-        const QString found = platform::paths::Resolve(core_path::Decode(folder), core_path::Decode(name));
-        return QFileInfo(found).isFile() ? core_path::Encode(found) : std::string();
-    });
-    const QString projectPath = core_path::Decode(m_model.ProjectPath);
-    const QString name = ShellExecutableName();
-    const QString shell = core_path::Decode(plan.shell);
-    const QString workingFolder = core_path::Decode(plan.workingFolder);
-    switch (plan.step) {
-    case TestRunPlan::Step::NeedProjectPath:
-        // This one message has no Russian form.
-        Say(QStringLiteral("Please enter \"Proect path to disk folders\" first!"), QStringLiteral("Oops!"));
-        return;
-    case TestRunPlan::Step::Start:
-        m_services.shell.StartProcess(shell, {}, workingFolder);
-        return;
-    case TestRunPlan::Step::NoShell:
-        Say(tr("There is no \"%1\" in the project folder \"%2\", and none comes with the configurator to copy "
-               "there.")
-                .arg(name, projectPath),
-            tr("Oops!", "browse"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
-        return;
-    case TestRunPlan::Step::OfferCopy:
-        break;
-    }
-    // The project has no shell of its own yet: offer the one that comes with the configurator.
-    const auto answer
-        = Say(tr("There is no \"%1\" in the project folder \"%2\".\nCopy the one that comes "
-                 "with the configurator there and start it?")
-                  .arg(name, projectPath),
-              QString::fromLatin1(kProgramName), platform::Prompts::Buttons::YesNo, platform::Prompts::Icon::Question);
-    if (answer != platform::Prompts::Answer::Yes)
-        return;
-    const QString target = QDir::toNativeSeparators(platform::paths::ToNative(core_path::Decode(plan.copyTo)));
-    if (!platform::files::CopyFile(shell, target)) {
-        Say(tr("Can not copy \"%1\" to \"%2\".").arg(shell, target), tr("Error"), platform::Prompts::Buttons::Ok,
-            platform::Prompts::Icon::Warning);
-        return;
-    }
-    m_services.shell.StartProcess(target, {}, workingFolder);
-}
-
-void CConfigDlg::OnView()
-{
-    const QString chosen = m_services.prompts.OpenFile(this, tr("Open"), QString(),
-                                                       QStringLiteral("Файл настройки (*.ini);;Все файлы (*.*)"));
-    if (chosen.isEmpty())
-        return;
-    m_services.shell.EditText(chosen);
-}
 
 void CConfigDlg::OnCheckProject()
 {
@@ -483,18 +386,10 @@ void CConfigDlg::OnCheckProject()
                 [this](int section, int program) { SelectMenuEntry(section, program); });
         connect(m_checkDlg, &CCheckDlg::settingsActivated, this, [this](const QString& iniSection) {
             // The settings dialog that edits the keys of that section; the list then shows what is left.
-            namespace keys = config_keys;
-            static const std::map<std::string_view, SettingsDialog> kEditedBy = {
-                { keys::kSettings, SettingsDialog::Primary },  { keys::kWindow, SettingsDialog::Primary },
-                { keys::kButtons, SettingsDialog::Primary },   { keys::kMessages, SettingsDialog::Primary },
-                { keys::kFonts, SettingsDialog::Fonts },       { keys::kColors, SettingsDialog::Colors },
-                { keys::kPictures, SettingsDialog::Pictures }, { keys::kMusic, SettingsDialog::Music },
-            };
-            const auto found = kEditedBy.find(iniSection.toStdString());
-            if (found == kEditedBy.end())
-                return;
-            OnSettings(found->second);
-            m_checkDlg->Recheck();
+            if (const std::optional<SettingsForm> form = SettingsFormOfSection(iniSection.toStdString())) {
+                m_session->Settings(*form);
+                m_checkDlg->Recheck();
+            }
         });
     } else {
         m_checkDlg->SetRunner(runner);
@@ -529,17 +424,8 @@ menu_preview::Request CConfigDlg::PreviewRequest() const
 void CConfigDlg::OnPreviewSlotClicked(int slot)
 {
     m_primaryFocusSlot = slot;
-    OnSettings(SettingsDialog::Primary);
+    m_session->Settings(SettingsForm::Primary);
     m_primaryFocusSlot = -1;
-}
-
-void CConfigDlg::OnPublish()
-{
-    // Publishing copies files that lie on disc: unsaved changes are offered for saving first, as the test run does.
-    if (AskSaveChanges(PromptPurpose::KeepsDocument) == AfterPrompt::Stop)
-        return;
-    // Answered No, or a Save that did not happen: what is on disc is published, and the dialog says so.
-    CPublishDlg::Run(m_services.prompts, PublishedConfiguration(), this, {}, HasUnsavedChanges(m_model));
 }
 
 QString CConfigDlg::PublishedConfiguration() const
@@ -576,21 +462,6 @@ void CConfigDlg::SelectMenuEntry(int section, int program)
         OnProgramSelected(program);
     }
     activateWindow();
-}
-
-void CConfigDlg::OnHelp()
-{
-    const QString page = help_page::Locate(core_path::Decode(m_model.ProgramFolder));
-    if (!QFileInfo(page).isFile()) {
-        Say(tr("The help page \"%1\" is missing.").arg(page), tr("Help", "caption"), platform::Prompts::Buttons::Ok,
-            platform::Prompts::Icon::Warning);
-        return;
-    }
-    m_services.shell.OpenUrl(QUrl::fromLocalFile(page).toString(), this, [this, page](bool opened) {
-        if (!opened)
-            Say(tr("No program could open the help page \"%1\".\nOpen it in a web browser.").arg(page),
-                tr("Help", "caption"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::Warning);
-    });
 }
 
 void CConfigDlg::OnAbout(bool hideWhileOpen)

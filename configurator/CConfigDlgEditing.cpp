@@ -38,24 +38,11 @@ void ClearNameEntry(QLineEdit* entry)
 
 // ---- selection ----
 
-bool CConfigDlg::RunSelectionPrompt()
-{
-    if (m_model.ProgramSaveState != DocState::NoSave)
-        return false;
-    const auto answer = Say(tr("Parametrs of current programm is modified. Save it?"), tr("Save settings"),
-                            platform::Prompts::Buttons::OkCancel);
-    if (answer == platform::Prompts::Answer::Ok)
-        ApplyCurrentFields();
-    m_model.ProgramSaveState = DocState::Saved;
-    UpdateEditMenu();
-    return answer == platform::Prompts::Answer::Ok;
-}
-
 void CConfigDlg::OnSectionSelected(int row)
 {
     if (row < 0)
         return;
-    RunSelectionPrompt();
+    m_session->ApplyTypedFieldsFirst();
     SelectSection(m_model, row);
     m_programEditor->SetEnabled(false);
     // No program is current now: the buffers have no entry to go to.
@@ -68,7 +55,7 @@ void CConfigDlg::OnProgramSelected(int row)
 {
     if (row < 0)
         return;
-    RunSelectionPrompt();
+    m_session->ApplyTypedFieldsFirst();
     const std::optional<ProgramFields> fields = SelectProgram(m_model, row);
     if (!fields)
         return;
@@ -98,20 +85,13 @@ void CConfigDlg::Record(std::optional<EditStep> step)
 
 // ---- undo and redo ----
 
-void CConfigDlg::OnUndo()
+void CConfigDlg::StepBack()
 {
-    // Fields typed in but not applied are the latest change: applied as a step of their own, they are what this
-    // undo takes back, and redo brings them back.
-    if (m_model.ProgramSaveState == DocState::NoSave)
-        ApplyCurrentFields();
     m_history->Undo();
 }
 
-void CConfigDlg::OnRedo()
+void CConfigDlg::StepForward()
 {
-    // Fields typed in but not applied are a change after every step: nothing is left to redo before them.
-    if (m_model.ProgramSaveState == DocState::NoSave)
-        return;
     m_history->Redo();
 }
 
@@ -141,13 +121,9 @@ void CConfigDlg::UpdateEditMenu()
 {
     if (m_history == nullptr)
         return; // texts set while the window is being made
-    // Unapplied fields make the first undo theirs.
-    const bool fieldsEdited = m_model.ProgramSaveState == DocState::NoSave;
-    const std::optional<StepKind> undo
-        = fieldsEdited ? std::optional(StepKind::ProgramSettings) : m_history->UndoKind();
-    const std::optional<StepKind> redo = fieldsEdited ? std::nullopt : m_history->RedoKind();
-    m_menuBar->SetHistoryItems(CEditHistory::UndoItem(undo), undo.has_value(), CEditHistory::RedoItem(redo),
-                               redo.has_value());
+    const EditMenuItems items = m_history->MenuItems();
+    m_menuBar->SetHistoryItems(CEditHistory::UndoItem(items.undo), items.undo.has_value(),
+                               CEditHistory::RedoItem(items.redo), items.redo.has_value());
 }
 
 // ---- the tree ----
@@ -320,7 +296,8 @@ bool CConfigDlg::HandleDrag(QListWidget* list, QEvent* event)
         QStringList paths;
         for (const QUrl& url : drag->mimeData()->urls())
             // An address that is no local file lies outside the project folder and is refused as such.
-            paths << (url.isLocalFile() ? QDir::toNativeSeparators(QDir::cleanPath(url.toLocalFile())) : url.toString());
+            paths << (url.isLocalFile() ? QDir::toNativeSeparators(QDir::cleanPath(url.toLocalFile()))
+                                        : url.toString());
         AddDroppedPaths(paths);
         return true;
     }
@@ -359,27 +336,27 @@ void CConfigDlg::MoveEntry(QListWidget* list, int from, int to)
 void CConfigDlg::AddDroppedPaths(const QStringList& paths)
 {
     // Every path is checked before anything is added: a drop either adds all its programs or none.
-    std::vector<std::pair<QString, ProgramFields>> programs;
+    std::vector<NewProgram> programs;
     for (const QString& path : paths) {
         const std::optional<ProgramFields> fields = m_programEditor->FieldsForDroppedPath(path);
         if (!fields)
             return;
         const QFileInfo info(path);
-        programs.emplace_back(info.isDir() ? info.fileName() : info.completeBaseName(), *fields);
+        programs.push_back({ text_codec::Encode(info.isDir() ? info.fileName() : info.completeBaseName()), *fields });
     }
     // Edits of the current program are asked about once, as choosing another program asks.
-    RunSelectionPrompt();
-    for (const auto& [name, fields] : programs) {
-        if (!AddProgramNamed(name))
-            return;
-        // The new program is chosen, given its fields and saved, as the author would with its row and button 1019.
-        const int row = m_ui->programsList->count() - 1;
-        {
-            const QSignalBlocker blocker(m_ui->programsList);
-            m_ui->programsList->setCurrentRow(row);
+    m_session->ApplyTypedFieldsFirst();
+    m_model.currentSection = SelectedRow(m_ui->sectionsList);
+    m_model.currentProgram = SelectedRow(m_ui->programsList);
+    // The whole drop is one step: one undo takes every program it added back.
+    RecordedEdit recorded = RecordAddPrograms(m_model, programs);
+    if (recorded.step) {
+        RebuildProgramList(m_model.currentProgram);
+        if (const std::optional<ProgramFields> fields = SelectProgram(m_model, m_model.currentProgram)) {
+            m_programEditor->SetEnabled(true);
+            m_programEditor->SetFields(*fields);
+            m_model.ProgramSaveState = DocState::Saved;
         }
-        OnProgramSelected(row);
-        m_programEditor->SetFields(fields);
-        OnApplyProgramSettings();
     }
+    FinishEdit(std::move(recorded));
 }

@@ -1,50 +1,28 @@
 #include "configurator/CEditHistory.h"
 
-#include <QUndoCommand>
-#include <QUndoStack>
-
-namespace {
-
-// One step on the stack. Pushing a command runs its redo: the change is already made, so the first one does nothing.
-class StepCommand : public QUndoCommand
-{
-public:
-    StepCommand(ProjectModel& model, EditStep step)
-        : m_model(model)
-        , m_step(std::move(step))
-    {
-    }
-
-    void undo() override { m_step.Undo(m_model); }
-    void redo() override
-    {
-        if (m_made)
-            m_step.Redo(m_model);
-        m_made = true;
-    }
-    const EditStep& Step() const { return m_step; }
-
-private:
-    ProjectModel& m_model;
-    EditStep m_step;
-    bool m_made = false;
-};
-
-} // namespace
-
 CEditHistory::CEditHistory(ProjectModel& model, QObject* parent)
     : QObject(parent)
     , m_model(model)
-    , m_stack(new QUndoStack(this))
 {
-    m_stack->setUndoLimit(kStepLimit);
-    connect(m_stack, &QUndoStack::indexChanged, this, &CEditHistory::changed);
-    connect(m_stack, &QUndoStack::cleanChanged, this, &CEditHistory::savedChanged);
+}
+
+template <typename Change> void CEditHistory::Report(Change&& change)
+{
+    const bool wasSaved = m_history.AtSaved();
+    const std::optional<StepKind> taken = change();
+    emit changed();
+    if (m_history.AtSaved() != wasSaved)
+        emit savedChanged(m_history.AtSaved());
+    if (taken)
+        emit stepTaken(*taken);
 }
 
 void CEditHistory::Record(EditStep step)
 {
-    m_stack->push(new StepCommand(m_model, std::move(step)));
+    Report([&] {
+        m_history.Record(std::move(step));
+        return std::optional<StepKind>();
+    });
 }
 
 void CEditHistory::Record(std::optional<EditStep> step)
@@ -55,62 +33,56 @@ void CEditHistory::Record(std::optional<EditStep> step)
 
 void CEditHistory::Undo()
 {
-    Take(UndoKind(), &QUndoStack::undo);
+    Report([this] { return m_history.Undo(m_model); });
 }
 
 void CEditHistory::Redo()
 {
-    Take(RedoKind(), &QUndoStack::redo);
-}
-
-void CEditHistory::Take(std::optional<StepKind> kind, void (QUndoStack::*move)())
-{
-    if (!kind)
-        return;
-    (m_stack->*move)();
-    if (m_stack->isClean())
-        m_model.SaveState = DocState::Saved;
-    emit stepTaken(*kind);
+    Report([this] { return m_history.Redo(m_model); });
 }
 
 void CEditHistory::MarkSaved()
 {
-    m_stack->setClean();
+    Report([this] {
+        m_history.MarkSaved();
+        return std::optional<StepKind>();
+    });
 }
 
 void CEditHistory::MarkUnsaved()
 {
-    m_stack->resetClean();
+    Report([this] {
+        m_history.MarkUnsaved();
+        return std::optional<StepKind>();
+    });
 }
 
 void CEditHistory::Clear()
 {
-    m_stack->clear();
-    emit changed();
+    Report([this] {
+        m_history.Clear();
+        return std::optional<StepKind>();
+    });
 }
 
 bool CEditHistory::AtSaved() const
 {
-    return m_stack->isClean();
-}
-
-const EditStep* CEditHistory::StepAt(int index) const
-{
-    if (index < 0 || index >= m_stack->count())
-        return nullptr;
-    return &static_cast<const StepCommand*>(m_stack->command(index))->Step();
+    return m_history.AtSaved();
 }
 
 std::optional<StepKind> CEditHistory::UndoKind() const
 {
-    const EditStep* step = StepAt(m_stack->index() - 1);
-    return step ? std::optional(step->Kind()) : std::nullopt;
+    return m_history.UndoKind();
 }
 
 std::optional<StepKind> CEditHistory::RedoKind() const
 {
-    const EditStep* step = StepAt(m_stack->index());
-    return step ? std::optional(step->Kind()) : std::nullopt;
+    return m_history.RedoKind();
+}
+
+EditMenuItems CEditHistory::MenuItems() const
+{
+    return MenuItemsOf(m_history, m_model.ProgramSaveState);
 }
 
 QString CEditHistory::UndoItem(std::optional<StepKind> kind)

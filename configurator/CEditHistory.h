@@ -1,5 +1,6 @@
 #pragma once
 
+#include "configurator/core/edit_history.h"
 #include "configurator/core/edit_steps.h"
 #include "configurator/core/project_model.h"
 
@@ -7,19 +8,17 @@
 #include <QString>
 #include <optional>
 
-class QUndoStack;
-
-// The editor's undo history: the steps of the project (edit_steps.h) on a QUndoStack, newest last. A step is recorded
-// once its change is made; taking it back or doing it again changes the model and reports stepTaken, after which the
-// window shows the project anew. The history knows the step the project was last saved or loaded at: the model's
-// SaveState follows it, so taking every step back to it leaves the project unmodified again.
+// The window's side of the editor's undo history (EditHistory of the core, which keeps the steps, their limit and the
+// saved place): it reports what changed as signals, and words the Edit menu's items in the installed language.
+// Taking a step back or doing it again changes the model and reports stepTaken, after which the window shows the
+// project anew.
 class CEditHistory : public QObject
 {
     Q_OBJECT
 
 public:
     // At most this many steps are kept; the oldest go first.
-    static constexpr int kStepLimit = 100;
+    static constexpr int kStepLimit = static_cast<int>(EditHistory::kStepLimit);
 
     CEditHistory(ProjectModel& model, QObject* parent = nullptr);
 
@@ -40,6 +39,8 @@ public:
     // The kind of the step Undo and Redo would take; nullopt when there is none.
     std::optional<StepKind> UndoKind() const;
     std::optional<StepKind> RedoKind() const;
+    // What the Edit menu's items take, unapplied fields of the current program counted (MenuItemsOf).
+    EditMenuItems MenuItems() const;
     // The Edit menu's items for a step of that kind, in the installed language, with a mnemonic: "Undo rename
     // section", "Redo add program"; plain "Undo" and "Redo" without a step.
     static QString UndoItem(std::optional<StepKind> kind);
@@ -56,10 +57,9 @@ signals:
     void savedChanged(bool atSaved);
 
 private:
-    const EditStep* StepAt(int index) const;
-    // Takes the step of kind (none: nothing to take) by undo or redo of the stack.
-    void Take(std::optional<StepKind> kind, void (QUndoStack::*move)());
+    // Runs change on the history and reports what it changed.
+    template <typename Change> void Report(Change&& change);
 
     ProjectModel& m_model;
-    QUndoStack* m_stack;
+    EditHistory m_history;
 };

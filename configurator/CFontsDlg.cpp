@@ -1,7 +1,9 @@
 #include "configurator/CFontsDlg.h"
 
 #include "common/widgets/control_lookup.h"
+#include "configurator/core/fonts_form.h"
 #include "configurator/dialog_validation.h"
+#include "configurator/form_binding.h"
 #include "ui_CFontsDlg.h"
 
 #include <QEvent>
@@ -10,36 +12,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using dialog_validation::ShowText;
-using dialog_validation::StoreText;
-using dialog_validation::ToUi;
-
 namespace {
 
 struct FontRow
 {
-    FontSetting ProjectModel::*member;
     int labelId;
     int faceId;
     int sizeId;
 };
-// In the order of the rows on screen.
-constexpr std::array<FontRow, 6> kRows{ {
-    { &ProjectModel::BigNameFont, 1138, 1062, 1058 },
-    { &ProjectModel::SmallNameFont, 1139, 1063, 1059 },
-    { &ProjectModel::CommentsFont, 1140, 1064, 1060 },
-    { &ProjectModel::ProgsWindowsFont, 1141, 1065, 1061 },
-    { &ProjectModel::ClockDateFont, 1142, 1068, 1066 },
-    { &ProjectModel::ClockTimeFont, 1143, 1069, 1067 },
+// In the order of the rows on screen (the form's rows).
+constexpr std::array<FontRow, FontsForm::kRows> kRows{ {
+    { 1138, 1062, 1058 },
+    { 1139, 1063, 1059 },
+    { 1140, 1064, 1060 },
+    { 1141, 1065, 1061 },
+    { 1142, 1068, 1066 },
+    { 1143, 1069, 1067 },
 } };
-constexpr int kSizeLength = 3;
-
-// Faces written for Windows name the Cyrillic character set with a " Cyr" suffix; the family is the same.
-QString FamilyOf(const QString& face)
-{
-    const QString suffix = QStringLiteral(" Cyr");
-    return face.endsWith(suffix) ? face.left(face.size() - suffix.size()) : face;
-}
 
 } // namespace
 
@@ -49,23 +38,33 @@ CFontsDlg::CFontsDlg(platform::Services services, const ProjectModel& model, QWi
     , m_services(services)
 {
     m_ui->setupUi(this);
+    std::vector<FieldLimit> limits;
     for (std::size_t r = 0; r < kRows.size(); ++r) {
         const FontRow& row = kRows[r];
+        const int at = static_cast<int>(r);
         auto* face = m_faces[r] = FindControl<QLineEdit>(this, row.faceId);
         auto* size = m_sizes[r] = FindControl<QLineEdit>(this, row.sizeId);
         m_labels[r] = FindControl<QLabel>(this, row.labelId);
-        auto* picker = m_pickers[r] = findChild<QFontComboBox*>(QStringLiteral("picker%1").arg(row.faceId));
-        dialog_validation::LimitEdit(size, kSizeLength, dialog_validation::EditKind::Digits);
+        m_pickers[r] = findChild<QFontComboBox*>(QStringLiteral("picker%1").arg(row.faceId));
+        m_edits.push_back({ face, FontsForm::FaceField(at) });
+        m_edits.push_back({ size, FontsForm::SizeField(at) });
+        limits.push_back(FontsForm::LimitOf(FontsForm::SizeField(at)));
         dialog_validation::ReserveWidth(face, QStringLiteral("Times New Roman Cyr"));
         dialog_validation::ReserveWidth(size, QStringLiteral("000"));
-        const FontSetting& font = model.*row.member;
-        face->setText(ToUi(font.face));
-        ShowText(size, ToUi(font.size));
+    }
+    form_binding::LimitEdits(m_edits, limits);
+    const FontsForm form(model, form_binding::UiCodec());
+    form_binding::Show(m_edits, form);
+    for (std::size_t r = 0; r < kRows.size(); ++r) {
+        QLineEdit* face = m_faces[r];
+        QFontComboBox* picker = m_pickers[r];
         // Show the face in the list when the machine has it; the list never writes the field unless used.
         // A face the machine lacks shows an empty list rather than some other family.
-        picker->setCurrentIndex(picker->findText(FamilyOf(face->text()), Qt::MatchFixedString));
+        const QString family = QString::fromStdString(FontsForm::FamilyOf(face->text().toStdString()));
+        picker->setCurrentIndex(picker->findText(family, Qt::MatchFixedString));
         connect(picker, &QFontComboBox::activated, face, [face, picker] { face->setText(picker->currentText()); });
     }
+    m_form = std::make_unique<FontsForm>(form);
     connect(m_ui->okButton, &QPushButton::clicked, this, &CFontsDlg::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CFontsDlg::reject);
     Retranslate();
@@ -98,27 +97,22 @@ void CFontsDlg::changeEvent(QEvent* event)
 bool CFontsDlg::Run(platform::Services services, ProjectModel& model, QWidget* parent)
 {
     CFontsDlg dialog(services, model, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.ApplyTo(model);
-    model.SaveState = DocState::NoSave;
-    return true;
+    return form_binding::RunSettingsDialog(dialog, model);
 }
 
 void CFontsDlg::accept()
 {
-    for (QLineEdit* size : m_sizes) {
-        if (!dialog_validation::CheckMaxChars(m_services.prompts, this, size, kSizeLength))
-            return;
+    form_binding::Read(m_edits, *m_form);
+    if (const std::optional<FieldProblem> problem = m_form->Check()) {
+        form_binding::ShowProblem(m_services.prompts, this, m_edits, *problem);
+        return;
     }
     QDialog::accept();
 }
 
 void CFontsDlg::ApplyTo(ProjectModel& model) const
 {
-    for (std::size_t r = 0; r < kRows.size(); ++r) {
-        FontSetting& font = model.*kRows[r].member;
-        StoreText(font.face, m_faces[r]->text());
-        StoreText(font.size, m_sizes[r]->text());
-    }
+    FontsForm form = *m_form;
+    form_binding::Read(m_edits, form);
+    form.ApplyTo(model, form_binding::UiCodec());
 }

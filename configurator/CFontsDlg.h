@@ -1,6 +1,8 @@
 #pragma once
 
+#include "configurator/core/fonts_form.h"
 #include "configurator/core/project_model.h"
+#include "configurator/form_binding.h"
 #include "platform/services.h"
 
 #include <QDialog>
@@ -14,10 +16,9 @@ class QFontComboBox;
 class QLabel;
 class QLineEdit;
 
-// The six fonts of the shell's window, each a face name and a size. The face stays free text, stored as typed
-// (the shell asks the system for whatever face is named there); the font list beside it only fills the field.
-// Sizes take up to three digits and are stored as typed (the writer pads them). The dialog works on a copy;
-// OK checks the sizes and ApplyTo copies the twelve texts back; Cancel, Esc and the close box drop every change.
+// The six fonts of the shell's window (FontsForm): each row's edits show the form's face and size, and the font
+// list beside the face only fills that field. OK checks the form and ApplyTo copies the twelve texts back; Cancel,
+// Esc and the close box drop every change.
 // Texts follow the installed translator, and so do the names a screen reader speaks: a face edit is named by
 // its row label, the size edit and the font list after the row. Tab runs through each row left to right.
 //
@@ -54,4 +55,6 @@ private:
     std::array<QLineEdit*, 6> m_sizes{};
     std::array<QLabel*, 6> m_labels{};
     std::array<QFontComboBox*, 6> m_pickers{};
+    form_binding::Edits m_edits;
+    std::unique_ptr<FontsForm> m_form;
 };

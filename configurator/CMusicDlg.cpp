@@ -3,7 +3,9 @@
 #include "common/core_path.h"
 #include "common/widgets/control_lookup.h"
 #include "configurator/CIconButton.h"
+#include "configurator/core/music_form.h"
 #include "configurator/dialog_validation.h"
+#include "configurator/form_binding.h"
 #include "platform/media/track_length.h"
 #include "platform/paths.h"
 #include "ui_CMusicDlg.h"
@@ -15,14 +17,9 @@
 #include <QStyle>
 #include <QToolButton>
 
-using dialog_validation::ShowText;
-using dialog_validation::StoreText;
-using dialog_validation::ToUi;
-
 namespace {
 
 constexpr int kBrowseIcon = 133;
-constexpr int kLengthChars = 4;
 // Row 0 is the start tune, rows 1..15 the tracks.
 constexpr std::array<int, CMusicDlg::kRows> kFileIds{ 1084, 1064, 1065, 1066, 1067, 1068, 1074, 1075,
                                                       1076, 1077, 1078, 1079, 1080, 1081, 1082, 1083 };
@@ -30,7 +27,6 @@ constexpr std::array<int, CMusicDlg::kRows> kLengthIds{ 0,    1069, 1085, 1086, 
                                                         1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098 };
 constexpr std::array<int, CMusicDlg::kRows> kBrowseIds{ 1188, 1172, 1173, 1174, 1175, 1176, 1177, 1178,
                                                         1179, 1180, 1181, 1182, 1183, 1184, 1185, 1186 };
-const QString kPreviewDevice = QStringLiteral("preview");
 
 } // namespace
 
@@ -43,9 +39,11 @@ CMusicDlg::CMusicDlg(platform::Services services, const ProjectModel& model, QWi
     m_ui->setupUi(this);
     for (int row = 0; row < kRows; ++row) {
         m_files[row] = FindControl<QLineEdit>(this, kFileIds[row]);
-        if (kLengthIds[row] != 0) {
+        m_edits.push_back({ m_files[row], MusicForm::FileField(row) });
+        if (MusicForm::HasLength(row)) {
             m_lengths[row] = FindControl<QLineEdit>(this, kLengthIds[row]);
-            dialog_validation::LimitEdit(m_lengths[row], kLengthChars, dialog_validation::EditKind::Digits);
+            m_edits.push_back({ m_lengths[row], MusicForm::LengthField(row) });
+            form_binding::LimitEdits(m_edits, { MusicForm::LimitOf(MusicForm::LengthField(row)) });
         }
         m_captions[row] = findChild<QLabel*>(QStringLiteral("caption%1").arg(row));
         auto* browse = m_browse[row] = FindControl<CIconButton>(this, kBrowseIds[row]);
@@ -56,13 +54,14 @@ CMusicDlg::CMusicDlg(platform::Services services, const ProjectModel& model, QWi
         connect(m_play[row], &QToolButton::toggled, this, [this, row](bool on) { TogglePlay(row, on); });
     }
 
-    m_files[0]->setText(ToUi(model.StartMus));
-    for (int k = 0; k < ProjectModel::kMusicSlots; ++k) {
-        m_files[k + 1]->setText(ToUi(model.BkgMus[k].file));
-        ShowText(m_lengths[k + 1], ToUi(model.BkgMus[k].length));
-    }
+    m_form = std::make_unique<MusicForm>(model, form_binding::UiCodec());
+    form_binding::Show(m_edits, *m_form);
 
-    connect(m_ui->button1187, &CIconButton::clicked, this, [this] { m_files[1]->setText(QStringLiteral("N")); });
+    connect(m_ui->button1187, &CIconButton::clicked, this, [this] {
+        form_binding::Read(m_edits, *m_form);
+        m_form->NoPlaylist();
+        form_binding::Show(m_edits, *m_form);
+    });
     connect(m_ui->okButton, &QPushButton::clicked, this, &CMusicDlg::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CMusicDlg::reject);
     Retranslate();
@@ -102,25 +101,21 @@ void CMusicDlg::changeEvent(QEvent* event)
 bool CMusicDlg::Run(platform::Services services, ProjectModel& model, QWidget* parent)
 {
     CMusicDlg dialog(services, model, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.ApplyTo(model);
-    model.SaveState = DocState::NoSave;
-    return true;
+    return form_binding::RunSettingsDialog(dialog, model);
 }
 
 void CMusicDlg::Browse(int row)
 {
-    const auto file = dialog_validation::ChooseProjectFile(
-        m_services.prompts, this, m_projectPath, QStringLiteral("Please enter directory for current proect first."));
+    const auto file = dialog_validation::ChooseProjectFile(m_services.prompts, this, m_projectPath,
+                                                           MusicForm::BrowseRefusal(m_projectPath.toStdString()));
     if (!file)
         return;
     // The shell moves to the next track by counting seconds against this length, so it is measured on the file
     // itself; a file the media system cannot open gets 0000.
     const QString length = platform::media::MeasureTrackLength(m_services.media, file->fullPath);
-    m_files[row]->setText(file->stored);
-    if (m_lengths[row] != nullptr)
-        ShowText(m_lengths[row], length);
+    form_binding::Read(m_edits, *m_form);
+    m_form->SetFile(row, file->stored.toStdString(), length.toStdString());
+    form_binding::Show(m_edits, *m_form);
 }
 
 void CMusicDlg::TogglePlay(int row, bool play)
@@ -132,16 +127,16 @@ void CMusicDlg::TogglePlay(int row, bool play)
     }
     StopPlaying();
     const QString stored = m_files[row]->text();
-    if (m_projectPath.isEmpty() || stored.isEmpty() || stored == QLatin1String("N")) {
+    if (m_projectPath.isEmpty() || !MusicForm::NamesFile(stored.toStdString())) {
         const QSignalBlocker blocker(m_play[row]);
         m_play[row]->setChecked(false);
         return;
     }
     const QString path = platform::paths::Resolve(platform::paths::ToNative(m_projectPath), stored);
-    const QString open = QStringLiteral("open \"%1\" alias %2").arg(path, kPreviewDevice);
-    if (m_services.media.SendString(open).code != 0
-        || m_services.media.SendString(QStringLiteral("play ") + kPreviewDevice).code != 0) {
-        m_services.media.SendString(QStringLiteral("close ") + kPreviewDevice);
+    const auto [open, start] = MusicForm::ListenCommands(path.toStdString());
+    if (m_services.media.SendString(QString::fromStdString(open)).code != 0
+        || m_services.media.SendString(QString::fromStdString(start)).code != 0) {
+        m_services.media.SendString(QString::fromStdString(MusicForm::StopListeningCommand()));
         const QSignalBlocker blocker(m_play[row]);
         m_play[row]->setChecked(false);
         return;
@@ -154,7 +149,7 @@ void CMusicDlg::StopPlaying()
 {
     if (m_playingRow < 0)
         return;
-    m_services.media.SendString(QStringLiteral("close ") + kPreviewDevice);
+    m_services.media.SendString(QString::fromStdString(MusicForm::StopListeningCommand()));
     QToolButton* button = m_play[m_playingRow];
     m_playingRow = -1;
     const QSignalBlocker blocker(button);
@@ -164,9 +159,10 @@ void CMusicDlg::StopPlaying()
 
 void CMusicDlg::accept()
 {
-    for (QLineEdit* length : m_lengths) {
-        if (length != nullptr && !dialog_validation::CheckMaxChars(m_services.prompts, this, length, kLengthChars))
-            return;
+    form_binding::Read(m_edits, *m_form);
+    if (const std::optional<FieldProblem> problem = m_form->Check()) {
+        form_binding::ShowProblem(m_services.prompts, this, m_edits, *problem);
+        return;
     }
     QDialog::accept();
 }
@@ -179,9 +175,7 @@ void CMusicDlg::done(int result)
 
 void CMusicDlg::ApplyTo(ProjectModel& model) const
 {
-    StoreText(model.StartMus, m_files[0]->text());
-    for (int k = 0; k < ProjectModel::kMusicSlots; ++k) {
-        StoreText(model.BkgMus[k].file, m_files[k + 1]->text());
-        StoreText(model.BkgMus[k].length, m_lengths[k + 1]->text());
-    }
+    MusicForm form = *m_form;
+    form_binding::Read(m_edits, form);
+    form.ApplyTo(model, form_binding::UiCodec());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "configurator/core/music_form.h"
 #include "configurator/core/project_model.h"
+#include "configurator/form_binding.h"
 #include "platform/services.h"
 
 #include <QDialog>
@@ -15,13 +17,12 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
-// The shell's music: the start tune and fifteen background tracks, each a file inside the project folder
-// (stored relative to it with backslashes, "N" for none), the tracks with their length in seconds as four
-// digits. Browsing for a track measures its length through the media control. "N" on the first track switches
-// the background playlist off. A play button per row lets the author listen before choosing; whatever plays is
-// stopped when the dialog closes. The dialog works on a copy; OK checks the lengths and ApplyTo copies the 31
-// values back; Cancel, Esc and the close box drop every change. Texts follow the installed translator; for a
-// screen reader every control of a row is named after the row's caption ("Browse for BkgMus2").
+// The shell's music (MusicForm): the start tune and fifteen background tracks, each a file inside the project
+// folder, the tracks with their length. Browsing for a track measures its length through the media control. A play
+// button per row lets the author listen before choosing; whatever plays is stopped when the dialog closes. OK
+// checks the form and ApplyTo copies the 31 values back; Cancel, Esc and the close box drop every change. Texts follow
+// the installed translator; for a screen reader every control of a row is named after the row's caption ("Browse for
+// BkgMus2").
 //
 // From the main window (menu command 32794, button 1068), the one call is:
 //     CMusicDlg::Run(m_services, m_model, this);
@@ -31,7 +32,7 @@ class CMusicDlg : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int kRows = 1 + ProjectModel::kMusicSlots; // the start tune, then the tracks
+    static constexpr int kRows = MusicForm::kRows; // the start tune, then the tracks
 
     CMusicDlg(platform::Services services, const ProjectModel& model, QWidget* parent = nullptr);
     ~CMusicDlg() override;
@@ -67,4 +68,6 @@ private:
     std::array<QLabel*, kRows> m_captions{};
     std::array<CIconButton*, kRows> m_browse{};
     int m_playingRow = -1;
+    form_binding::Edits m_edits;
+    std::unique_ptr<MusicForm> m_form;
 };

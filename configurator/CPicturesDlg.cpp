@@ -2,7 +2,9 @@
 
 #include "common/core_path.h"
 #include "configurator/CIconButton.h"
+#include "configurator/core/pictures_form.h"
 #include "configurator/dialog_validation.h"
+#include "configurator/form_binding.h"
 #include "platform/paths.h"
 #include "ui_CPicturesDlg.h"
 
@@ -13,16 +15,9 @@
 #include <QPainter>
 #include <QPushButton>
 
-using dialog_validation::ShowText;
-using dialog_validation::StoreText;
-using dialog_validation::ToUi;
-
 namespace {
 
 constexpr int kBrowseIcon = 133;
-constexpr int kLongestTime = 30;
-constexpr int kScreenShotTimeLength = 2;
-constexpr int kTimeLength = 2;
 // The shell's picture decoder refuses pictures whose pixels take more than this.
 constexpr int kPictureLimitMb = 256;
 
@@ -37,9 +32,14 @@ CPicturesDlg::CPicturesDlg(platform::Services services, const ProjectModel& mode
     m_ui->setupUi(this);
     m_ui->button1030->LoadIcons(kBrowseIcon);
     m_ui->button1031->LoadIcons(kBrowseIcon);
-    dialog_validation::LimitEdit(m_ui->edit1064, kScreenShotTimeLength, dialog_validation::EditKind::Digits);
+    m_edits = { { m_ui->edit1005, PicturesForm::StartPicture },
+                { m_ui->edit1006, PicturesForm::Logo },
+                { m_ui->edit1008, PicturesForm::StartTime },
+                { m_ui->edit1064, PicturesForm::ScreenShotTime } };
     // The time takes digits; its range is checked when the dialog is accepted, not at each keystroke.
-    dialog_validation::LimitEdit(m_ui->edit1008, kTimeLength, dialog_validation::EditKind::Digits);
+    form_binding::LimitEdits(
+        m_edits,
+        { PicturesForm::LimitOf(PicturesForm::ScreenShotTime), PicturesForm::LimitOf(PicturesForm::StartTime) });
     // A picture's path inside the project shows whole; so do the two times.
     for (QLineEdit* file : { m_ui->edit1005, m_ui->edit1006 })
         dialog_validation::ReserveWidth(file, QStringLiteral("pictures\\start picture.png"));
@@ -50,15 +50,13 @@ CPicturesDlg::CPicturesDlg(platform::Services services, const ProjectModel& mode
             [this](const QString& text) { ShowThumbnail(m_ui->startThumbnail, text); });
     connect(m_ui->edit1006, &QLineEdit::textChanged, this,
             [this](const QString& text) { ShowThumbnail(m_ui->logoThumbnail, text); });
-    m_ui->edit1005->setText(ToUi(model.StartPicFile));
-    m_ui->edit1006->setText(ToUi(model.Logotip));
-    ShowText(m_ui->edit1008, QString::number(model.StartPicTime));
-    ShowText(m_ui->edit1064, ToUi(model.ScreenShotTime));
+    m_form = std::make_unique<PicturesForm>(model, form_binding::UiCodec());
+    form_binding::Show(m_edits, *m_form);
 
     connect(m_ui->button1030, &CIconButton::clicked, this, [this] { Browse(m_ui->edit1005); });
     connect(m_ui->button1031, &CIconButton::clicked, this, [this] { Browse(m_ui->edit1006); });
-    connect(m_ui->button1048, &CIconButton::clicked, this, [this] { m_ui->edit1005->setText(QStringLiteral("N")); });
-    connect(m_ui->button1049, &CIconButton::clicked, this, [this] { m_ui->edit1006->setText(QStringLiteral("N")); });
+    connect(m_ui->button1048, &CIconButton::clicked, this, [this] { SetNone(PicturesForm::StartPicture); });
+    connect(m_ui->button1049, &CIconButton::clicked, this, [this] { SetNone(PicturesForm::Logo); });
     connect(m_ui->okButton, &QPushButton::clicked, this, &CPicturesDlg::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CPicturesDlg::reject);
 }
@@ -75,17 +73,20 @@ void CPicturesDlg::changeEvent(QEvent* event)
 bool CPicturesDlg::Run(platform::Services services, ProjectModel& model, QWidget* parent)
 {
     CPicturesDlg dialog(services, model, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.ApplyTo(model);
-    model.SaveState = DocState::NoSave;
-    return true;
+    return form_binding::RunSettingsDialog(dialog, model);
+}
+
+void CPicturesDlg::SetNone(PicturesForm::Field picture)
+{
+    form_binding::Read(m_edits, *m_form);
+    m_form->SetNone(picture);
+    form_binding::Show(m_edits, *m_form);
 }
 
 void CPicturesDlg::Browse(QLineEdit* target)
 {
-    const auto file = dialog_validation::ChooseProjectFile(
-        m_services.prompts, this, m_projectPath, QStringLiteral("Please enter directory for current project first."));
+    const auto file = dialog_validation::ChooseProjectFile(m_services.prompts, this, m_projectPath,
+                                                           PicturesForm::BrowseRefusal(m_projectPath.toStdString()));
     if (file)
         target->setText(file->stored);
 }
@@ -93,7 +94,7 @@ void CPicturesDlg::Browse(QLineEdit* target)
 void CPicturesDlg::ShowThumbnail(QLabel* thumbnail, const QString& storedPath)
 {
     thumbnail->clear();
-    if (m_projectPath.isEmpty() || storedPath.isEmpty() || storedPath == QLatin1String("N"))
+    if (m_projectPath.isEmpty() || !PicturesForm::NamesPicture(storedPath.toStdString()))
         return;
     QImageReader reader(platform::paths::Resolve(platform::paths::ToNative(m_projectPath), storedPath));
     reader.setAllocationLimit(kPictureLimitMb);
@@ -115,17 +116,17 @@ void CPicturesDlg::ShowThumbnail(QLabel* thumbnail, const QString& storedPath)
 
 void CPicturesDlg::accept()
 {
-    if (!dialog_validation::ReadInteger(m_services.prompts, this, m_ui->edit1008, 0, kLongestTime))
+    form_binding::Read(m_edits, *m_form);
+    if (const std::optional<FieldProblem> problem = m_form->Check()) {
+        form_binding::ShowProblem(m_services.prompts, this, m_edits, *problem);
         return;
-    if (!dialog_validation::CheckMaxChars(m_services.prompts, this, m_ui->edit1064, kScreenShotTimeLength))
-        return;
+    }
     QDialog::accept();
 }
 
 void CPicturesDlg::ApplyTo(ProjectModel& model) const
 {
-    StoreText(model.StartPicFile, m_ui->edit1005->text());
-    model.StartPicTime = dialog_validation::ParseInteger(m_ui->edit1008->text()).value_or(model.StartPicTime);
-    StoreText(model.Logotip, m_ui->edit1006->text());
-    StoreText(model.ScreenShotTime, m_ui->edit1064->text());
+    PicturesForm form = *m_form;
+    form_binding::Read(m_edits, form);
+    form.ApplyTo(model, form_binding::UiCodec());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "configurator/core/pictures_form.h"
 #include "configurator/core/project_model.h"
+#include "configurator/form_binding.h"
 #include "platform/services.h"
 
 #include <QDialog>
@@ -12,11 +14,10 @@ class CPicturesDlg;
 class QLabel;
 class QLineEdit;
 
-// The shell's pictures: the start picture with its display time (0..30 seconds, checked by OK), the
-// logo, and the display time of the pictures the action buttons show. Pictures are chosen inside the project
-// folder and stored relative to it with backslashes; "N" means none. A thumbnail shows each chosen picture.
-// The dialog works on a copy; OK checks the fields and ApplyTo copies the four values back; Cancel, Esc and the
-// close box drop every change. Texts follow the installed translator; the edits are named by their labels and
+// The shell's pictures (PicturesForm): the start picture with its display time, the logo, and the display time
+// of the pictures the action buttons show. Pictures are chosen inside the project folder. A thumbnail shows each
+// chosen picture. OK checks the form and ApplyTo copies the four values back; Cancel, Esc and the close box drop
+// every change. Texts follow the installed translator; the edits are named by their labels and
 // the browse buttons by what they browse for (the same text as their tooltips).
 //
 // From the main window (button 1067, menu command 32786), the one call is:
@@ -45,9 +46,12 @@ protected:
 
 private:
     void Browse(QLineEdit* target);
+    void SetNone(PicturesForm::Field picture);
     void ShowThumbnail(QLabel* thumbnail, const QString& storedPath);
 
     std::unique_ptr<Ui::CPicturesDlg> m_ui;
     platform::Services m_services;
     QString m_projectPath;
+    form_binding::Edits m_edits;
+    std::unique_ptr<PicturesForm> m_form;
 };

@@ -1,10 +1,11 @@
 #include "configurator/CPrimarySettingsDlg.h"
 
 #include "common/core/line_limit.h"
-#include "common/text_codec.h"
 #include "common/widgets/control_lookup.h"
 #include "configurator/CIconIdDlg.h"
+#include "configurator/core/primary_form.h"
 #include "configurator/dialog_validation.h"
+#include "configurator/form_binding.h"
 #include "ui_CPrimarySettingsDlg.h"
 
 #include <QCheckBox>
@@ -13,11 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <tuple>
-
-using dialog_validation::EditKind;
-using dialog_validation::ShowText;
-using dialog_validation::StoreText;
-using dialog_validation::ToUi;
 
 namespace {
 
@@ -37,44 +33,23 @@ constexpr std::array<std::array<int, 4>, 8> kActionIds{ { { 1066, 1072, 1078, 11
                                                           { 1121, 1122, 1123, 1131 } } };
 constexpr std::array<const char*, 4> kActionLetters{ "S", "O", "T", "P" };
 
-// The style words in the order the style button steps through them.
-QStringList StyleCycle()
+// The edits of the form's fields other than the slots'.
+struct FieldEdit
 {
-    return text_codec::Name(config_keys::kStyle.words).split(QLatin1Char('|'));
-}
-
-// Edits with a limit, in the order the fields are read on OK. Captions, titles and messages have none.
-struct Limit
-{
+    int field;
     int id;
-    int maxLength;
-    EditKind kind;
 };
-constexpr std::array<Limit, 18> kLimits{ {
-    { 1007, 3, EditKind::Digits }, // SelSectionNum
-    { 1098, 9, EditKind::Notation }, // WindowXY
-    { 1099, 9, EditKind::Notation }, // WelcomeXY
-    { 1191, 0, EditKind::Digits }, // CommentWindowY
-    { 1079, 3, EditKind::Digits }, // slot icons
-    { 1080, 3, EditKind::Digits },
-    { 1081, 3, EditKind::Digits },
-    { 1082, 3, EditKind::Digits },
-    { 1083, 3, EditKind::Digits },
-    { 1109, 3, EditKind::Digits },
-    { 1110, 3, EditKind::Digits },
-    { 1111, 3, EditKind::Digits },
-    { 1101, 3, EditKind::Digits }, // MaxBtn icon
-    { 1102, 3, EditKind::Digits }, // MinBtn icon
-    { 1104, 3, EditKind::Digits }, // ExitBtn icon
-    { 1135, 9, EditKind::Text }, // BtnsXY
-    { 1136, 0, EditKind::Digits }, // BtnsYInterval
-    { 1137, 1, EditKind::Digits }, // ExitBtnInterval
+constexpr std::array<FieldEdit, 26> kFieldEdits{ {
+    { PrimaryForm::WindowHeader, 1000 },    { PrimaryForm::NameBig, 1001 },        { PrimaryForm::NameSmall, 1002 },
+    { PrimaryForm::Separator, 1003 },       { PrimaryForm::SelSectionNum, 1007 },  { PrimaryForm::WindowXY, 1098 },
+    { PrimaryForm::WelcomeXY, 1099 },       { PrimaryForm::CommentWindowY, 1191 }, { PrimaryForm::MaxCaption, 1096 },
+    { PrimaryForm::MaxIcon, 1101 },         { PrimaryForm::MinCaption, 1100 },     { PrimaryForm::MinIcon, 1102 },
+    { PrimaryForm::ExitCaption, 1103 },     { PrimaryForm::ExitIcon, 1104 },       { PrimaryForm::WelcomeOK, 1133 },
+    { PrimaryForm::WelcomeCancel, 1134 },   { PrimaryForm::BtnsXY, 1135 },         { PrimaryForm::BtnsYInterval, 1136 },
+    { PrimaryForm::ExitBtnInterval, 1137 }, { PrimaryForm::Style, 1143 },          { PrimaryForm::ExitMsg, 1065 },
+    { PrimaryForm::MacroText, 1132 },       { PrimaryForm::MacroNumber, 1195 },    { PrimaryForm::WelcomeWindow, 1138 },
+    { PrimaryForm::WelcomeHeader, 1139 },   { PrimaryForm::WelcomeFunc, 1140 },
 } };
-
-std::string SwitchText(bool checked)
-{
-    return checked ? "Y" : "N";
-}
 
 } // namespace
 
@@ -90,9 +65,18 @@ CPrimarySettingsDlg::CPrimarySettingsDlg(platform::Services services, const Proj
         m_letters[k] = FindControl<QLineEdit>(this, kLetterIds[k]);
         m_inUse[k] = FindControl<QCheckBox>(this, kFirstInUseId + k);
     }
-    LimitEdits();
+    for (const FieldEdit& bound : kFieldEdits)
+        m_edits.push_back({ FindControl<QLineEdit>(this, bound.id), bound.field });
+    for (int k = 0; k < ProjectModel::kButtonSlots; ++k) {
+        m_edits.push_back({ m_captions[k], PrimaryForm::CaptionField(k) });
+        m_edits.push_back({ m_icons[k], PrimaryForm::IconField(k) });
+        m_edits.push_back({ m_letters[k], PrimaryForm::LetterField(k) });
+    }
+    form_binding::LimitEdits(m_edits, PrimaryForm::Limits());
+    LimitWrittenLengths();
     ReserveWidths();
-    ShowValues(model);
+    m_form = std::make_unique<PrimaryForm>(model, form_binding::UiCodec());
+    ShowForm();
     ConnectControls();
     Retranslate();
 }
@@ -145,17 +129,11 @@ bool CPrimarySettingsDlg::Run(platform::Services services, ProjectModel& model, 
         dialog.m_captions[focusSlot]->setFocus();
         dialog.m_captions[focusSlot]->selectAll();
     }
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.ApplyTo(model);
-    model.SaveState = DocState::NoSave;
-    return true;
+    return form_binding::RunSettingsDialog(dialog, model);
 }
 
-void CPrimarySettingsDlg::LimitEdits()
+void CPrimarySettingsDlg::LimitWrittenLengths()
 {
-    for (const Limit& limit : kLimits)
-        dialog_validation::LimitEdit(FindControl<QLineEdit>(this, limit.id), limit.maxLength, limit.kind);
     // Texts are refused at the field when their line in the file would pass the reader's line limit; a caption
     // shares its line with the icon and letter written after it.
     namespace keys = config_keys;
@@ -179,7 +157,8 @@ void CPrimarySettingsDlg::ReserveWidths()
     const QString caption = QStringLiteral("Open the folder");
     const QString texts(28, QLatin1Char('n'));
     QString style;
-    for (const QString& word : StyleCycle()) {
+    for (const std::string& name : PrimaryForm::StyleCycle()) {
+        const QString word = QString::fromStdString(name);
         if (fontMetrics().horizontalAdvance(word) > fontMetrics().horizontalAdvance(style))
             style = word;
     }
@@ -220,223 +199,83 @@ void CPrimarySettingsDlg::ReserveWidths()
     }
 }
 
-void CPrimarySettingsDlg::ShowValues(const ProjectModel& model)
+void CPrimarySettingsDlg::ShowForm()
 {
-    ShowText(m_ui->edit1000, ToUi(model.WindowHeader));
-    ShowText(m_ui->edit1001, ToUi(model.NameBig));
-    ShowText(m_ui->edit1002, ToUi(model.NameSmall));
-    ShowText(m_ui->edit1003, ToUi(model.Separator));
-    ShowText(m_ui->edit1007, ToUi(model.SelSectionNum));
-    ShowText(m_ui->edit1098, ToUi(model.WindowXY));
-    ShowText(m_ui->edit1099, ToUi(model.WelcomeXY));
-    ShowText(m_ui->edit1191, ToUi(model.CommentWindowY));
+    form_binding::Show(m_edits, *m_form);
+    for (const form_binding::BoundEdit& bound : m_edits)
+        bound.edit->setEnabled(m_form->Enabled(bound.field));
+    for (int k = 0; k < ProjectModel::kButtonSlots; ++k)
+        m_inUse[k]->setChecked(m_form->SlotInUse(k));
+    for (const auto& [box, which] : Switches())
+        box->setChecked(m_form->SwitchOn(which));
+}
 
-    m_switches[FastExit] = model.FastExit;
-    m_switches[DoubleComment] = model.DoubleCommentWindow;
-    m_switches[StartFullScreen] = model.StartFullScreen;
-    m_switches[VisibleFSButton] = model.VisibleFSButton;
-    m_switches[FlatButtons] = model.FlatButtons;
-    m_ui->check1050->setChecked(m_switches[FastExit] == "Y");
-    m_ui->check1052->setChecked(m_switches[DoubleComment] == "Y");
-    m_ui->check1056->setChecked(m_switches[StartFullScreen] == "Y");
-    m_ui->check1063->setChecked(m_switches[VisibleFSButton] == "Y");
-    m_ui->check1054->setChecked(m_switches[FlatButtons] == "Y");
+std::array<std::pair<QCheckBox*, PrimaryForm::Switch>, PrimaryForm::kSwitches> CPrimarySettingsDlg::Switches() const
+{
+    return { {
+        { m_ui->check1050, PrimaryForm::FastExit },
+        { m_ui->check1052, PrimaryForm::DoubleComment },
+        { m_ui->check1056, PrimaryForm::StartFullScreen },
+        { m_ui->check1063, PrimaryForm::VisibleFSButton },
+        { m_ui->check1054, PrimaryForm::FlatButtons },
+    } };
+}
 
-    for (int k = 0; k < ProjectModel::kButtonSlots; ++k) {
-        const ButtonSlot& slot = model.Btn[k];
-        ShowText(m_captions[k], ToUi(slot.caption));
-        ShowText(m_icons[k], ToUi(slot.iconId));
-        ShowText(m_letters[k], ToUi(slot.action));
-        const bool inUse = slot.caption != "N";
-        m_inUse[k]->setChecked(inUse);
-        m_captions[k]->setEnabled(inUse);
-        m_icons[k]->setEnabled(inUse);
-    }
-    ShowText(m_ui->edit1096, ToUi(model.MaxBtn.caption));
-    ShowText(m_ui->edit1101, ToUi(model.MaxBtn.iconId));
-    ShowText(m_ui->edit1100, ToUi(model.MinBtn.caption));
-    ShowText(m_ui->edit1102, ToUi(model.MinBtn.iconId));
-    ShowText(m_ui->edit1103, ToUi(model.ExitBtn.caption));
-    ShowText(m_ui->edit1104, ToUi(model.ExitBtn.iconId));
-    UpdateFullScreenEdits();
-
-    ShowText(m_ui->edit1133, ToUi(model.WelcomeOK));
-    ShowText(m_ui->edit1134, ToUi(model.WelcomeCancel));
-    ShowText(m_ui->edit1135, ToUi(model.BtnsXY));
-    ShowText(m_ui->edit1136, ToUi(model.BtnsYInterval));
-    ShowText(m_ui->edit1137, ToUi(model.ExitBtnInterval));
-    m_ui->edit1143->setText(ToUi(model.Style));
-
-    m_ui->edit1065->setText(ToUi(model.ExitMsg));
-    for (int d = 0; d < ProjectModel::kMessages; ++d)
-        m_messages[d] = ToUi(model.Msg[d]);
-    m_ui->edit1138->setText(ToUi(model.WelcomeWindow));
-    m_ui->edit1139->setText(ToUi(model.WelcomeHeader));
-    m_ui->edit1140->setText(ToUi(model.WelcomeFunc));
-    ShowMacro(0);
+void CPrimarySettingsDlg::Change(const std::function<void(PrimaryForm&)>& change)
+{
+    form_binding::Read(m_edits, *m_form);
+    change(*m_form);
+    ShowForm();
 }
 
 void CPrimarySettingsDlg::ConnectControls()
 {
     for (int k = 0; k < ProjectModel::kButtonSlots; ++k) {
-        connect(m_inUse[k], &QCheckBox::clicked, this, [this, k](bool checked) { SetSlotInUse(k, checked); });
+        connect(m_inUse[k], &QCheckBox::clicked, this, [this, k](bool checked) {
+            Change([k, checked](PrimaryForm& form) { form.SetSlotInUse(k, checked); });
+        });
         for (int a = 0; a < 4; ++a) {
             auto* button = FindControl<QAbstractButton>(this, kActionIds[k][a]);
             connect(button, &QAbstractButton::clicked, this,
-                    [this, k, a] { m_letters[k]->setText(QString::fromLatin1(kActionLetters[a])); });
+                    [this, k, a] { Change([k, a](PrimaryForm& form) { form.SetAction(k, a); }); });
         }
     }
-
-    const std::array<std::pair<QCheckBox*, Switch>, kSwitches> switches{ {
-        { m_ui->check1050, FastExit },
-        { m_ui->check1052, DoubleComment },
-        { m_ui->check1056, StartFullScreen },
-        { m_ui->check1063, VisibleFSButton },
-        { m_ui->check1054, FlatButtons },
-    } };
-    for (const auto& [box, which] : switches) {
-        connect(box, &QCheckBox::clicked, this, [this, which](bool checked) {
-            m_switches[which] = SwitchText(checked);
-            if (which == VisibleFSButton)
-                UpdateFullScreenEdits();
+    for (const auto& [box, which] : Switches()) {
+        connect(box, &QCheckBox::clicked, this, [this, which = which](bool checked) {
+            Change([which, checked](PrimaryForm& form) { form.SetSwitch(which, checked); });
         });
     }
 
-    connect(m_ui->edit1132, &QLineEdit::textEdited, this, [this](const QString& text) { m_messages[m_macro] = text; });
-    connect(m_ui->button1064, &QPushButton::clicked, this, [this] {
-        if (m_macro > 0)
-            ShowMacro(m_macro - 1);
-    });
-    connect(m_ui->button1141, &QPushButton::clicked, this, [this] {
-        if (m_macro < ProjectModel::kMessages - 1)
-            ShowMacro(m_macro + 1);
-    });
-    connect(m_ui->button1149, &QPushButton::clicked, this, &CPrimarySettingsDlg::NextStyle);
-
-    connect(m_ui->button1142, &QPushButton::clicked, this, [this] {
-        m_ui->edit1138->setText(QStringLiteral("N"));
-        m_ui->edit1139->setText(QStringLiteral("N"));
-    });
+    connect(m_ui->button1064, &QPushButton::clicked, this,
+            [this] { Change([](PrimaryForm& form) { form.PreviousMacro(); }); });
+    connect(m_ui->button1141, &QPushButton::clicked, this,
+            [this] { Change([](PrimaryForm& form) { form.NextMacro(); }); });
+    connect(m_ui->button1149, &QPushButton::clicked, this,
+            [this] { Change([](PrimaryForm& form) { form.NextStyle(); }); });
+    connect(m_ui->button1142, &QPushButton::clicked, this,
+            [this] { Change([](PrimaryForm& form) { form.NoWelcome(); }); });
     connect(m_ui->button1200, &QPushButton::clicked, this,
-            [this] { m_ui->edit1140->setText(QStringLiteral("License")); });
+            [this] { Change([](PrimaryForm& form) { form.SetWelcomeFunc(true); }); });
     connect(m_ui->button1201, &QPushButton::clicked, this,
-            [this] { m_ui->edit1140->setText(QStringLiteral("Normal")); });
+            [this] { Change([](PrimaryForm& form) { form.SetWelcomeFunc(false); }); });
     connect(m_ui->button1097, &QPushButton::clicked, this, [this] { CIconIdDlg::Run(this); });
     connect(m_ui->okButton, &QPushButton::clicked, this, &CPrimarySettingsDlg::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CPrimarySettingsDlg::reject);
 }
 
-void CPrimarySettingsDlg::SetSlotInUse(int slot, bool inUse)
-{
-    // The icon id and the action letter stay: a slot switched off and on again keeps them.
-    ShowText(m_captions[slot], inUse ? QString() : QStringLiteral("N"));
-    m_captions[slot]->setEnabled(inUse);
-    m_icons[slot]->setEnabled(inUse);
-}
-
-void CPrimarySettingsDlg::UpdateFullScreenEdits()
-{
-    // The exit button's edits stay enabled: that button is always there.
-    const bool visible = m_switches[VisibleFSButton] == "Y";
-    for (QLineEdit* edit : { m_ui->edit1096, m_ui->edit1100, m_ui->edit1101, m_ui->edit1102 })
-        edit->setEnabled(visible);
-}
-
-void CPrimarySettingsDlg::ShowMacro(int number)
-{
-    m_macro = number;
-    m_ui->edit1195->setText(QString::number(number));
-    ShowText(m_ui->edit1132, m_messages[number]);
-}
-
-void CPrimarySettingsDlg::NextStyle()
-{
-    const QStringList cycle = StyleCycle();
-    const qsizetype at = cycle.indexOf(m_ui->edit1143->text());
-    if (at >= 0) {
-        m_ui->edit1143->setText(cycle[(at + 1) % cycle.size()]);
-        return;
-    }
-    // A style outside the cycle (a hand-edited file) is left for the author to see.
-}
-
-bool CPrimarySettingsDlg::CheckSizes()
-{
-    const std::array<std::pair<QLineEdit*, QString>, 3> sizes{ {
-        { m_ui->edit1098, tr("Window XY size format false !\nTrue is: xxxx,xxxx") },
-        { m_ui->edit1099, tr("Welcome XY size format false !\nTrue is: xxxx,xxxx") },
-        { m_ui->edit1135, tr("Buttons XY size format false !\nTrue is: xxxx,xxxx") },
-    } };
-    for (const auto& [edit, message] : sizes) {
-        if (edit->text().size() != 9) {
-            m_services.prompts.Message(this, message, tr("Error"), platform::Prompts::Buttons::Ok,
-                                       platform::Prompts::Icon::None);
-            edit->setFocus();
-            return false;
-        }
-    }
-    return true;
-}
-
-bool CPrimarySettingsDlg::CheckLimits()
-{
-    for (const Limit& limit : kLimits) {
-        if (limit.maxLength == 0)
-            continue;
-        auto* edit = FindControl<QLineEdit>(this, limit.id);
-        if (!dialog_validation::CheckMaxChars(m_services.prompts, this, edit, limit.maxLength))
-            return false;
-    }
-    return dialog_validation::ReadInteger(m_services.prompts, this, m_ui->edit1195, 0, 9).has_value();
-}
-
 void CPrimarySettingsDlg::accept()
 {
-    if (!CheckSizes() || !CheckLimits())
+    form_binding::Read(m_edits, *m_form);
+    if (const std::optional<FieldProblem> problem = m_form->Check()) {
+        form_binding::ShowProblem(m_services.prompts, this, m_edits, *problem);
         return;
+    }
     QDialog::accept();
 }
 
 void CPrimarySettingsDlg::ApplyTo(ProjectModel& model) const
 {
-    StoreText(model.WindowHeader, m_ui->edit1000->text());
-    StoreText(model.NameBig, m_ui->edit1001->text());
-    StoreText(model.NameSmall, m_ui->edit1002->text());
-    StoreText(model.Separator, m_ui->edit1003->text());
-    StoreText(model.SelSectionNum, m_ui->edit1007->text());
-    StoreText(model.WindowXY, m_ui->edit1098->text());
-    StoreText(model.WelcomeXY, m_ui->edit1099->text());
-    StoreText(model.CommentWindowY, m_ui->edit1191->text());
-
-    model.FastExit = m_switches[FastExit];
-    model.DoubleCommentWindow = m_switches[DoubleComment];
-    model.StartFullScreen = m_switches[StartFullScreen];
-    model.VisibleFSButton = m_switches[VisibleFSButton];
-    model.FlatButtons = m_switches[FlatButtons];
-
-    for (int k = 0; k < ProjectModel::kButtonSlots; ++k) {
-        StoreText(model.Btn[k].caption, m_captions[k]->text());
-        StoreText(model.Btn[k].iconId, m_icons[k]->text());
-        StoreText(model.Btn[k].action, m_letters[k]->text());
-    }
-    StoreText(model.MaxBtn.caption, m_ui->edit1096->text());
-    StoreText(model.MaxBtn.iconId, m_ui->edit1101->text());
-    StoreText(model.MinBtn.caption, m_ui->edit1100->text());
-    StoreText(model.MinBtn.iconId, m_ui->edit1102->text());
-    StoreText(model.ExitBtn.caption, m_ui->edit1103->text());
-    StoreText(model.ExitBtn.iconId, m_ui->edit1104->text());
-
-    StoreText(model.WelcomeOK, m_ui->edit1133->text());
-    StoreText(model.WelcomeCancel, m_ui->edit1134->text());
-    StoreText(model.BtnsXY, m_ui->edit1135->text());
-    StoreText(model.BtnsYInterval, m_ui->edit1136->text());
-    StoreText(model.ExitBtnInterval, m_ui->edit1137->text());
-    StoreText(model.Style, m_ui->edit1143->text());
-
-    StoreText(model.ExitMsg, m_ui->edit1065->text());
-    for (int d = 0; d < ProjectModel::kMessages; ++d)
-        StoreText(model.Msg[d], m_messages[d]);
-    StoreText(model.WelcomeWindow, m_ui->edit1138->text());
-    StoreText(model.WelcomeHeader, m_ui->edit1139->text());
-    StoreText(model.WelcomeFunc, m_ui->edit1140->text());
+    PrimaryForm form = *m_form;
+    form_binding::Read(m_edits, form);
+    form.ApplyTo(model, form_binding::UiCodec());
 }

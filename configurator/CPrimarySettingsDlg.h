@@ -1,11 +1,15 @@
 #pragma once
 
+#include "configurator/core/primary_form.h"
 #include "configurator/core/project_model.h"
+#include "configurator/form_binding.h"
 #include "platform/services.h"
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace Ui {
 class CPrimarySettingsDlg;
@@ -16,11 +20,10 @@ class QLineEdit;
 // The primary settings of a project: titles, separator, start-up switches, window sizes, the eight action
 // button slots with caption, icon and action letter, the maximise, minimise and exit buttons, the welcome
 // window, the exit question and the ten macro messages (Msg0..Msg9, one at a time in 1132, chosen with "<" and
-// ">"). The dialog works on its own copy of these values; OK checks the three size fields (exactly nine
-// characters each, caption "Error") and the field limits, then ApplyTo copies them back. Cancel, Esc and the
-// close box drop every change. Texts follow the installed translator (the main window keeps it in step with
-// UiLanguage), and so do the names a screen reader speaks: edits by their labels, a slot's other controls after
-// its row ("Btn 3 in use", "Btn 3 icon"), "<" and ">" by what they do. Tab runs through the groups row by row.
+// ">"): the controls of PrimaryForm, which holds the values, their rules and OK's checks; ApplyTo copies them back.
+// Cancel, Esc and the close box drop every change. Texts follow the installed translator (the main window keeps it in
+// step with UiLanguage), and so do the names a screen reader speaks: edits by their labels, a slot's other controls
+// after its row ("Btn 3 in use", "Btn 3 icon"), "<" and ">" by what they do. Tab runs through the groups row by row.
 //
 // From the main window (button 1063, menu command 32785), the one call is:
 //     CPrimarySettingsDlg::Run(m_services, m_model, this);
@@ -51,15 +54,14 @@ private:
     // Names and tooltips set in code, in the installed language.
     void Retranslate();
     void ConnectControls();
-    void LimitEdits();
+    // Refuses, at the keyboard, a text whose line in the file would pass the reader's line limit.
+    void LimitWrittenLengths();
     void ReserveWidths();
-    void ShowValues(const ProjectModel& model);
-    void SetSlotInUse(int slot, bool inUse);
-    void UpdateFullScreenEdits();
-    void ShowMacro(int number);
-    void NextStyle();
-    bool CheckSizes();
-    bool CheckLimits();
+    // Every control as the form holds it: texts, enabled fields, switches and slots in use.
+    void ShowForm();
+    // Takes the edits into the form, changes it and shows it anew.
+    void Change(const std::function<void(PrimaryForm&)>& change);
+    std::array<std::pair<QCheckBox*, PrimaryForm::Switch>, PrimaryForm::kSwitches> Switches() const;
 
     std::unique_ptr<Ui::CPrimarySettingsDlg> m_ui;
     platform::Services m_services;
@@ -69,9 +71,6 @@ private:
     std::array<QLineEdit*, ProjectModel::kButtonSlots> m_letters{};
     std::array<QCheckBox*, ProjectModel::kButtonSlots> m_inUse{};
 
-    // The five "Y"/"N" switches as texts: a click rewrites one, an untouched switch keeps its text.
-    enum Switch { FastExit, DoubleComment, StartFullScreen, VisibleFSButton, FlatButtons, kSwitches };
-    std::array<std::string, kSwitches> m_switches;
-    std::array<QString, ProjectModel::kMessages> m_messages;
-    int m_macro = 0;
+    form_binding::Edits m_edits;
+    std::unique_ptr<PrimaryForm> m_form;
 };

@@ -1,6 +1,7 @@
 #include "configurator/dialog_validation.h"
 
 #include "common/text_codec.h"
+#include "configurator/message_wording.h"
 #include "platform/paths.h"
 
 #include <QCoreApplication>
@@ -11,23 +12,15 @@
 #include <QToolTip>
 #include <QValidator>
 #include <algorithm>
-#include <climits>
 
 namespace dialog_validation {
 
 namespace {
 
 // Characters of text outside the kind's set (none for Text).
-int ForeignCount(const QString& text, EditKind kind)
+std::size_t ForeignCount(const QString& text, EditKind kind)
 {
-    if (kind == EditKind::Text)
-        return 0;
-    int count = 0;
-    for (QChar c : text) {
-        if ((c < u'0' || c > u'9') && !(kind == EditKind::Notation && c == u','))
-            ++count;
-    }
-    return count;
+    return ::ForeignCount(text.toStdString(), kind);
 }
 
 // Refuses an edit that makes the text longer than the limit or adds a character other than a digit. It compares
@@ -60,7 +53,7 @@ public:
 private:
     bool OverHighest(const QString& text) const
     {
-        const std::optional<int> value = ParseInteger(text);
+        const std::optional<int> value = ::ParseInteger(text.toStdString());
         // Digits too many for an int are over any limit.
         return value ? *value > m_highest : ForeignCount(text, EditKind::Digits) == 0 && !text.isEmpty();
     }
@@ -166,95 +159,11 @@ void ShowText(QLineEdit* edit, const QString& text)
     edit->setValidator(validator);
 }
 
-QString MaxCharsMessage(int maxLength)
-{
-    return QCoreApplication::translate("dialog_validation", "Please enter no more than %1 characters.").arg(maxLength);
-}
-
-QString IntegerMessage()
-{
-    return QCoreApplication::translate("dialog_validation", "Please enter an integer.");
-}
-
-QString IntegerRangeMessage(int lowest, int highest)
-{
-    return QCoreApplication::translate("dialog_validation", "Please enter an integer between %1 and %2.")
-        .arg(lowest)
-        .arg(highest);
-}
-
-void ShowValidationMessage(platform::Prompts& prompts, QWidget* dialog, QLineEdit* edit, const QString& text)
-{
-    prompts.Message(dialog, text, QCoreApplication::applicationName(), platform::Prompts::Buttons::Ok,
-                    platform::Prompts::Icon::Warning);
-    if (edit != nullptr) {
-        edit->setFocus();
-        edit->selectAll();
-    }
-}
-
-bool CheckMaxChars(platform::Prompts& prompts, QWidget* dialog, QLineEdit* edit, int maxLength)
-{
-    if (edit->text().size() <= maxLength)
-        return true;
-    ShowValidationMessage(prompts, dialog, edit, MaxCharsMessage(maxLength));
-    return false;
-}
-
-std::optional<int> ParseInteger(const QString& text)
-{
-    int i = 0;
-    const int n = static_cast<int>(text.size());
-    auto skipBlanks = [&] {
-        while (i < n && (text[i] == u' ' || text[i] == u'\t'))
-            ++i;
-    };
-    skipBlanks();
-    bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    const int firstDigit = i;
-    long long value = 0;
-    while (i < n && text[i] >= u'0' && text[i] <= u'9') {
-        value = value * 10 + (text[i].unicode() - u'0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            return std::nullopt;
-        ++i;
-    }
-    if (i == firstDigit)
-        return std::nullopt;
-    skipBlanks();
-    if (i != n)
-        return std::nullopt;
-    if (negative)
-        value = -value;
-    if (value > INT_MAX || value < INT_MIN)
-        return std::nullopt;
-    return static_cast<int>(value);
-}
-
-std::optional<int> ReadInteger(platform::Prompts& prompts, QWidget* dialog, QLineEdit* edit, int lowest, int highest)
-{
-    const std::optional<int> value = ParseInteger(edit->text());
-    if (!value) {
-        ShowValidationMessage(prompts, dialog, edit, IntegerMessage());
-        return std::nullopt;
-    }
-    if (*value < lowest || *value > highest) {
-        ShowValidationMessage(prompts, dialog, edit, IntegerRangeMessage(lowest, highest));
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::optional<ProjectFile> ChooseProjectFile(platform::Prompts& prompts, QWidget* dialog, const QString& projectPath,
-                                             const QString& emptyProjectMessage)
+                                             const std::optional<Message>& refusal)
 {
-    if (projectPath.isEmpty()) {
-        prompts.Message(dialog, emptyProjectMessage, QStringLiteral("Oops!"), platform::Prompts::Buttons::Ok,
-                        platform::Prompts::Icon::None);
+    if (refusal) {
+        message_wording::Show(prompts, dialog, *refusal);
         return std::nullopt;
     }
     const QString folder = platform::paths::ToNative(projectPath);
@@ -265,26 +174,11 @@ std::optional<ProjectFile> ChooseProjectFile(platform::Prompts& prompts, QWidget
     const QString stored = platform::paths::StoredRelative(folder, file);
     if (stored.isEmpty()) {
         // The shell finds every file relative to its own folder, so a file elsewhere cannot be used.
-        prompts.Message(dialog,
-                        QCoreApplication::translate(
-                            "dialog_validation",
-                            "The file \"%1\" is not inside the project folder \"%2\".\nPlease choose a file inside it.")
-                            .arg(file, folder),
-                        QStringLiteral("Oops!"), platform::Prompts::Buttons::Ok, platform::Prompts::Icon::None);
+        message_wording::Show(prompts, dialog,
+                              { MessageCode::FileOutsideProject, { file.toStdString(), folder.toStdString() } });
         return std::nullopt;
     }
     return ProjectFile{ file, stored };
-}
-
-QString ToUi(const std::string& bytes)
-{
-    return text_codec::Decode(bytes);
-}
-
-void StoreText(std::string& target, const QString& text)
-{
-    if (text_codec::Decode(target) != text)
-        target = text_codec::Encode(text);
 }
 
 } // namespace dialog_validation

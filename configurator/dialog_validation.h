@@ -1,26 +1,22 @@
 #pragma once
 
-// Field helpers shared by the settings dialogs: typing limits of the edits, the standard validation messages
-// shown when a field is read, and the move of 8-bit model texts into edits and back.
-//
-// The messages follow the installed translator; their caption is the application's name, as for every
-// message of the framework itself.
+// Edit helpers shared by the settings dialogs: typing limits of the edits, their widths, and the choice of a file
+// inside the project folder. What a field takes and the checks of OK are the core forms' (core/form_fields.h).
 
+#include "configurator/core/form_fields.h"
 #include "platform/services.h"
 
 #include <QString>
 #include <cstddef>
 #include <optional>
-#include <string>
 
 class QLineEdit;
 class QWidget;
 
 namespace dialog_validation {
 
-// Digits: 0..9 only. Notation: digits and the commas of a notation such as "0640,0425", so a comma deleted by
-// mistake can be typed again.
-enum class EditKind { Text, Digits, Notation };
+// The characters an edit takes (FieldKind of the core forms).
+using EditKind = FieldKind;
 
 // Limits what can be typed or pasted into edit: at most maxLength characters (0 = no limit) and, for Digits and
 // Notation, no new character outside their set. Like a limited edit of the platform, it refuses input rather
@@ -53,29 +49,6 @@ void ReserveWidth(QLineEdit* edit, const QString& widest);
 // never to what the dialog shows.
 void ShowText(QLineEdit* edit, const QString& text);
 
-// "Please enter no more than %1 characters." with maxLength in place of %1.
-QString MaxCharsMessage(int maxLength);
-// "Please enter an integer."
-QString IntegerMessage();
-// "Please enter an integer between %1 and %2."
-QString IntegerRangeMessage(int lowest, int highest);
-
-// Shows text as a validation message of dialog (OK button), then puts the focus on edit with its text selected,
-// so the author lands on the field to mend.
-void ShowValidationMessage(platform::Prompts& prompts, QWidget* dialog, QLineEdit* edit, const QString& text);
-
-// Reads edit as a text of at most maxLength characters: true when it fits, otherwise the message and false.
-bool CheckMaxChars(platform::Prompts& prompts, QWidget* dialog, QLineEdit* edit, int maxLength);
-
-// The integer in text the way the framework reads a number field: optional blanks, an optional sign, digits,
-// optional blanks, and nothing else. nullopt for anything else (an empty text included) or a value that does not
-// fit an int.
-std::optional<int> ParseInteger(const QString& text);
-
-// Reads edit as an integer from lowest to highest. On failure shows "Please enter an integer." or the range
-// message and returns nullopt; the edit keeps what was typed.
-std::optional<int> ReadInteger(platform::Prompts& prompts, QWidget* dialog, QLineEdit* edit, int lowest, int highest);
-
 // A file chosen inside the project folder: its full native path and its path relative to the folder in the
 // stored form (backslashes, whatever the platform: "pics\start.jpg").
 struct ProjectFile
@@ -85,16 +58,10 @@ struct ProjectFile
 };
 
 // Asks for a file inside projectPath (the model's ProjectPath), starting the file dialog there with the filter
-// "All files". With an empty projectPath it shows emptyProjectMessage (caption "Oops!") and asks nothing. A file
-// outside the folder has no relative path: the author is told so and nothing is chosen. nullopt when nothing
-// was chosen.
+// "All files". A refusal (the form's BrowseRefusal of a project without a folder) is shown instead and nothing is
+// asked. A file outside the folder has no relative path: the author is told so (FileOutsideProject) and nothing
+// is chosen. nullopt when nothing was chosen.
 std::optional<ProjectFile> ChooseProjectFile(platform::Prompts& prompts, QWidget* dialog, const QString& projectPath,
-                                             const QString& emptyProjectMessage);
-
-// An 8-bit model text as the edits show it.
-QString ToUi(const std::string& bytes);
-// Stores text into target unless target already reads as text, so a value the author left alone keeps its bytes
-// exactly (a UTF-8 value is not re-encoded as Windows-1251 just because the dialog was opened).
-void StoreText(std::string& target, const QString& text);
+                                             const std::optional<Message>& refusal);
 
 } // namespace dialog_validation

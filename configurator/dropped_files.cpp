@@ -1,5 +1,6 @@
 #include "configurator/dropped_files.h"
 
+#include "configurator/core/dropped_paths.h"
 #include "platform/QtSystemShell.h"
 
 #include <QFile>
@@ -13,8 +14,7 @@ namespace {
 
 bool IsProgram(const QFileInfo& info)
 {
-    static const QStringList kWindowsPrograms = { "exe", "com", "bat", "cmd", "msi" };
-    if (kWindowsPrograms.contains(info.suffix().toLower()))
+    if (dropped_paths::IsWindowsProgramSuffix(info.suffix().toStdString()))
         return true;
     if (!info.isExecutable())
         return false;
@@ -26,26 +26,20 @@ bool IsProgram(const QFileInfo& info)
 
 char ActionLetterOf(const QString& path)
 {
+    // Each fact is only looked for when the ones before it do not decide.
     const QFileInfo info(path);
-    if (info.isDir())
-        return 'O';
-    if (IsProgram(info))
-        return 'S';
-    if (!QImageReader::imageFormat(path).isEmpty())
-        return 'P';
-    if (QMimeDatabase().mimeTypeForFile(info).inherits(QStringLiteral("text/plain")))
-        return 'T';
-    return 'S';
+    dropped_paths::Facts facts;
+    facts.folder = info.isDir();
+    facts.program = !facts.folder && IsProgram(info);
+    facts.picture = !facts.folder && !facts.program && !QImageReader::imageFormat(path).isEmpty();
+    facts.text = !facts.folder && !facts.program && !facts.picture
+        && QMimeDatabase().mimeTypeForFile(info).inherits(QStringLiteral("text/plain"));
+    return dropped_paths::ActionLetterOf(facts);
 }
 
 std::optional<int> SlotFor(const ProjectModel& model, char letter)
 {
-    for (int k = 0; k < ProjectModel::kButtonSlots; ++k) {
-        const ButtonSlot& slot = model.Btn[k];
-        if (slot.caption != "N" && slot.action == std::string(1, letter))
-            return k;
-    }
-    return std::nullopt;
+    return dropped_paths::SlotFor(model, letter);
 }
 
 } // namespace dropped_files

@@ -5,7 +5,8 @@
 #include <QString>
 #include <optional>
 
-// Programs made from files and folders dropped on the editor's programs list.
+// Programs made from files and folders dropped on the editor's programs list: what the file is, found out here;
+// what it becomes, decided in configurator/core/dropped_paths.h.
 namespace dropped_files {
 
 // The action letter of the button that uses a file of this kind: "O" for a folder, "P" for a picture the menu can

@@ -55,6 +55,41 @@ Wording Of(const Message& message)
                      .arg(arg),
                  QCoreApplication::translate("message_wording", "Error"), platform::Prompts::Buttons::Ok,
                  platform::Prompts::Icon::Warning };
+    case MessageCode::MaxChars:
+        return { QCoreApplication::translate("dialog_validation", "Please enter no more than %1 characters.").arg(arg),
+                 QCoreApplication::applicationName(), platform::Prompts::Buttons::Ok,
+                 platform::Prompts::Icon::Warning };
+    case MessageCode::NotAnInteger:
+        return { QCoreApplication::translate("dialog_validation", "Please enter an integer."),
+                 QCoreApplication::applicationName(), platform::Prompts::Buttons::Ok,
+                 platform::Prompts::Icon::Warning };
+    case MessageCode::IntegerRange:
+        return { QCoreApplication::translate("dialog_validation", "Please enter an integer between %1 and %2.")
+                     .arg(arg, message.args.size() > 1 ? QString::fromStdString(message.args[1]) : QString()),
+                 QCoreApplication::applicationName(), platform::Prompts::Buttons::Ok,
+                 platform::Prompts::Icon::Warning };
+    case MessageCode::WindowSizeFormat:
+        return { QCoreApplication::translate("CPrimarySettingsDlg",
+                                             "Window XY size format false !\nTrue is: xxxx,xxxx"),
+                 QCoreApplication::translate("CPrimarySettingsDlg", "Error") };
+    case MessageCode::WelcomeSizeFormat:
+        return { QCoreApplication::translate("CPrimarySettingsDlg",
+                                             "Welcome XY size format false !\nTrue is: xxxx,xxxx"),
+                 QCoreApplication::translate("CPrimarySettingsDlg", "Error") };
+    case MessageCode::ButtonsSizeFormat:
+        return { QCoreApplication::translate("CPrimarySettingsDlg",
+                                             "Buttons XY size format false !\nTrue is: xxxx,xxxx"),
+                 QCoreApplication::translate("CPrimarySettingsDlg", "Error") };
+    case MessageCode::PicturesNoProjectFolder:
+        return { QStringLiteral("Please enter directory for current project first."), QStringLiteral("Oops!") };
+    case MessageCode::MusicNoProjectFolder:
+        return { QStringLiteral("Please enter directory for current proect first."), QStringLiteral("Oops!") };
+    case MessageCode::FileOutsideProject:
+        return { QCoreApplication::translate(
+                     "dialog_validation",
+                     "The file \"%1\" is not inside the project folder \"%2\".\nPlease choose a file inside it.")
+                     .arg(arg, message.args.size() > 1 ? QString::fromStdString(message.args[1]) : QString()),
+                 QStringLiteral("Oops!") };
     }
     return {};
 }

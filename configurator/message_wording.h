@@ -15,7 +15,17 @@
 //   AskSaveChanges       "Fail is modified. Save it?", "Ехit" (its E and x are the Cyrillic capital Е and small х),
 //                        Russian "Выход"; Yes, No and Cancel
 //   WriteFailed          "Can not write file \"<path>\". The file was not changed.", "Error"; a warning
-// Every box but AskSaveChanges has one OK button; only WriteFailed has an icon.
+//   MaxChars             "Please enter no more than <n> characters."; the application's name; a warning
+//   NotAnInteger         "Please enter an integer."; the application's name; a warning
+//   IntegerRange         "Please enter an integer between <lowest> and <highest>."; the application's name; a warning
+//   WindowSizeFormat     "Window XY size format false !\nTrue is: xxxx,xxxx", "Error" (WelcomeSizeFormat and
+//                        ButtonsSizeFormat the same with "Welcome" and "Buttons")
+//   PicturesNoProjectFolder  "Please enter directory for current project first.", "Oops!" (one text in both
+//                        languages); MusicNoProjectFolder the same with "proect"
+//   FileOutsideProject   "The file \"<file>\" is not inside the project folder \"<folder>\".\nPlease choose a file
+//                        inside it.", "Oops!"
+// Every box but AskSaveChanges has one OK button; only WriteFailed and the field checks have an icon. The field
+// checks are worded with the dialogs' catalogue (dialogs_ru.ts).
 
 #include "configurator/core/messages.h"
 #include "platform/services.h"

@@ -1,5 +1,7 @@
 #include "configurator/recent_files.h"
 
+#include "configurator/core/recent_list.h"
+
 #include <QDir>
 #include <QSettings>
 
@@ -21,44 +23,47 @@ QString Normal(const QString& path)
     return QDir::toNativeSeparators(QDir::cleanPath(QDir(path).absolutePath()));
 }
 
-QStringList Save(QStringList list)
+std::vector<std::string> Stored()
 {
-    while (list.size() > kMost)
-        list.removeLast();
-    QSettings store = Store();
-    store.setValue(QLatin1String(kKey), list);
-    store.sync();
+    std::vector<std::string> list;
+    for (const QString& entry : Store().value(QLatin1String(kKey)).toStringList())
+        list.push_back(entry.toStdString());
     return list;
+}
+
+QStringList Listed(const std::vector<std::string>& list)
+{
+    QStringList listed;
+    for (const std::string& entry : list)
+        listed << QString::fromStdString(entry);
+    return listed;
+}
+
+QStringList Save(const std::vector<std::string>& list)
+{
+    const QStringList listed = Listed(list);
+    QSettings store = Store();
+    store.setValue(QLatin1String(kKey), listed);
+    store.sync();
+    return listed;
 }
 
 } // namespace
 
 QStringList Load()
 {
-    QStringList list;
-    // A hand-edited store may hold anything: empty entries and doubles are dropped, the length kept in bounds.
-    for (const QString& entry : Store().value(QLatin1String(kKey)).toStringList()) {
-        if (!entry.isEmpty() && !list.contains(entry) && list.size() < kMost)
-            list << entry;
-    }
-    return list;
+    return Listed(recent_list::Cleaned(Stored()));
 }
 
 QStringList Add(const QString& path)
 {
-    const QString entry = Normal(path);
-    QStringList list = Load();
-    list.removeAll(entry);
-    list.prepend(entry);
-    return Save(list);
+    return Save(recent_list::Added(recent_list::Cleaned(Stored()), Normal(path).toStdString()));
 }
 
 QStringList Remove(const QString& path)
 {
-    QStringList list = Load();
-    list.removeAll(path);
-    list.removeAll(Normal(path));
-    return Save(list);
+    const std::vector<std::string> list = recent_list::Removed(recent_list::Cleaned(Stored()), path.toStdString());
+    return Save(recent_list::Removed(list, Normal(path).toStdString()));
 }
 
 } // namespace recent_files

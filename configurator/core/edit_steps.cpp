@@ -240,6 +240,27 @@ RecordedEdit RecordMoveProgramBy(ProjectModel& model, int places)
                           [places](ProjectModel& m) { return MoveRowByRow(m, places, MoveProgram); });
 }
 
+RecordedEdit RecordAddPrograms(ProjectModel& model, const std::vector<NewProgram>& programs)
+{
+    const int s = model.currentSection;
+    const StepSelection selectedBefore = SelectionOf(model);
+    MenuSpan before = TakeSpan(model.tree, s, s + 1);
+    RecordedEdit recorded{ EditResult{ TreeEdit::NoSelection, std::nullopt }, std::nullopt };
+    for (const NewProgram& program : programs) {
+        recorded.result = AddProgram(model, program.name);
+        if (recorded.result.edit != TreeEdit::Done)
+            break;
+        SelectProgram(model, model.tree.ProgramCount(s) - 1);
+        ApplyProgramSettings(model, program.fields);
+    }
+    MenuSpan after = TakeSpan(model.tree, s, s + 1);
+    // What was added before a refusal stays, so it is a step all the same.
+    if (after != before)
+        recorded.step.emplace(StepKind::AddProgram, std::move(before), std::move(after), selectedBefore,
+                              SelectionOf(model));
+    return recorded;
+}
+
 std::optional<EditStep> RecordApplyProgramSettings(ProjectModel& model, const ProgramFields& fields)
 {
     const int s = model.currentSection;

@@ -125,6 +125,20 @@ RecordedEdit RecordMoveProgram(ProjectModel& model, int delta);
 RecordedEdit RecordMoveSectionBy(ProjectModel& model, int places);
 RecordedEdit RecordMoveProgramBy(ProjectModel& model, int places);
 
+// A program to add with its fields, as one dropped file or folder makes.
+struct NewProgram
+{
+    std::string name;
+    ProgramFields fields;
+};
+
+// Adds each program at the end of the current section with its fields, as one step of kind AddProgram (one drop
+// of several files is taken back by one undo). Afterwards the last program added is the current one and its
+// fields are applied (ProgramSaveState Saved). It stops at the first program refused (a section full, a name
+// empty): the result is that refusal, and the programs added before it are still the one step. With none refused
+// the result is Done.
+RecordedEdit RecordAddPrograms(ProjectModel& model, const std::vector<NewProgram>& programs);
+
 // ApplyProgramSettings as a step; nullopt when there was no current program or its values were already these.
 std::optional<EditStep> RecordApplyProgramSettings(ProjectModel& model, const ProgramFields& fields);
 

@@ -4,7 +4,13 @@
 // translations; the window side words each code (configurator/message_wording.h).
 //
 // Arguments: TooManyPrograms the section number; TooManySections the count as the file writes it; WriteFailed,
-// Utf16File and ThemeUnreadable the path of the file. The others take none.
+// Utf16File and ThemeUnreadable the path of the file; MaxChars the most characters a field takes; IntegerRange the
+// lowest and the highest number. The others take none.
+//
+// MaxChars, NotAnInteger and IntegerRange are the settings forms' field checks; WindowSizeFormat,
+// WelcomeSizeFormat and ButtonsSizeFormat the primary settings' size fields that are not nine characters long.
+// PicturesNoProjectFolder and MusicNoProjectFolder refuse a browse for a file before the project has a folder;
+// FileOutsideProject (the file chosen, the project folder) refuses a file the shell could not find.
 
 #include <string>
 #include <vector>
@@ -22,6 +28,15 @@ enum class MessageCode {
     WriteFailed,
     Utf16File, // a file chosen for Open is UTF-16, which reads as no keys: it is not opened
     ThemeUnreadable,
+    MaxChars,
+    NotAnInteger,
+    IntegerRange,
+    WindowSizeFormat,
+    WelcomeSizeFormat,
+    ButtonsSizeFormat,
+    PicturesNoProjectFolder,
+    MusicNoProjectFolder,
+    FileOutsideProject,
 };
 
 struct Message

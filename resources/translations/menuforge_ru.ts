@@ -263,8 +263,8 @@ Open it in a web browser.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Old autorun-config file (*.inf *.ini);;All files (*.*)</source>
-        <translation>Старый файл настройки (*.inf *.ini);;Все файлы (*.*)</translation>
+        <source>Old autorun-config file (%1);;All files (*.*)</source>
+        <translation>Старый файл настройки (%1);;Все файлы (*.*)</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,16 @@ const std::vector<Change>& Changes()
           StepKind::AddProgram,
           { 1, 0 },
           [](ProjectModel& m) { return StepOf(RecordAddProgram(m, "S2.4")); } },
+        { "add programs with their fields",
+          StepKind::AddProgram,
+          { 1, 1 },
+          [](ProjectModel& m) {
+              ProgramFields tools{ "Tools\\", {}, "", "" };
+              tools.targets.fill("N");
+              ProgramFields setup = tools;
+              setup.targets[0] = "setup.exe";
+              return StepOf(RecordAddPrograms(m, { { "Tools", tools }, { "setup", setup } }));
+          } },
         { "rename section",
           StepKind::RenameSection,
           { 1, -1 },
@@ -270,6 +280,34 @@ TEST(EditSteps, ASettingsStepLeavesTheMenuAndTheDocumentAlone)
     EXPECT_EQ(model.ProjectPath, "/disc/");
     step->Redo(model);
     EXPECT_EQ(model.NameBig, "Big");
+}
+
+// Programs added together are one step with their fields; the current program is the last one, its fields applied.
+// A refusal part way keeps what was added before it as that one step.
+TEST(EditSteps, ProgramsAddedTogetherAreOneStep)
+{
+    ProjectModel model = Project();
+    model.currentSection = 2;
+    model.currentProgram = 0;
+    const std::string saved = config_test::WrittenText(model);
+    ProgramFields fields{ "Docs\\", {}, "", "" };
+    fields.targets.fill("N");
+    fields.targets[2] = "read me.txt";
+    RecordedEdit recorded = RecordAddPrograms(model, { { "one", fields }, { "", fields }, { "three", fields } });
+    EXPECT_EQ(recorded.result.edit, TreeEdit::EmptyName);
+    ASSERT_TRUE(recorded.step.has_value());
+    ASSERT_EQ(model.tree.ProgramCount(2), 2);
+    EXPECT_EQ(FieldsOf(model.tree.Program(2, 1)), fields);
+    EXPECT_EQ((StepSelection{ model.currentSection, model.currentProgram }), (StepSelection{ 2, 1 }));
+    EXPECT_EQ(model.ProgramSaveState, DocState::Saved);
+    recorded.step->Undo(model);
+    EXPECT_EQ(config_test::WrittenText(model), saved);
+
+    model.currentSection = -1;
+    recorded = RecordAddPrograms(model, { { "one", fields } });
+    EXPECT_EQ(recorded.result.edit, TreeEdit::NoSelection);
+    EXPECT_FALSE(recorded.step.has_value());
+    EXPECT_EQ(config_test::WrittenText(model), saved);
 }
 
 } // namespace

@@ -45,6 +45,7 @@ private slots:
     void droppedFilesBecomePrograms();
     void droppedFilesRefused_data();
     void droppedFilesRefused();
+    void dropOfSeveralFilesIsOneStep();
 
 private:
     // Four sections, the first with four programs, section 1 selected (and program 1 when programs is set).
@@ -281,6 +282,40 @@ void ListDropsTest::droppedFilesRefused()
     QCOMPARE(said.caption, QStringLiteral("Ошибка!"));
     QCOMPARE(Items(kPrograms), QStringList({ "p", "q", "r", "s" }));
     QCOMPARE(SavedText(), before);
+}
+
+// One undo takes a whole drop back, every program it added with its fields; one redo brings them all again.
+void ListDropsTest::dropOfSeveralFilesIsOneStep()
+{
+    WriteFile(Project() + QStringLiteral("Soft/setup.exe"), "MZ");
+    WriteFile(Project() + QStringLiteral("Docs/read me.txt"), "Read me\r\n");
+    QVERIFY(QDir().mkpath(Project() + QStringLiteral("Tools")));
+    Type(kProjectPath, Project());
+    MakeMenu(false);
+    const QString before = SavedText();
+
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(Project() + QStringLiteral("Soft/setup.exe")),
+                   QUrl::fromLocalFile(Project() + QStringLiteral("Docs/read me.txt")),
+                   QUrl::fromLocalFile(Project() + QStringLiteral("Tools")) });
+    auto* programs = Control<QListWidget>(kPrograms);
+    Drop(programs, &data, RowPoint(programs, 0, false));
+    const QStringList dropped{ "p", "q", "r", "s", "setup", "read me", "Tools" };
+    QCOMPARE(Items(kPrograms), dropped);
+    const QString after = SavedText();
+    QCOMPARE(programs->currentRow(), 6);
+    QCOMPARE(Text(1010), QStringLiteral("Tools\\"));
+
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdUndo);
+    QCOMPARE(Items(kPrograms), QStringList({ "p", "q", "r", "s" }));
+    QCOMPARE(SavedText(), before);
+    m_dlg->RunMenuCommand(CConfigDlg::kCmdRedo);
+    QCOMPARE(Items(kPrograms), dropped);
+    QCOMPARE(SavedText(), after);
+    const ProjectModel& model = m_dlg->Model();
+    QCOMPARE(text_codec::Decode(model.tree.Program(0, 4).dir), QStringLiteral("Soft\\"));
+    QCOMPARE(text_codec::Decode(model.tree.Program(0, 4).targets[0]), QStringLiteral("setup.exe"));
+    QCOMPARE(text_codec::Decode(model.tree.Program(0, 5).targets[2]), QStringLiteral("read me.txt"));
 }
 
 QTEST_MAIN(ListDropsTest)
