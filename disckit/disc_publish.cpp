@@ -438,6 +438,10 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
         }
         if (outcome.status == IsoOutcome::Status::Failed)
             return fail(outcome.message);
+        // What a copy, a download or a second build of the same project is compared with.
+        result.imageSha256 = QString::fromLatin1(HashOfFile(image));
+        result.notes
+            << Tr("The image %1 has the SHA-256 checksum %2.").arg(QFileInfo(image).fileName(), result.imageSha256);
     }
     report(100, Tr("Published"));
     result.status = PublishResult::Status::Published;
