@@ -73,7 +73,7 @@ QString ReproducibleDate()
 } // namespace
 
 QStringList XorrisoArguments(const QString& folder, const QString& image, const QString& volumeId,
-                             const QStringList& compressed)
+                             const QStringList& compressed, const QStringList& hiddenFromWindows)
 {
     QStringList arguments
         = { QStringLiteral("-as"), QStringLiteral("mkisofs"), QStringLiteral("-iso-level"), QStringLiteral("3"),
@@ -94,19 +94,28 @@ QStringList XorrisoArguments(const QString& folder, const QString& image, const 
     if (!date.isEmpty())
         arguments << QStringLiteral("--set_all_file_dates") << QLatin1Char('=') + date;
     arguments << QStringLiteral("-o") << QFileInfo(image).absoluteFilePath() << QFileInfo(folder).absoluteFilePath();
-    // After the emulation's "--", xorriso's own commands: the filter goes on every file under the named paths
-    // (zlib's usual level 6: level 9 takes three times as long for half a percent).
+    // After the emulation's "--", xorriso's own commands, each list ended by "--": the filter goes on every file
+    // under the named paths (zlib's usual level 6: level 9 takes three times as long for half a percent).
     static const QRegularExpression plain(QStringLiteral(R"(^[^/*?\[\]]+$)"));
-    QStringList paths;
-    for (const QString& name : compressed) {
-        if (plain.match(name).hasMatch() && name != QLatin1String(".") && name != QLatin1String("..")
-            && QFileInfo::exists(QDir(folder).filePath(name)))
-            paths << QLatin1Char('/') + name;
+    const auto rootPaths = [&](const QStringList& names) {
+        QStringList paths;
+        for (const QString& name : names) {
+            if (plain.match(name).hasMatch() && name != QLatin1String(".") && name != QLatin1String("..")
+                && QFileInfo::exists(QDir(folder).filePath(name)))
+                paths << QLatin1Char('/') + name;
+        }
+        return paths;
+    };
+    QStringList commands;
+    if (const QStringList paths = rootPaths(compressed); !paths.isEmpty()) {
+        commands << QStringLiteral("-zisofs") << QStringLiteral("level=6:block_size=128k")
+                 << QStringLiteral("-set_filter_r") << QStringLiteral("--zisofs") << paths << QStringLiteral("--");
     }
-    if (!paths.isEmpty()) {
-        arguments << QStringLiteral("--") << QStringLiteral("-zisofs") << QStringLiteral("level=6:block_size=128k")
-                  << QStringLiteral("-set_filter_r") << QStringLiteral("--zisofs") << paths << QStringLiteral("--");
-    }
+    // Out of the Joliet tree that Windows shows, still in Rock Ridge (and their content in the image).
+    if (const QStringList paths = rootPaths(hiddenFromWindows); !paths.isEmpty())
+        commands << QStringLiteral("-hide") << QStringLiteral("joliet") << paths << QStringLiteral("--");
+    if (!commands.isEmpty())
+        arguments << QStringLiteral("--") << commands;
     return arguments;
 }
 
@@ -123,12 +132,12 @@ namespace {
 
 // xorriso writing the image to partial; image is the name the user knows, for messages.
 IsoOutcome RunXorriso(const QString& folder, const QString& partial, const QString& image, const QString& volumeId,
-                      const QStringList& compressed, const std::function<void(int)>& progress,
-                      const std::function<bool()>& cancelled)
+                      const QStringList& compressed, const QStringList& hiddenFromWindows,
+                      const std::function<void(int)>& progress, const std::function<bool()>& cancelled)
 {
     QStringList tail; // the last lines, to explain a failure
     const platform::programs::Run run = platform::programs::Xorriso(
-        XorrisoArguments(folder, partial, volumeId, compressed),
+        XorrisoArguments(folder, partial, volumeId, compressed, hiddenFromWindows),
         [&](const QString& line) {
             tail.append(line);
             if (tail.size() > 5)
@@ -155,7 +164,8 @@ IsoOutcome RunXorriso(const QString& folder, const QString& partial, const QStri
 } // namespace
 
 IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& volumeId, const QStringList& compressed,
-                    const std::function<void(int)>& progress, const std::function<bool()>& cancelled, IsoWriter writer)
+                    const QStringList& hiddenFromWindows, const std::function<void(int)>& progress,
+                    const std::function<bool()>& cancelled, IsoWriter writer)
 {
     RemoveAbandonedPartials(image);
     // A name of its own beside the image, so that no file of the author's is written over or removed; it goes
@@ -187,7 +197,8 @@ IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& 
                      Tr("The image \"%1\" could not be built:\n%2").arg(image, QString::fromStdString(written.error)) };
         }
     } else {
-        const IsoOutcome outcome = RunXorriso(folder, partial, image, volumeId, compressed, progress, cancelled);
+        const IsoOutcome outcome
+            = RunXorriso(folder, partial, image, volumeId, compressed, hiddenFromWindows, progress, cancelled);
         if (outcome.status != IsoOutcome::Status::Built)
             return outcome;
     }

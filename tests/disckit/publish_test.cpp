@@ -445,6 +445,13 @@ void TestPublish::imageNamesEveryFileExactly()
         if (QLatin1String(tree) == QLatin1String("-J")) {
             expected.remove(QStringLiteral("/docs/semi;colon.txt"));
             expected.insert(QStringLiteral("/docs/semi_colon.txt"));
+            // Windows is not shown what only Linux runs: the shell, its runtime, the autostart file and the
+            // manifest. Rock Ridge names them all.
+            for (const char* linuxOnly : { "/lumirra", "/autorun", "/.lumirra-published" })
+                QVERIFY2(expected.remove(QLatin1String(linuxOnly)), linuxOnly);
+            QVERIFY(expected.removeIf([](const QString& path) {
+                return path == QLatin1String("/lumirra-lib") || path.startsWith(QLatin1String("/lumirra-lib/"));
+            }) > 1);
         }
         QCOMPARE(QSet<QString>(lines.begin(), lines.end()), expected);
     }
