@@ -62,7 +62,8 @@ int main(int argc, char** argv)
             QFile::remove(image);
             bool ok = true;
             const double ms = TimeMs([&] {
-                ok = disckit::BuildIso(project, image, QStringLiteral("DEMO"), writer.compressed, {}, {}, writer.writer)
+                ok = disckit::BuildIso(project, image, QStringLiteral("DEMO"), writer.compressed, {}, {}, {},
+                                       writer.writer)
                          .status
                     == disckit::IsoOutcome::Status::Built;
             });

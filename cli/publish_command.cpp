@@ -101,7 +101,8 @@ int Publish(const QStringList& args, QTextStream& out, QTextStream& err)
         err << "menuforge-cli: publish: note: " << note << '\n';
     out << "Published " << result.folder << '\n';
     if (!result.volumeId.isEmpty())
-        out << "Image " << request.image << " (volume " << result.volumeId << ")\n";
+        out << "Image " << request.image << " (volume " << result.volumeId << ", SHA-256 " << result.imageSha256
+            << ")\n";
     return kExitOk;
 }
 

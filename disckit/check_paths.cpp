@@ -24,6 +24,7 @@ DiscFiles::DiscFiles(const QString& root)
         m_root = QStringLiteral("./");
     if (!m_root.endsWith(QLatin1Char('/')))
         m_root += QLatin1Char('/');
+    m_canonicalRoot = QFileInfo(m_root).canonicalFilePath();
 }
 
 const QStringList& DiscFiles::Entries(const QString& folder)
@@ -78,6 +79,11 @@ PathLookup DiscFiles::Find(const QString& stored)
     const QFileInfo info(lookup.nativePath);
     lookup.isFolder = info.isDir();
     lookup.isFile = info.isFile();
+    // Every link on the way counts, a folder's as well as the file's own: the canonical path resolves them all.
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty() && !m_canonicalRoot.isEmpty() && canonical != m_canonicalRoot
+        && !canonical.startsWith(m_canonicalRoot + QLatin1Char('/')) && m_canonicalRoot != QLatin1String("/"))
+        lookup.outsideRoot = canonical;
     return lookup;
 }
 

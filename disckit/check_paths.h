@@ -21,6 +21,9 @@ struct PathLookup
     QString storedAsFound; // the stored value with the letter case found on the file system
     bool isFolder = false;
     bool isFile = false;
+    // Where its symbolic links lead when that is outside the root (the canonical path); empty when it stays inside.
+    // A disc keeps a link as a link, so such a file is on the author's machine only.
+    QString outsideRoot;
 };
 
 // Lookups below one disc root; listings of folders are read once and kept.
@@ -39,6 +42,7 @@ private:
     const QStringList& Entries(const QString& folder);
 
     QString m_root; // with a trailing '/'
+    QString m_canonicalRoot; // the root with its own links resolved, without a trailing '/'
     QHash<QString, QStringList> m_entries;
 };
 

@@ -8,6 +8,7 @@
 #include "shell/core/shell_model.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -198,6 +199,11 @@ std::optional<PathLookup> DiscChecker::CheckPlace(const Place& place, const QStr
         Add(Kind::CaseMismatch, place,
             Tr("%1 exists only as %2: the letter case differs, which Windows ignores but other systems do not.")
                 .arg(Quoted(stored), Quoted(found.storedAsFound)));
+    if (!found.outsideRoot.isEmpty())
+        Add(Kind::OutsideDisc, place,
+            Tr("%1 leads through a symbolic link to %2, outside the project: the disc would hold the link, not the "
+               "file, and other machines do not have it. Copy the file into the project.")
+                .arg(Quoted(stored), Quoted(QDir::toNativeSeparators(found.outsideRoot))));
     return found;
 }
 

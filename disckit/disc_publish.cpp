@@ -32,6 +32,15 @@ QString Tr(const char* text)
 }
 
 constexpr char kShellName[] = "lumirra";
+
+// What publishing puts at the medium's root for Linux only: the shell, its runtime, the autostart file and the
+// manifest. Windows' view of the medium leaves them out.
+QStringList LinuxOnlyNames()
+{
+    return { QString::fromLatin1(kShellName), QString::fromLatin1(kLibraryFolder), QStringLiteral("autorun"),
+             QString::fromLatin1(kManifestName) };
+}
+
 constexpr char kConfigurationName[] = "lumirra.ini";
 
 // One file publishing puts at the folder's root: its bytes, or (for the shell) the file they are copied from.
@@ -419,6 +428,10 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
                             .arg(unjoliet.join(QStringLiteral(", ")));
     }
 
+    // On a stick formatted FAT, Windows shows only what its user needs; other file systems have no such attribute.
+    for (const QString& linuxOnly : LinuxOnlyNames())
+        platform::files::MarkHidden(root.filePath(linuxOnly));
+
     if (!image.isEmpty()) {
         result.volumeId = ChooseVolumeId(request.label, configuration, root);
         report(endOfLibraries + 8, Tr("Building the image %1").arg(QFileInfo(image).fileName()));
@@ -426,6 +439,8 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
         const IsoOutcome outcome = BuildIso(
             result.folder, image, result.volumeId,
             { QString::fromLatin1(kShellName), QString::fromLatin1(kLibraryFolder) },
+            // What Windows never runs stays out of its view of the disc, which then shows what its user needs.
+            LinuxOnlyNames(),
             [&](int percent) {
                 report(endOfLibraries + 8 + (100 - endOfLibraries - 8) * percent / 100,
                        Tr("Building the image %1").arg(QFileInfo(image).fileName()));
@@ -438,6 +453,10 @@ PublishResult Publish(const PublishRequest& request, const PublishMonitor& monit
         }
         if (outcome.status == IsoOutcome::Status::Failed)
             return fail(outcome.message);
+        // What a copy, a download or a second build of the same project is compared with.
+        result.imageSha256 = QString::fromLatin1(HashOfFile(image));
+        result.notes
+            << Tr("The image %1 has the SHA-256 checksum %2.").arg(QFileInfo(image).fileName(), result.imageSha256);
     }
     report(100, Tr("Published"));
     result.status = PublishResult::Status::Published;

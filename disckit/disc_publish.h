@@ -61,6 +61,7 @@ struct PublishResult
     QStringList notes; // what the author should know of a successful publish (translated)
     QString folder; // the published folder
     QString volumeId; // the image's volume id, when one was built
+    QString imageSha256; // the built image's SHA-256, in hex
     QStringList written; // the paths written into the folder, relative to it
     QStringList foreign; // when refused: the names in the folder (or the image) that publishing did not write
 };

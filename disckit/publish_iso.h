@@ -18,10 +18,11 @@ namespace disckit {
 //
 // compressed names entries at the folder's root (files, or folders for every file below them) whose content is
 // stored zisofs-compressed: Linux reads such files transparently (every Debian kernel has zisofs), Windows sees
-// their compressed bytes, so it is meant for what only Linux reads. Names that do not exist in folder, or that hold
-// a "/" or a wildcard, are left out.
+// their compressed bytes, so it is meant for what only Linux reads. hiddenFromWindows names entries at the root
+// that the Joliet tree (what Windows shows) leaves out and Rock Ridge keeps. Names that do not exist in folder, or
+// that hold a "/" or a wildcard, are left out of both lists.
 QStringList XorrisoArguments(const QString& folder, const QString& image, const QString& volumeId,
-                             const QStringList& compressed = {});
+                             const QStringList& compressed = {}, const QStringList& hiddenFromWindows = {});
 
 // The percentage of one line of xorriso's output ("xorriso : UPDATE :  27.08% done, estimate ..."), or -1.
 int XorrisoPercent(const QString& line);
@@ -41,9 +42,10 @@ struct IsoOutcome
 // other file is touched. progress gets each percentage xorriso reports; cancelled is asked several times a second and,
 // when it answers true, the image is stopped and the partial file removed. Either callback may be empty. Any existing
 // file named image is replaced only on success. Both writers make the same tree with the same names, modes and
-// files; compressed counts for xorriso only.
+// files; compressed and hiddenFromWindows count for xorriso only (libarchive's writer has no Joliet-only hiding).
 IsoOutcome BuildIso(const QString& folder, const QString& image, const QString& volumeId, const QStringList& compressed,
-                    const std::function<void(int)>& progress, const std::function<bool()>& cancelled,
+                    const QStringList& hiddenFromWindows, const std::function<void(int)>& progress,
+                    const std::function<bool()>& cancelled,
 #ifdef _WIN32
                     IsoWriter writer = IsoWriter::Library);
 #else

@@ -15,6 +15,8 @@
 #endif
 #if defined(Q_OS_LINUX)
 #include <fcntl.h>
+#include <linux/msdos_fs.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #endif
 
@@ -107,6 +109,28 @@ bool SwapFolderIn(const QString& staged, const QString& target)
     }
     // The old one now lies where staged's QTemporaryDir removes it.
     return RenameOver(aside, staged) || QDir(aside).removeRecursively();
+}
+
+bool MarkHidden(const QString& path)
+{
+#if defined(Q_OS_LINUX)
+    // FAT keeps the attribute Windows shows; the ioctl is refused (ENOTTY) by file systems without it.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    __u32 attributes = 0;
+    bool marked = ::ioctl(fd, FAT_IOCTL_GET_ATTRIBUTES, &attributes) == 0;
+    if (marked && !(attributes & ATTR_HIDDEN)) {
+        attributes |= ATTR_HIDDEN;
+        marked = ::ioctl(fd, FAT_IOCTL_SET_ATTRIBUTES, &attributes) == 0;
+    }
+    ::close(fd);
+    return marked;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
 }
 
 } // namespace platform::files

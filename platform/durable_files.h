@@ -47,4 +47,9 @@ bool RenameOver(const QString& from, const QString& to);
 // leave the folder without it. False, with target as it was, when it cannot.
 bool SwapFolderIn(const QString& staged, const QString& target);
 
+// Gives the file or folder at path the hidden attribute where its file system has one that this system can set
+// (Linux: FAT, as on a USB stick). True when it carries it; false elsewhere, with nothing changed. (Not on
+// Windows yet: that the next publish can still replace a hidden file there is untried.)
+bool MarkHidden(const QString& path);
+
 } // namespace platform::files

@@ -3,6 +3,11 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#if defined(Q_OS_LINUX)
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+#endif
 
 namespace platform::programs {
 
@@ -35,6 +40,16 @@ Run RunProgram(const QString& program, const QStringList& arguments, const RunOp
     process.setProcessEnvironment(environment);
     if (options.mergeErrors)
         process.setProcessChannelMode(QProcess::MergedChannels);
+#if defined(Q_OS_LINUX)
+    // The program ends with the thread that waits for it: a publish that is killed must not leave xorriso writing
+    // on. (Runs in the child between fork and exec, so only async-signal-safe calls.) A parent that died before the
+    // signal was asked for is seen by its pid: the child then ends at once.
+    const pid_t parent = ::getpid();
+    process.setChildProcessModifier([parent] {
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
+            ::_exit(127);
+    });
+#endif
     process.start(program, arguments);
     if (!process.waitForStarted()) {
         run.startError = process.errorString();

@@ -39,7 +39,8 @@ struct RunOptions
 };
 
 // Runs program with arguments and waits for its end (or the bound, or cancelled). Blocks the calling thread; runs no
-// events of its own.
+// events of its own. On Linux the program is killed when the calling thread ends, so a process that is killed
+// while it waits leaves no program running on.
 Run RunProgram(const QString& program, const QStringList& arguments, const RunOptions& options = {});
 
 // ldd with files, with the system loader's own search (no LD_LIBRARY_PATH, no LD_PRELOAD), at most a minute.

@@ -52,6 +52,8 @@ private slots:
     void fileAsAWhole_data();
     void fileAsAWhole();
     void oneEncodingForTheWholeFile();
+    void linksLeavingTheProject_data();
+    void linksLeavingTheProject();
 };
 
 void CheckCliTest::fixturePrintsLinesAndFails()
@@ -265,6 +267,64 @@ void CheckCliTest::oneEncodingForTheWholeFile()
     const CliResult result = RunCli({ QStringLiteral("check"), dir.path() });
     QVERIFY2(result.code == int(cli::kExitOk), qPrintable(result.out + result.err));
     QCOMPARE(result.out, QStringLiteral("lumirra.ini: no problems found\n"));
+}
+
+void CheckCliTest::linksLeavingTheProject_data()
+{
+    // Where the links of the project lead: "inside" to copies in the project, "outside" to the author's folder
+    // beside it (absolute and relative links, a link to the file and links to a folder on the way).
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("warned"); // the keys told that their file leaves the project
+    QTest::newRow("links inside the project") << "inside" << QStringList{};
+    QTest::newRow("links out of the project")
+        << "outside" << QStringList{ "[Messages] WelcomeWindow", "[Pictures] StartPic", "[Section_1] Btn1_1" };
+}
+
+void CheckCliTest::linksLeavingTheProject()
+{
+    QFETCH(QString, to);
+    QFETCH(QStringList, warned);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QDir top(dir.path());
+    // The same files in the author's own folder and in the project's.
+    for (const QString& folder : { QStringLiteral("outside"), QStringLiteral("project/inside") }) {
+        QVERIFY(top.mkpath(folder + QStringLiteral("/art")));
+        QVERIFY(top.mkpath(folder + QStringLiteral("/tools")));
+        Write(top.filePath(folder + QStringLiteral("/welcome.txt")), "Welcome\n");
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(top.filePath(folder + QStringLiteral("/art/start.png"))));
+        Write(top.filePath(folder + QStringLiteral("/tools/run.exe")), "MZ");
+    }
+    QVERIFY(top.mkpath(QStringLiteral("project/soft")));
+    const QString base
+        = to == QLatin1String("inside") ? top.filePath(QStringLiteral("project/inside")) : top.filePath(to);
+    const QString relative = to == QLatin1String("inside") ? QStringLiteral("inside") : QStringLiteral("../") + to;
+    QVERIFY(QFile::link(base + QStringLiteral("/welcome.txt"), top.filePath(QStringLiteral("project/welcome.txt"))));
+    QVERIFY(QFile::link(relative + QStringLiteral("/art"), top.filePath(QStringLiteral("project/pics"))));
+    QVERIFY(QFile::link(base + QStringLiteral("/tools"), top.filePath(QStringLiteral("project/soft/bin"))));
+    Write(top.filePath(QStringLiteral("project/lumirra.ini")),
+          "[Settings]\nFastExit=Y\nAmountOfSections=1\n[Window]\nWindowXY=0640,0425\nWelcomeXY=0500,0400\n[Buttons]\n"
+          "Btn1=Run,021,S\n"
+          "Btn2=N\nBtn3=N\nBtn4=N\nBtn5=N\nBtn6=N\nBtn7=N\nBtn8=N\n[Section_1]\nSecName=S\nAmountOfProgs=1\n"
+          "Name_1=P\nDir_1=soft\\\nBtn1_1=bin\\run.exe\n[Messages]\nWelcomeWindow=welcome.txt\n[Music]\nStartMus=N\n"
+          "BkgMus1=N\n"
+          "[Pictures]\nStartPic=pics\\start.png,02\nLogotip=N\n");
+
+    const CliResult result = RunCli({ QStringLiteral("check"), top.filePath(QStringLiteral("project")) });
+    const QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList told = lines.filter(QStringLiteral("leads through a symbolic link"));
+    QStringList keys;
+    for (const QString& line : told) {
+        keys << line.section(QStringLiteral(": "), 1, 1);
+        // Where the link leads is named, so that the author knows which file to copy in.
+        QVERIFY2(line.contains(QDir(top.filePath(QStringLiteral("outside"))).canonicalPath()), qPrintable(line));
+    }
+    QCOMPARE(keys, warned);
+    // Only these: a warning each, nothing else found.
+    QVERIFY2(lines.size() == warned.size() + 1, qPrintable(result.out));
+    QVERIFY2(result.code == int(cli::kExitOk), qPrintable(result.out + result.err));
 }
 
 QTEST_GUILESS_MAIN(CheckCliTest)

@@ -60,7 +60,7 @@ void TestPublishIsoWriters::bothWritersMakeTheSameTree()
                                                                          : QStringLiteral("xorriso.iso"));
         QList<int> percents;
         const IsoOutcome outcome = disckit::BuildIso(
-            disc, image, QStringLiteral("DISC"), {}, [&](int percent) { percents << percent; }, {}, writer);
+            disc, image, QStringLiteral("DISC"), {}, {}, [&](int percent) { percents << percent; }, {}, writer);
         QVERIFY2(outcome.status == IsoOutcome::Status::Built, qPrintable(outcome.message));
         QVERIFY(QFileInfo(image).isFile());
         QVERIFY(!percents.isEmpty() && percents.last() == 100);
@@ -88,7 +88,7 @@ void TestPublishIsoWriters::cancelledImageLeavesNothing()
     const QString image = temp.filePath(QStringLiteral("disc.iso"));
     QVERIFY(WriteBytes(image, "the old image"));
     const IsoOutcome outcome = disckit::BuildIso(
-        disc, image, QStringLiteral("DISC"), {}, {}, [] { return true; }, writer);
+        disc, image, QStringLiteral("DISC"), {}, {}, {}, [] { return true; }, writer);
     QCOMPARE(outcome.status, IsoOutcome::Status::Cancelled);
     // The old image is still there, and no partial one beside it.
     QCOMPARE(ReadBytes(image), QByteArray("the old image"));

@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <csignal>
 #include <gnu/libc-version.h>
+#include <sys/time.h>
 
 using namespace publish_fixture;
 
@@ -35,6 +36,8 @@ private slots:
     void menuOpensWithoutItsMusic();
     void imageNamesEveryFileExactly();
     void cancellingTheImageRemovesIt();
+    void sameProjectGivesTheSameImage();
+    void killedImageBuildLeavesNothingBehind();
     void imageInsideTheProjectIsRefused();
     void refusesWhatItDidNotWrite_data();
     void refusesWhatItDidNotWrite();
@@ -442,6 +445,13 @@ void TestPublish::imageNamesEveryFileExactly()
         if (QLatin1String(tree) == QLatin1String("-J")) {
             expected.remove(QStringLiteral("/docs/semi;colon.txt"));
             expected.insert(QStringLiteral("/docs/semi_colon.txt"));
+            // Windows is not shown what only Linux runs: the shell, its runtime, the autostart file and the
+            // manifest. Rock Ridge names them all.
+            for (const char* linuxOnly : { "/lumirra", "/autorun", "/.lumirra-published" })
+                QVERIFY2(expected.remove(QLatin1String(linuxOnly)), linuxOnly);
+            QVERIFY(expected.removeIf([](const QString& path) {
+                return path == QLatin1String("/lumirra-lib") || path.startsWith(QLatin1String("/lumirra-lib/"));
+            }) > 1);
         }
         QCOMPARE(QSet<QString>(lines.begin(), lines.end()), expected);
     }
@@ -513,6 +523,118 @@ void TestPublish::cancellingTheImageRemovesIt()
     // The folder was finished before the image began.
     QVERIFY(QFileInfo(m_project + QStringLiteral("/autorun")).isFile());
     VerifyUsable(m_project);
+}
+
+namespace {
+
+// Sets the modification time of every file and folder under root back by a day: a project checked out or copied
+// anew, whose files carry other dates.
+bool AgeTree(const QString& root)
+{
+    const QDateTime before = QDateTime::currentDateTimeUtc().addDays(-1);
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QByteArray path = QFile::encodeName(it.next());
+        const timeval times[2] = { { time_t(before.toSecsSinceEpoch()), 0 }, { time_t(before.toSecsSinceEpoch()), 0 } };
+        if (::lutimes(path.constData(), times) != 0)
+            return false;
+    }
+    return true;
+}
+
+// True while the process pid runs (a zombie no longer does).
+bool Runs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const qsizetype end = text.lastIndexOf(')');
+    return end > 0 && text.size() > end + 2 && text[end + 2] != 'Z' && text[end + 2] != 'X';
+}
+
+} // namespace
+
+void TestPublish::sameProjectGivesTheSameImage()
+{
+    // With SOURCE_DATE_EPOCH the image does not depend on when its files were written: the second publish rewrites
+    // the files publishing owns, and the author's files carry other dates too.
+    qputenv("SOURCE_DATE_EPOCH", "1700000000");
+    const auto unset = qScopeGuard([] { qunsetenv("SOURCE_DATE_EPOCH"); });
+    QStringList images;
+    QStringList checksums;
+    for (const char* name : { "first.iso", "second.iso" }) {
+        disckit::PublishRequest request = Request();
+        request.overwrite = true; // the demo's own autorun.inf
+        request.image = m_temp->filePath(QLatin1String(name));
+        const disckit::PublishResult result = disckit::Publish(request);
+        QVERIFY2(result.status == disckit::PublishResult::Status::Published, qPrintable(result.message));
+        // The report names the image's checksum, that of the file built.
+        QCOMPARE(result.imageSha256.toLatin1(), disckit::HashOfFile(request.image));
+        QVERIFY2(result.notes.join(QLatin1Char('\n')).contains(result.imageSha256),
+                 qPrintable(result.notes.join(QLatin1Char('\n'))));
+        images << request.image;
+        checksums << result.imageSha256;
+        QVERIFY(AgeTree(m_project));
+    }
+    QCOMPARE(checksums[0], checksums[1]);
+    const Run compared = RunProgram(QStringLiteral("cmp"), images);
+    QVERIFY2(compared.code == 0, qPrintable(compared.out));
+}
+
+void TestPublish::killedImageBuildLeavesNothingBehind()
+{
+    // menuforge-cli publishing with an image maker that reports some progress and then goes on for minutes; the
+    // publish is killed while it runs.
+    const QString tools = m_temp->filePath(QStringLiteral("tools"));
+    const QString pidFile = m_temp->filePath(QStringLiteral("xorriso.pid"));
+    QVERIFY(QDir().mkpath(tools));
+    QVERIFY(WriteBytes(tools + QStringLiteral("/xorriso"),
+                       "#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile)
+                           + "'\necho 'xorriso : UPDATE :  5.00% done'\nexec sleep 300\n"));
+    QVERIFY(QFile::setPermissions(tools + QStringLiteral("/xorriso"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QString image = m_temp->filePath(QStringLiteral("out.iso"));
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    environment.insert(QStringLiteral("PATH"), tools + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(LUMIRRA_CLI_PATH),
+              { QStringLiteral("publish"), m_project, QStringLiteral("--overwrite"), QStringLiteral("--shell"),
+                QStringLiteral(LUMIRRA_SHELL_PATH), QStringLiteral("--iso"), image });
+    QVERIFY(cli.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(ReadBytes(pidFile).endsWith('\n'), 120000);
+    const qint64 maker = ReadBytes(pidFile).trimmed().toLongLong();
+    QVERIFY(maker > 0);
+    const auto endMaker = qScopeGuard([maker] {
+        if (Runs(maker))
+            ::kill(pid_t(maker), SIGKILL);
+    });
+    QVERIFY(Runs(maker));
+    cli.kill();
+    QVERIFY(cli.waitForFinished());
+    QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
+
+    // The image maker went with the publish; its partial image is all that is left.
+    QTRY_VERIFY_WITH_TIMEOUT(!Runs(maker), 20000);
+    const QStringList partial = { QStringLiteral("out.iso.*.partial") };
+    QCOMPARE(QDir(m_temp->path()).entryList(partial, QDir::Files).size(), 1);
+    QVERIFY(!QFileInfo::exists(image));
+
+    // The next build of that image removes it; a look-alike of the author's stays.
+    const QString authors = m_temp->filePath(QStringLiteral("out.iso.notes.partial"));
+    QVERIFY(WriteBytes(authors, "mine"));
+    disckit::PublishRequest request = Request();
+    request.overwrite = true;
+    request.image = image;
+    const disckit::PublishResult result = disckit::Publish(request);
+    QVERIFY2(result.status == disckit::PublishResult::Status::Published, qPrintable(result.message));
+    QVERIFY(QFileInfo(image).isFile());
+    QCOMPARE(QDir(m_temp->path()).entryList(partial, QDir::Files),
+             QStringList{ QStringLiteral("out.iso.notes.partial") });
+    QCOMPARE(ReadBytes(authors), QByteArray("mine"));
 }
 
 void TestPublish::imageInsideTheProjectIsRefused()
